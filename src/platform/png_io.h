@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+namespace pawnrise {
+
+// Pixels in memory: rows top to bottom, four bytes per pixel (red, green, blue, alpha).
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// Pictures larger than this on a side are refused: no picture the game shows comes near it, and a
+// forged header must not make us allocate gigabytes.
+inline constexpr int kMaxPictureSide = 8192;
+
+// The file's picture in RGBA, or nothing when the file is missing, empty, truncated, damaged,
+// not a PNG, or too large.
+std::optional<Picture> read_png(const std::filesystem::path& file);
+
+// Writes `picture` as a PNG. The file is replaced only once the new one is complete, so a failed
+// write leaves the previous picture in place. False when the picture is malformed (sizes out of
+// range, pixel count not matching) or the file cannot be written.
+bool write_png(const std::filesystem::path& file, const Picture& picture);
+
+}  // namespace pawnrise
