@@ -1,0 +1,186 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/game_object.h"
+#include "platform/journal.h"
+#include "platform/overlap.h"
+#include "platform/random.h"
+#include "platform/scheduler.h"
+
+namespace pawnrise {
+
+class Analytics;
+class Audio;
+class Behaviour;
+class Component;
+class Device;
+class PrefStore;
+class Resources;
+
+// Builds a screen's object tree: creates roots with App::create_root and fills them.
+using ScreenBuilder = std::function<void(App&)>;
+
+// Every screen the game can load, by name. Screen files register themselves with a static
+// ScreenRegistrar, so adding a screen needs no change here.
+class ScreenRegistry {
+ public:
+  static void add(const std::string& name, ScreenBuilder builder);
+  static const ScreenBuilder* find(const std::string& name);
+  static std::vector<std::string> names();
+  // Runs when an App starts, before any screen: creates the objects that live across screens.
+  static void add_startup(ScreenBuilder builder);
+  static const std::vector<ScreenBuilder>& startups();
+};
+
+struct ScreenRegistrar {
+  ScreenRegistrar(const std::string& name, ScreenBuilder builder) {
+    ScreenRegistry::add(name, std::move(builder));
+  }
+};
+struct StartupRegistrar {
+  explicit StartupRegistrar(ScreenBuilder builder) {
+    ScreenRegistry::add_startup(std::move(builder));
+  }
+};
+
+struct AppConfig {
+  // Where the store, the custom picture and the analytics log live. Empty: no files at all,
+  // the store is kept in memory (unit tests).
+  std::filesystem::path data_folder;
+  std::uint64_t seed = 0x5eed;
+};
+
+// One running game: the scene, both clocks, the timed sequences, the overlap step and the
+// device's services. There is one at a time; game code reaches it through its objects or
+// App::current().
+class App {
+ public:
+  explicit App(AppConfig config = {});
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  static App* current();
+
+  // --- services
+  PrefStore& prefs() { return *prefs_; }
+  Device& device() { return *device_; }
+  Audio& audio() { return *audio_; }
+  Resources& resources() { return *resources_; }
+  Analytics& analytics() { return *analytics_; }
+  Journal& journal() { return journal_; }
+  Random& random() { return random_; }
+  Scheduler& scheduler() { return scheduler_; }
+  const Clock& time() const { return clock_; }
+  const std::filesystem::path& data_folder() const { return config_.data_folder; }
+  // Sets the game-time scale (0 pauses game time and fixed steps).
+  void set_time_scale(float scale) { clock_.scale = scale; }
+
+  // --- the frame
+  // Runs one frame of `real_seconds`:
+  //  1. both clocks advance (game time by the scale);
+  //  2. every fixed step now due in game time: every fixed_update, then the overlap step;
+  //  3. queued taps and the Back key;
+  //  4. on_start of behaviours that have not started, then every update;
+  //  5. timed sequences and delayed calls whose waits are due, in the order the waits began;
+  //  6. drawing (the desktop's hook);
+  //  7. end-of-frame waits;
+  //  8. queued destroys, then a requested screen change.
+  void frame(double real_seconds);
+  // Runs whole frames at `fps` for `seconds` of real time (scripts and tests).
+  void run_for(double seconds, int fps = 60);
+  std::function<void()> on_draw;
+
+  // --- input
+  // A finger on this object: a shown, interactable button clicks; a board object with a tap
+  // handler gets it. Nothing else happens. Applied in the next frame's input step.
+  void tap(GameObject& target);
+  // A finger at a canvas point (origin at the centre, y up): the topmost shown target gets it.
+  void tap_at(float x, float y);
+  // The topmost shown target at a point: a button, a board object with a tap handler, or an
+  // image that blocks taps (then the tap goes nowhere). Null if there is none.
+  GameObject* target_at(float x, float y) const;
+  void press_back();
+  // True during the frame in which the Back key was pressed.
+  bool back_pressed() const { return back_this_frame_; }
+
+  // --- the scene
+  GameObject& create_root(std::string name);
+  // Destroyed between frames (its overlaps end then, its sequences at once).
+  void destroy(GameObject& object);
+  std::vector<GameObject*> roots() const;
+  // Shown objects only, as the game finds them.
+  GameObject* find(std::string_view name) const;
+  GameObject* find_with_tag(std::string_view tag) const;
+  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // Shown or hidden.
+  GameObject* find_any(std::string_view name) const;
+  // Every behaviour in hierarchy order, shown or not.
+  std::vector<Behaviour*> behaviours() const;
+  template <class T>
+  T* find_behaviour() const {
+    for (Behaviour* b : behaviours())
+      if (auto* t = dynamic_cast<T*>(b)) return t;
+    return nullptr;
+  }
+
+  // --- screens
+  // Requests a screen; it is loaded between frames. An unknown name changes nothing, logs one
+  // line and returns false.
+  bool load_screen(const std::string& name);
+  // Loads a screen at once (between frames only: the start of a session, tests).
+  bool load_screen_now(const std::string& name);
+  const std::string& current_screen() const { return screen_; }
+  const std::string& pending_screen() const { return pending_screen_; }
+
+  // --- called by GameObject
+  void visibility_changed(GameObject& object, bool shown);
+  void component_added(Component& component);
+  void move_root_last(GameObject& root);
+
+ private:
+  void activate_tree(GameObject& object);
+  void set_shown(Behaviour& b, bool shown);
+  void end_behaviour(Behaviour& b);
+  void destroy_now(GameObject& object);
+  void apply_destroys();
+  void apply_screen_change();
+  void deliver_tap(GameObject& target);
+  void run_fixed_steps();
+
+  AppConfig config_;
+  App* previous_ = nullptr;
+  Journal journal_;
+  Random random_;
+  Clock clock_;
+  Scheduler scheduler_{clock_};
+  OverlapSystem overlaps_;
+  std::unique_ptr<PrefStore> prefs_;
+  std::unique_ptr<Device> device_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Resources> resources_;
+  std::unique_ptr<Analytics> analytics_;
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Handle> destroy_queue_;
+  struct TapRequest {
+    Handle target;  // empty: a canvas point
+    float x = 0, y = 0;
+  };
+  std::vector<TapRequest> taps_;
+  bool back_queued_ = false;
+  bool back_this_frame_ = false;
+  bool building_ = false;  // a screen is being built: callbacks wait until it is whole
+  std::string screen_;
+  std::string pending_screen_;
+};
+
+}  // namespace pawnrise

@@ -1,0 +1,46 @@
+#include "platform/behaviour.h"
+
+#include "platform/app.h"
+
+namespace pawnrise {
+
+const ClassInfo& Behaviour::class_info() const {
+  static const ClassInfo plain{"Behaviour", {}, {}};
+  return plain;
+}
+
+bool Behaviour::call_op(std::string_view name, const Value& arg) {
+  const OpInfo* op = class_info().op(name);
+  if (!op) return false;
+  op->call(*this, arg);
+  return true;
+}
+
+std::uint64_t Behaviour::start_sequence(Task task) {
+  // A hidden object runs no sequences, as on the phone.
+  if (!object().active_in_hierarchy()) return 0;
+  return app().scheduler().start(this, std::move(task));
+}
+
+void Behaviour::stop_sequence(std::uint64_t id) {
+  app().scheduler().cancel(id);
+}
+void Behaviour::stop_all_sequences() {
+  app().scheduler().cancel_owner(this);
+}
+
+void Behaviour::invoke(const std::string& op_name, double delay) {
+  check(class_info().op(op_name) != nullptr,
+        class_info().name + " has no operation '" + op_name + "' to call after a delay");
+  app().scheduler().invoke(this, op_name, delay, [this, op_name] { call_op(op_name); });
+}
+
+void Behaviour::cancel_invoke(const std::string& op_name) {
+  app().scheduler().cancel_invoke(this, op_name);
+}
+
+bool Behaviour::is_invoking(const std::string& op_name) const {
+  return app().scheduler().is_invoking(this, op_name);
+}
+
+}  // namespace pawnrise

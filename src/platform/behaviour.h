@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/reflect.h"
+#include "platform/task.h"
+
+namespace pawnrise {
+
+// A component with the platform's callbacks. The App calls them in this order for an object that
+// is shown: created (once), shown; then, before its first frame, started; then every frame
+// `update` and on every fixed step `fixed_update` and the overlap callbacks. Hiding the object
+// calls `hidden` and ends every timed sequence the behaviour started.
+class Behaviour : public Component {
+ public:
+  ~Behaviour() override = default;
+
+  virtual void on_created() {}
+  virtual void on_shown() {}
+  virtual void on_hidden() {}
+  virtual void on_start() {}
+  virtual void update() {}
+  virtual void fixed_update() {}
+  virtual void on_overlap_enter(GameObject& /*other*/) {}
+  virtual void on_overlap_stay(GameObject& /*other*/) {}
+  virtual void on_overlap_exit(GameObject& /*other*/) {}
+  virtual void on_destroyed() {}
+
+  // Board objects that answer a finger (the die, a pin) say so and handle it here.
+  virtual bool handles_tap() const { return false; }
+  virtual void on_tap() {}
+
+  // The controller's description (name, fields, operations); plain behaviours have an empty one.
+  virtual const ClassInfo& class_info() const;
+
+  // Runs an operation of class_info() by name; false if there is no such operation.
+  bool call_op(std::string_view name, const Value& arg = {});
+
+  // Disabled behaviours get no frame or step callbacks; their sequences go on.
+  bool enabled() const { return enabled_; }
+  void set_enabled(bool e) { enabled_ = e; }
+  bool started() const { return started_; }
+
+  App& app() const { return object().app(); }
+
+ protected:
+  // Starts a timed sequence owned by this behaviour; it runs at once up to its first wait.
+  std::uint64_t start_sequence(Task task);
+  void stop_sequence(std::uint64_t id);
+  void stop_all_sequences();
+  // Runs the named operation after `delay` seconds of game time.
+  void invoke(const std::string& op_name, double delay);
+  void cancel_invoke(const std::string& op_name = "");
+  bool is_invoking(const std::string& op_name) const;
+
+ private:
+  friend class App;
+  bool enabled_ = true;
+  bool created_ = false;
+  bool started_ = false;
+  bool shown_ = false;
+};
+
+// Base of every controller the game names: `class Pin : public Controller<Pin>`, with
+// `static constexpr const char* kClassName = "Pin";` and `static void describe(Describer<Pin>&)`.
+template <class Self>
+class Controller : public Behaviour {
+ public:
+  const ClassInfo& class_info() const override {
+    static const ClassInfo info = [] {
+      Describer<Self> d(Self::kClassName);
+      Self::describe(d);
+      return d.take();
+    }();
+    return info;
+  }
+};
+
+}  // namespace pawnrise

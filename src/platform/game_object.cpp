@@ -1,0 +1,109 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/app.h"
+
+namespace pawnrise {
+
+GameObject::GameObject(App* app, std::string name)
+    : app_(app), name_(std::move(name)), self_(std::make_shared<GameObject*>(this)) {}
+
+GameObject::~GameObject() {
+  *self_ = nullptr;
+  // Children first, so a child's behaviour never outlives the parent it may point at.
+  children_.clear();
+  components_.clear();
+}
+
+bool GameObject::active_in_hierarchy() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::set_active(bool active) {
+  if (active == active_) return;
+  const bool was_shown = active_in_hierarchy();
+  active_ = active;
+  if (active_in_hierarchy() != was_shown) hierarchy_changed(was_shown);
+}
+
+void GameObject::hierarchy_changed(bool was_shown) {
+  app_->visibility_changed(*this, !was_shown);
+}
+
+WorldPlacement GameObject::world() const {
+  if (!parent_)
+    return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
+  WorldPlacement p = parent_->world();
+  const float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
+  const float lx = transform_.x * p.sx, ly = transform_.y * p.sy;
+  WorldPlacement w;
+  w.x = p.x + lx * std::cos(rad) - ly * std::sin(rad);
+  w.y = p.y + lx * std::sin(rad) + ly * std::cos(rad);
+  w.sx = p.sx * transform_.sx;
+  w.sy = p.sy * transform_.sy;
+  w.rotation = p.rotation + transform_.rotation;
+  return w;
+}
+
+GameObject& GameObject::add_child(std::string name) {
+  auto child = std::make_unique<GameObject>(app_, std::move(name));
+  child->parent_ = this;
+  GameObject& ref = *child;
+  children_.push_back(std::move(child));
+  return ref;
+}
+
+GameObject* GameObject::child(int index) const {
+  if (index < 0 || index >= child_count()) return nullptr;
+  return children_[static_cast<std::size_t>(index)].get();
+}
+
+GameObject* GameObject::find_child(std::string_view name) const {
+  for (const auto& c : children_) {
+    if (c->name_ == name) return c.get();
+    if (GameObject* found = c->find_child(name)) return found;
+  }
+  return nullptr;
+}
+
+void GameObject::set_as_last_sibling() {
+  if (!parent_) {
+    app_->move_root_last(*this);
+    return;
+  }
+  auto& siblings = parent_->children_;
+  auto it = std::find_if(siblings.begin(), siblings.end(),
+                         [this](const auto& c) { return c.get() == this; });
+  std::rotate(it, it + 1, siblings.end());
+}
+
+int GameObject::sibling_index() const {
+  if (!parent_) return 0;
+  const auto& siblings = parent_->children_;
+  for (std::size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+  c->object_ = this;
+  Component* raw = c.get();
+  components_.push_back(std::move(c));
+  app_->component_added(*raw);
+}
+
+std::unique_ptr<GameObject> GameObject::release_child(GameObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(),
+                         [child](const auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  children_.erase(it);
+  return owned;
+}
+
+}  // namespace pawnrise

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/error.h"
+
+namespace pawnrise {
+
+class App;
+class GameObject;
+class Behaviour;
+
+// Position, scale and rotation relative to the parent; size for UI parts and tap areas.
+// World space is the canvas: 1080 x 1920 pixels, origin at the centre, y pointing up. A board
+// root maps its own units to pixels through its scale, so its children live in board units.
+struct Transform {
+  float x = 0, y = 0, z = 0;
+  float sx = 1, sy = 1;
+  float rotation = 0;  // degrees about z, counter-clockwise
+  float width = 0, height = 0;
+};
+
+// Where an object ends up on the canvas once every parent's transform is applied.
+struct WorldPlacement {
+  float x = 0, y = 0;
+  float sx = 1, sy = 1;
+  float rotation = 0;
+};
+
+class Component {
+ public:
+  virtual ~Component() = default;
+  GameObject& object() const { return *object_; }
+
+ private:
+  friend class GameObject;
+  GameObject* object_ = nullptr;
+};
+
+// A weak link to an object: empty once the object is destroyed. Controllers keep these instead
+// of raw pointers, so a destroyed panel is noticed instead of dereferenced.
+class Handle {
+ public:
+  Handle() = default;
+  GameObject* get() const { return cell_ ? *cell_ : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  GameObject* operator->() const { return &deref(); }
+  GameObject& operator*() const { return deref(); }
+  bool operator==(const Handle& o) const { return get() == o.get(); }
+
+ private:
+  friend class GameObject;
+  explicit Handle(std::shared_ptr<GameObject*> cell) : cell_(std::move(cell)) {}
+  GameObject& deref() const {
+    check(get() != nullptr, "an object link is empty: the object was never set or was destroyed");
+    return *get();
+  }
+  std::shared_ptr<GameObject*> cell_;
+};
+
+class GameObject {
+ public:
+  GameObject(App* app, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  App& app() const { return *app_; }
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  Handle handle() const { return Handle(self_); }
+
+  // Shown or hidden. Hiding ends the timed sequences of every behaviour that stops being shown.
+  bool active_self() const { return active_; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  WorldPlacement world() const;
+
+  GameObject* parent() const { return parent_; }
+  GameObject& add_child(std::string name);
+  int child_count() const { return static_cast<int>(children_.size()); }
+  GameObject* child(int index) const;
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  // Descendant by name, depth first, shown or not.
+  GameObject* find_child(std::string_view name) const;
+  // Moves this object to the end of its parent's children: drawn last, on top.
+  void set_as_last_sibling();
+  int sibling_index() const;
+
+  // Lives across screen loads (roots only).
+  bool persistent() const { return persistent_; }
+  void set_persistent(bool p) { persistent_ = p; }
+
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *owned;
+    attach(std::move(owned));
+    return ref;
+  }
+  template <class T>
+  T* get() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  // Like get(), but a missing component is a fault in the screen data.
+  template <class T>
+  T& need() const {
+    T* t = get<T>();
+    check(t != nullptr, "object '" + name_ + "' lacks a component the game expects on it");
+    return *t;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Set by App::destroy; the object goes away between frames.
+  bool pending_destroy() const { return pending_destroy_; }
+
+ private:
+  friend class App;
+  void attach(std::unique_ptr<Component> c);
+  void hierarchy_changed(bool was_shown);
+  std::unique_ptr<GameObject> release_child(GameObject* child);
+
+  App* app_;
+  std::string name_;
+  std::string tag_;
+  bool active_ = true;
+  bool persistent_ = false;
+  bool pending_destroy_ = false;
+  bool awake_ = false;  // created callbacks have run
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::shared_ptr<GameObject*> self_;
+};
+
+// A weak link to an object and one of its components.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(Handle h) : handle_(std::move(h)) {}     // NOLINT: converting on purpose
+  Ref(GameObject& o) : handle_(o.handle()) {}  // NOLINT
+  GameObject* object() const { return handle_.get(); }
+  const Handle& handle() const { return handle_; }
+  T* get() const { return handle_ ? handle_->get<T>() : nullptr; }
+  explicit operator bool() const { return get() != nullptr; }
+  T* operator->() const { return &deref(); }
+  T& operator*() const { return deref(); }
+
+ private:
+  T& deref() const {
+    check(handle_.get() != nullptr, "a component link is empty: its object is missing");
+    return handle_->need<T>();
+  }
+  Handle handle_;
+};
+
+template <>
+class Ref<GameObject> {
+ public:
+  Ref() = default;
+  Ref(Handle h) : handle_(std::move(h)) {}     // NOLINT
+  Ref(GameObject& o) : handle_(o.handle()) {}  // NOLINT
+  GameObject* object() const { return handle_.get(); }
+  const Handle& handle() const { return handle_; }
+  GameObject* get() const { return handle_.get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  GameObject* operator->() const { return handle_.operator->(); }
+  GameObject& operator*() const { return *handle_; }
+
+ private:
+  Handle handle_;
+};
+
+using ObjRef = Ref<GameObject>;
+
+}  // namespace pawnrise

@@ -1,0 +1,169 @@
+#include "platform/scheduler.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/error.h"
+
+namespace pawnrise {
+namespace {
+// The scheduler whose sequence is running, so an awaitable knows where to register.
+thread_local Scheduler* g_running = nullptr;
+
+// Clocks are sums of frame lengths; a wait of 1.5 s at 60 frames a second must end on frame 90.
+constexpr double kEpsilon = 1e-6;
+}  // namespace
+
+void suspend_on(std::coroutine_handle<> h, WaitKind kind, double seconds) {
+  check(g_running != nullptr,
+        "a timed sequence waited outside the scheduler: start it with start_sequence()");
+  g_running->suspend(h, kind, seconds);
+}
+
+Scheduler::~Scheduler() {
+  if (!roots_.empty())
+    std::fprintf(stderr, "pawnrise: %zu timed sequence(s) outlived their owners\n", roots_.size());
+  for (auto& [id, root] : roots_) root.task = Task();
+}
+
+std::uint64_t Scheduler::start(Behaviour* owner, Task task) {
+  if (!task.valid()) return 0;
+  const std::uint64_t id = next_root_++;
+  auto h = task.handle();
+  roots_.emplace(id, Root{owner, std::move(task)});
+  resume(id, h);
+  return roots_.count(id) ? id : 0;
+}
+
+void Scheduler::resume(std::uint64_t id, std::coroutine_handle<> h) {
+  Scheduler* outer = g_running;
+  const std::uint64_t outer_root = current_root_;
+  g_running = this;
+  current_root_ = id;
+  roots_.at(id).running = true;
+  h.resume();
+  g_running = outer;
+  current_root_ = outer_root;
+  auto it = roots_.find(id);
+  if (it == roots_.end()) return;
+  it->second.running = false;
+  if (it->second.cancelled) {
+    destroy_root(id);
+    return;
+  }
+  finish_if_done(id);
+}
+
+void Scheduler::finish_if_done(std::uint64_t id) {
+  auto it = roots_.find(id);
+  if (it == roots_.end() || !it->second.task.done()) return;
+  std::exception_ptr error = it->second.task.handle().promise().error;
+  destroy_root(id);
+  if (error) std::rethrow_exception(error);
+}
+
+void Scheduler::destroy_root(std::uint64_t id) {
+  for (auto& e : entries_)
+    if (e.root == id) e.dead = true;
+  roots_.erase(id);
+}
+
+void Scheduler::cancel(std::uint64_t id) {
+  auto it = roots_.find(id);
+  if (it == roots_.end()) return;
+  // A sequence that ends itself (hides its own object) is torn down once it has suspended.
+  if (it->second.running) {
+    it->second.cancelled = true;
+    return;
+  }
+  destroy_root(id);
+}
+
+void Scheduler::cancel_owner(const Behaviour* owner) {
+  std::vector<std::uint64_t> ids;
+  for (const auto& [id, root] : roots_)
+    if (root.owner == owner) ids.push_back(id);
+  for (auto id : ids) cancel(id);
+}
+
+std::size_t Scheduler::running_of(const Behaviour* owner) const {
+  return static_cast<std::size_t>(std::count_if(
+      roots_.begin(), roots_.end(),
+      [owner](const auto& r) { return r.second.owner == owner && !r.second.cancelled; }));
+}
+
+void Scheduler::suspend(std::coroutine_handle<> h, WaitKind kind, double seconds) {
+  check(current_root_ != 0, "a timed sequence waited outside the scheduler");
+  double due = 0;
+  if (kind == WaitKind::GameTime) due = clock_.game + seconds;
+  if (kind == WaitKind::RealTime) due = clock_.real + seconds;
+  entries_.push_back(Entry{next_seq_++, current_root_, h, kind, due, clock_.frame});
+}
+
+void Scheduler::invoke(Behaviour* owner, std::string name, double delay,
+                       std::function<void()> call) {
+  Entry e{next_seq_++, 0, {}, WaitKind::GameTime, clock_.game + delay, clock_.frame};
+  e.owner = owner;
+  e.name = std::move(name);
+  e.call = std::move(call);
+  entries_.push_back(std::move(e));
+}
+
+void Scheduler::cancel_invoke(const Behaviour* owner, const std::string& name) {
+  for (auto& e : entries_)
+    if (e.root == 0 && e.owner == owner && (name.empty() || e.name == name)) e.dead = true;
+}
+
+bool Scheduler::is_invoking(const Behaviour* owner, const std::string& name) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
+    return !e.dead && e.root == 0 && e.owner == owner && e.name == name;
+  });
+}
+
+bool Scheduler::is_due(const Entry& e, bool end_of_frame) const {
+  if (e.dead) return false;
+  if (end_of_frame) return e.kind == WaitKind::EndOfFrame;
+  if (e.kind == WaitKind::EndOfFrame) return false;
+  // A wait never ends in the frame it began, however short it is.
+  if (e.frame >= clock_.frame) return false;
+  switch (e.kind) {
+    case WaitKind::GameTime:
+      return clock_.game + kEpsilon >= e.due;
+    case WaitKind::RealTime:
+      return clock_.real + kEpsilon >= e.due;
+    default:
+      return true;
+  }
+}
+
+void Scheduler::run_due() {
+  run_phase(false);
+}
+void Scheduler::run_end_of_frame() {
+  run_phase(true);
+}
+
+void Scheduler::run_phase(bool end_of_frame) {
+  // Entries are appended in the order their waits began, so the vector is already in seq order.
+  // Waits begun while this phase runs are not due in it (see is_due), so a snapshot is enough.
+  std::vector<std::uint64_t> due;
+  for (const auto& e : entries_)
+    if (is_due(e, end_of_frame)) due.push_back(e.seq);
+  for (std::uint64_t seq : due) {
+    auto it = std::find_if(entries_.begin(), entries_.end(),
+                           [seq](const Entry& e) { return e.seq == seq; });
+    if (it == entries_.end() || it->dead) continue;
+    it->dead = true;
+    if (it->root == 0) {
+      auto call = std::move(it->call);
+      call();
+    } else {
+      const std::uint64_t root = it->root;
+      const auto h = it->handle;
+      if (roots_.count(root)) resume(root, h);
+    }
+  }
+  std::erase_if(entries_, [](const Entry& e) { return e.dead; });
+}
+
+}  // namespace pawnrise

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/task.h"
+
+namespace pawnrise {
+
+class Behaviour;
+
+// Runs the timed sequences and the delayed calls of every behaviour. Each sequence belongs to
+// the behaviour that started it and ends with it. Of two waits that end in the same frame, the
+// one that began first resumes first; delayed calls share that order.
+class Scheduler {
+ public:
+  explicit Scheduler(const Clock& clock) : clock_(clock) {}
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs the sequence at once up to its first wait. Returns its id (0 if it ended at once).
+  std::uint64_t start(Behaviour* owner, Task task);
+  void cancel(std::uint64_t id);
+  void cancel_owner(const Behaviour* owner);
+
+  // Calls `call` once `delay` seconds of game time have passed (a call "by name after a delay").
+  void invoke(Behaviour* owner, std::string name, double delay, std::function<void()> call);
+  void cancel_invoke(const Behaviour* owner, const std::string& name);  // empty name: all
+  bool is_invoking(const Behaviour* owner, const std::string& name) const;
+  void cancel_invokes_of(const Behaviour* owner) { cancel_invoke(owner, ""); }
+
+  // The frame's sequence phase: game-time, real-time and next-frame waits that are due, and
+  // delayed calls, in the order they began.
+  void run_due();
+  // The end-of-frame phase.
+  void run_end_of_frame();
+
+  std::size_t running() const { return roots_.size(); }
+  std::size_t running_of(const Behaviour* owner) const;
+
+  // Called by the awaitables through suspend_on().
+  void suspend(std::coroutine_handle<> h, WaitKind kind, double seconds);
+
+ private:
+  struct Root {
+    Behaviour* owner;
+    Task task;
+    bool running = false;
+    bool cancelled = false;
+  };
+  struct Entry {
+    std::uint64_t seq;
+    std::uint64_t root;  // 0 for a delayed call
+    std::coroutine_handle<> handle;
+    WaitKind kind;
+    double due;                        // on the clock the kind names
+    long frame;                        // frame in which the wait began
+    const Behaviour* owner = nullptr;  // delayed calls
+    std::string name;
+    std::function<void()> call;
+    bool dead = false;
+  };
+  bool is_due(const Entry& e, bool end_of_frame) const;
+  void run_phase(bool end_of_frame);
+  void resume(std::uint64_t root, std::coroutine_handle<> h);
+  void finish_if_done(std::uint64_t root);
+  void destroy_root(std::uint64_t root);
+
+  const Clock& clock_;
+  std::map<std::uint64_t, Root> roots_;
+  std::vector<Entry> entries_;
+  std::uint64_t next_seq_ = 1;
+  std::uint64_t next_root_ = 1;
+  std::uint64_t current_root_ = 0;
+};
+
+}  // namespace pawnrise
