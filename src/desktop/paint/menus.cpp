@@ -1,0 +1,634 @@
+#include <array>
+#include <cmath>
+
+#include "desktop/paint/painters.h"
+
+namespace pawnrise::paint {
+
+using namespace palette;
+
+void coin(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  circle(cr, 50, 50, 44);
+  shadow(cr, 4, 0.35);
+  fill_radial(cr, 38, 34, 60, lighter(gold_light, 0.3), darker(gold, 0.08));
+  circle(cr, 50, 50, 34);
+  set(cr, darker(gold, 0.2));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  star(cr, 50, 52, 22, 10, 5);
+  fill_vertical(cr, 30, 74, white, gold_light);
+  circle(cr, 50, 50, 44);
+  set(cr, darker(gold, 0.35));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+}
+
+void coin_pile(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  for (int i = 4; i >= 0; --i) {
+    cairo_save(cr);
+    cairo_translate(cr, 50, 76 - i * 9);
+    cairo_scale(cr, 1, 0.42);
+    circle(cr, 0, 0, 36);
+    cairo_restore(cr);
+    fill_vertical(cr, 60 - i * 9, 92 - i * 9, gold_light, darker(orange, 0.1));
+    cairo_save(cr);
+    cairo_translate(cr, 50, 76 - i * 9);
+    cairo_scale(cr, 1, 0.42);
+    circle(cr, 0, 0, 36);
+    cairo_restore(cr);
+    set(cr, darker(orange, 0.35));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+  star(cr, 50, 40, 12, 5, 5);
+  set(cr, white);
+  cairo_fill(cr);
+}
+
+namespace {
+
+void gear(cairo_t* cr) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 16; ++i) {
+    double a0 = i * M_PI / 8, a1 = a0 + M_PI / 8;
+    double r = i % 2 ? 30 : 40;
+    cairo_arc(cr, 50, 50, r, a0, a1);
+  }
+  cairo_close_path(cr);
+  circle(cr, 50, 50, 13);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_fill(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+}
+
+void note(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 34, 74);
+  cairo_scale(cr, 1.3, 1);
+  circle(cr, 0, 0, 10);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 72, 66);
+  cairo_scale(cr, 1.3, 1);
+  circle(cr, 0, 0, 10);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  cairo_move_to(cr, 44, 74), cairo_line_to(cr, 44, 22), cairo_line_to(cr, 82, 14);
+  cairo_line_to(cr, 82, 66);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 44, 24), cairo_line_to(cr, 82, 16), cairo_line_to(cr, 82, 30);
+  cairo_line_to(cr, 44, 38);
+  cairo_fill(cr);
+}
+
+void speaker(cairo_t* cr, bool waves) {
+  cairo_move_to(cr, 14, 38), cairo_line_to(cr, 32, 38), cairo_line_to(cr, 52, 18);
+  cairo_line_to(cr, 52, 82), cairo_line_to(cr, 32, 62), cairo_line_to(cr, 14, 62);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  if (waves) {
+    cairo_set_line_width(cr, 7);
+    cairo_arc(cr, 54, 50, 16, -0.3 * M_PI, 0.3 * M_PI);
+    cairo_stroke(cr);
+    cairo_arc(cr, 54, 50, 30, -0.3 * M_PI, 0.3 * M_PI);
+    cairo_stroke(cr);
+  }
+}
+
+void slash(cairo_t* cr) {
+  cairo_set_line_width(cr, 8);
+  cairo_move_to(cr, 14, 14), cairo_line_to(cr, 86, 86);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void icon(const Pen& p, Icon kind, Rgb colour) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  set(cr, colour);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_width(cr, 9);
+  switch (kind) {
+    case Icon::Home:
+      cairo_move_to(cr, 50, 12), cairo_line_to(cr, 90, 48), cairo_line_to(cr, 78, 48);
+      cairo_line_to(cr, 78, 88), cairo_line_to(cr, 58, 88), cairo_line_to(cr, 58, 64);
+      cairo_line_to(cr, 42, 64), cairo_line_to(cr, 42, 88), cairo_line_to(cr, 22, 88);
+      cairo_line_to(cr, 22, 48), cairo_line_to(cr, 10, 48);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Settings:
+      gear(cr);
+      break;
+    case Icon::Music:
+      note(cr);
+      break;
+    case Icon::MusicOff:
+      note(cr), slash(cr);
+      break;
+    case Icon::Sound:
+      speaker(cr, true);
+      break;
+    case Icon::SoundOff:
+      speaker(cr, false), slash(cr);
+      break;
+    case Icon::Back:
+      cairo_move_to(cr, 60, 16), cairo_line_to(cr, 26, 50), cairo_line_to(cr, 60, 84);
+      cairo_set_line_width(cr, 13);
+      cairo_stroke(cr);
+      break;
+    case Icon::Close:
+      cairo_move_to(cr, 22, 22), cairo_line_to(cr, 78, 78);
+      cairo_move_to(cr, 78, 22), cairo_line_to(cr, 22, 78);
+      cairo_set_line_width(cr, 13);
+      cairo_stroke(cr);
+      break;
+    case Icon::Pause:
+      rounded_rect(cr, 24, 16, 18, 68, 5), rounded_rect(cr, 58, 16, 18, 68, 5);
+      cairo_fill(cr);
+      break;
+    case Icon::Play:
+      cairo_move_to(cr, 28, 14), cairo_line_to(cr, 84, 50), cairo_line_to(cr, 28, 86);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Share:
+      circle(cr, 74, 22, 12), circle(cr, 26, 50, 12), circle(cr, 74, 78, 12);
+      cairo_fill(cr);
+      cairo_move_to(cr, 74, 22), cairo_line_to(cr, 26, 50), cairo_line_to(cr, 74, 78);
+      cairo_set_line_width(cr, 7);
+      cairo_stroke(cr);
+      break;
+    case Icon::Star:
+      star(cr, 50, 54, 44, 19, 5);
+      cairo_fill(cr);
+      break;
+    case Icon::Info:
+      circle(cr, 50, 22, 9);
+      cairo_fill(cr);
+      rounded_rect(cr, 42, 38, 16, 50, 5);
+      cairo_fill(cr);
+      break;
+    case Icon::Trophy:
+      cairo_move_to(cr, 26, 12), cairo_line_to(cr, 74, 12), cairo_line_to(cr, 70, 46);
+      cairo_curve_to(cr, 66, 60, 34, 60, 30, 46);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_arc(cr, 24, 30, 12, 0.5 * M_PI, 1.5 * M_PI);
+      cairo_stroke(cr);
+      cairo_arc(cr, 76, 30, 12, -0.5 * M_PI, 0.5 * M_PI);
+      cairo_stroke(cr);
+      rounded_rect(cr, 44, 56, 12, 18, 2), rounded_rect(cr, 28, 74, 44, 14, 4);
+      cairo_fill(cr);
+      break;
+    case Icon::Gift:
+      rounded_rect(cr, 14, 38, 72, 18, 4), rounded_rect(cr, 20, 56, 60, 32, 4);
+      cairo_fill(cr);
+      cairo_arc(cr, 38, 28, 10, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      cairo_arc(cr, 62, 28, 10, 0, 2 * M_PI);
+      cairo_stroke(cr);
+      break;
+    case Icon::Wheel:
+      circle(cr, 50, 50, 38);
+      cairo_stroke(cr);
+      for (int i = 0; i < 4; ++i) {
+        double a = i * M_PI / 4;
+        cairo_move_to(cr, 50 - 38 * std::cos(a), 50 - 38 * std::sin(a));
+        cairo_line_to(cr, 50 + 38 * std::cos(a), 50 + 38 * std::sin(a));
+      }
+      cairo_set_line_width(cr, 5);
+      cairo_stroke(cr);
+      break;
+    case Icon::Shop:
+      cairo_move_to(cr, 8, 18), cairo_line_to(cr, 22, 18), cairo_line_to(cr, 32, 66);
+      cairo_line_to(cr, 80, 66), cairo_line_to(cr, 90, 30), cairo_line_to(cr, 26, 30);
+      cairo_stroke(cr);
+      circle(cr, 36, 82, 7), circle(cr, 76, 82, 7);
+      cairo_fill(cr);
+      break;
+    case Icon::Profile:
+      circle(cr, 50, 32, 20);
+      cairo_fill(cr);
+      cairo_move_to(cr, 14, 90);
+      cairo_curve_to(cr, 14, 56, 86, 56, 86, 90);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Plus:
+      cairo_move_to(cr, 50, 16), cairo_line_to(cr, 50, 84);
+      cairo_move_to(cr, 16, 50), cairo_line_to(cr, 84, 50);
+      cairo_set_line_width(cr, 14);
+      cairo_stroke(cr);
+      break;
+    case Icon::Minus:
+      cairo_move_to(cr, 16, 50), cairo_line_to(cr, 84, 50);
+      cairo_set_line_width(cr, 14);
+      cairo_stroke(cr);
+      break;
+    case Icon::Check:
+      cairo_move_to(cr, 16, 52), cairo_line_to(cr, 40, 76), cairo_line_to(cr, 86, 24);
+      cairo_set_line_width(cr, 14);
+      cairo_stroke(cr);
+      break;
+    case Icon::Lock:
+      cairo_arc(cr, 50, 40, 18, M_PI, 2 * M_PI);
+      cairo_line_to(cr, 68, 48);
+      cairo_move_to(cr, 32, 48), cairo_line_to(cr, 32, 40);
+      cairo_stroke(cr);
+      rounded_rect(cr, 20, 46, 60, 44, 8);
+      cairo_fill(cr);
+      break;
+    case Icon::Chat:
+      rounded_rect(cr, 10, 14, 80, 56, 18);
+      cairo_fill(cr);
+      cairo_move_to(cr, 26, 64), cairo_line_to(cr, 20, 88), cairo_line_to(cr, 46, 68);
+      cairo_fill(cr);
+      break;
+    case Icon::Facebook:
+      cairo_move_to(cr, 58, 90), cairo_line_to(cr, 58, 40);
+      cairo_curve_to(cr, 58, 24, 64, 18, 78, 18);
+      cairo_move_to(cr, 40, 50), cairo_line_to(cr, 74, 50);
+      cairo_set_line_width(cr, 13);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+      cairo_stroke(cr);
+      break;
+    case Icon::Mail:
+      rounded_rect(cr, 10, 22, 80, 56, 8);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 14, 28), cairo_line_to(cr, 50, 56), cairo_line_to(cr, 86, 28);
+      cairo_set_line_width(cr, 6);
+      cairo_stroke(cr);
+      break;
+    case Icon::Question:
+      cairo_arc(cr, 50, 34, 18, M_PI, 2.3 * M_PI);
+      cairo_line_to(cr, 50, 62);
+      cairo_set_line_width(cr, 12);
+      cairo_stroke(cr);
+      circle(cr, 50, 84, 7);
+      cairo_fill(cr);
+      break;
+    case Icon::Network:
+      for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 50, 80, 18 + i * 18, 1.25 * M_PI, 1.75 * M_PI);
+        cairo_stroke(cr);
+      }
+      circle(cr, 50, 80, 7);
+      cairo_fill(cr);
+      break;
+    case Icon::Refresh:
+      cairo_arc(cr, 50, 50, 32, 0.1 * M_PI, 1.75 * M_PI);
+      cairo_set_line_width(cr, 11);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 88, 14), cairo_line_to(cr, 88, 44), cairo_line_to(cr, 58, 40);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Crown:
+      cairo_move_to(cr, 14, 80), cairo_line_to(cr, 8, 28), cairo_line_to(cr, 32, 48);
+      cairo_line_to(cr, 50, 16), cairo_line_to(cr, 68, 48), cairo_line_to(cr, 92, 28);
+      cairo_line_to(cr, 86, 80);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Exit:
+      cairo_move_to(cr, 56, 16), cairo_line_to(cr, 18, 16), cairo_line_to(cr, 18, 84);
+      cairo_line_to(cr, 56, 84);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 40, 50), cairo_line_to(cr, 88, 50);
+      cairo_move_to(cr, 72, 32), cairo_line_to(cr, 90, 50), cairo_line_to(cr, 72, 68);
+      cairo_stroke(cr);
+      break;
+    case Icon::Dice:
+      rounded_rect(cr, 12, 12, 76, 76, 16);
+      cairo_stroke(cr);
+      for (auto [x, y] : std::array<std::pair<double, double>, 3>{{{32, 32}, {50, 50}, {68, 68}}}) {
+        circle(cr, x, y, 7);
+      }
+      cairo_fill(cr);
+      break;
+    case Icon::Calendar:
+      rounded_rect(cr, 12, 20, 76, 68, 10);
+      cairo_stroke(cr);
+      cairo_move_to(cr, 12, 40), cairo_line_to(cr, 88, 40);
+      cairo_move_to(cr, 32, 10), cairo_line_to(cr, 32, 26);
+      cairo_move_to(cr, 68, 10), cairo_line_to(cr, 68, 26);
+      cairo_stroke(cr);
+      break;
+    case Icon::Video:
+      rounded_rect(cr, 8, 24, 60, 52, 10);
+      cairo_fill(cr);
+      cairo_move_to(cr, 72, 44), cairo_line_to(cr, 92, 28), cairo_line_to(cr, 92, 72);
+      cairo_line_to(cr, 72, 56);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Edit:
+      cairo_move_to(cr, 18, 82), cairo_line_to(cr, 22, 64), cairo_line_to(cr, 66, 20);
+      cairo_line_to(cr, 80, 34), cairo_line_to(cr, 36, 78);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Privacy:
+      cairo_move_to(cr, 50, 8), cairo_line_to(cr, 86, 22),
+          cairo_curve_to(cr, 86, 60, 70, 82, 50, 92);
+      cairo_curve_to(cr, 30, 82, 14, 60, 14, 22);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      break;
+    case Icon::Location:
+      cairo_move_to(cr, 50, 92);
+      cairo_curve_to(cr, 30, 64, 18, 52, 18, 38);
+      cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
+      cairo_curve_to(cr, 82, 52, 70, 64, 50, 92);
+      cairo_close_path(cr);
+      circle(cr, 50, 38, 12);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+      cairo_fill(cr);
+      cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+      break;
+  }
+}
+
+void panel(const Pen& p, PanelLook look) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  double u = std::min(w, h) / 100;  // one design unit, so rims scale with the panel
+  switch (look) {
+    case PanelLook::Dim:
+      cairo_rectangle(cr, 0, 0, w, h);
+      set(cr, hex(0x0B0618), 0.72);
+      cairo_fill(cr);
+      break;
+    case PanelLook::Dialog: {
+      double r = std::min(w, h) * 0.08;
+      rounded_rect(cr, 2 * u, 2 * u, w - 4 * u, h - 4 * u, r);
+      fill_vertical(cr, 0, h, lighter(violet, 0.12), darker(violet, 0.25));
+      rounded_rect(cr, 2 * u, 2 * u, w - 4 * u, h - 4 * u, r);
+      set(cr, gold_light);
+      cairo_set_line_width(cr, 2.2 * u);
+      cairo_stroke(cr);
+      rounded_rect(cr, 5 * u, 5 * u, w - 10 * u, h - 10 * u, r * 0.7);
+      set(cr, lilac, 0.5);
+      cairo_set_line_width(cr, 0.8 * u);
+      cairo_stroke(cr);
+      break;
+    }
+    case PanelLook::Card: {
+      double r = std::min(w, h) * 0.1;
+      rounded_rect(cr, u, u, w - 2 * u, h - 3 * u, r);
+      shadow(cr, 2 * u, 0.3);
+      fill_vertical(cr, 0, h, white, cream);
+      break;
+    }
+    case PanelLook::Bar: {
+      rounded_rect(cr, 0, 0, w, h, h / 2);
+      fill_vertical(cr, 0, h, hex(0x3A2270), hex(0x1E0F44), 0.92);
+      rounded_rect(cr, u, u, w - 2 * u, h - 2 * u, h / 2);
+      set(cr, lilac, 0.8);
+      cairo_set_line_width(cr, 1.2 * u);
+      cairo_stroke(cr);
+      break;
+    }
+    case PanelLook::Header: {
+      rounded_rect(cr, 0, 0, w, h, h * 0.3);
+      fill_vertical(cr, 0, h, gold_light, orange);
+      rounded_rect(cr, 0, 0, w, h * 0.45, h * 0.3);
+      set(cr, white, 0.25);
+      cairo_fill(cr);
+      break;
+    }
+    case PanelLook::Glass: {
+      rounded_rect(cr, 0, 0, w, h, std::min(w, h) * 0.12);
+      set(cr, white, 0.14);
+      cairo_fill_preserve(cr);
+      set(cr, white, 0.35);
+      cairo_set_line_width(cr, u);
+      cairo_stroke(cr);
+      break;
+    }
+  }
+}
+
+void button(const Pen& p, Rgb colour) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  double r = std::min(w, h) * 0.32;
+  double lip = h * 0.08;
+  // A raised pill: a darker lip below, a bright face with a gloss band on top.
+  rounded_rect(cr, 0, lip, w, h - lip, r);
+  set(cr, darker(colour, 0.35));
+  cairo_fill(cr);
+  rounded_rect(cr, 0, 0, w, h - lip, r);
+  fill_vertical(cr, 0, h - lip, lighter(colour, 0.25), darker(colour, 0.08));
+  rounded_rect(cr, w * 0.04, h * 0.06, w * 0.92, (h - lip) * 0.42, r * 0.8);
+  set(cr, white, 0.28);
+  cairo_fill(cr);
+}
+
+void background(const Pen& p, int variant) {
+  cairo_t* cr = p.cr;
+  Rgb top = variant == 1 ? hex(0x0F3B6E) : variant == 2 ? hex(0x5A1240) : hex(0x3B1E86);
+  Rgb bottom = variant == 1 ? hex(0x061830) : variant == 2 ? hex(0x240718) : night;
+  cairo_rectangle(cr, 0, 0, p.w, p.h);
+  fill_vertical(cr, 0, p.h, top, bottom);
+  // Soft light rays and scattered sparkles: depth without noise behind the board.
+  cairo_save(cr);
+  cairo_translate(cr, p.w / 2, p.h * 0.35);
+  double reach = std::hypot(p.w, p.h);
+  for (int i = 0; i < 12; ++i) {
+    cairo_rotate(cr, M_PI / 6);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, -reach * 0.12, -reach);
+    cairo_line_to(cr, reach * 0.12, -reach);
+    cairo_close_path(cr);
+  }
+  set(cr, white, 0.035);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  std::uint32_t h = 12345u + static_cast<std::uint32_t>(variant);
+  for (int i = 0; i < 40; ++i) {
+    h = h * 1664525u + 1013904223u;
+    double x = (h >> 8) % 1000 / 1000.0 * p.w;
+    h = h * 1664525u + 1013904223u;
+    double y = (h >> 8) % 1000 / 1000.0 * p.h;
+    double r = 1 + (h >> 4) % 3 * std::min(p.w, p.h) / 600;
+    circle(cr, x, y, r);
+    set(cr, white, 0.25);
+    cairo_fill(cr);
+  }
+}
+
+void city(const Pen& p, int index) {
+  cairo_t* cr = p.cr;
+  static constexpr std::array<std::uint32_t, 6> kSkies = {0xFF9A5A, 0x5AB8FF, 0xB07CFF,
+                                                          0xFF6F91, 0x3FD1A6, 0xFFCB47};
+  Rgb sky = hex(kSkies[static_cast<std::size_t>(index) % kSkies.size()]);
+  double w = p.w, h = p.h, r = std::min(w, h) * 0.1;
+  rounded_rect(cr, 0, 0, w, h, r);
+  cairo_save(cr);
+  cairo_clip(cr);
+  cairo_rectangle(cr, 0, 0, w, h);
+  fill_vertical(cr, 0, h, lighter(sky, 0.35), sky);
+  circle(cr, w * 0.75, h * 0.28, std::min(w, h) * 0.12);
+  set(cr, white, 0.8);
+  cairo_fill(cr);
+  // A skyline of towers whose heights come from the city number.
+  std::uint32_t s = 99u + static_cast<std::uint32_t>(index) * 7919u;
+  double x = 0;
+  while (x < w) {
+    s = s * 1664525u + 1013904223u;
+    double bw = w * (0.08 + (s >> 10) % 100 / 1000.0);
+    double bh = h * (0.25 + (s >> 3) % 100 / 200.0);
+    cairo_rectangle(cr, x, h - bh, bw - w * 0.01, bh);
+    x += bw;
+  }
+  set(cr, darker(sky, 0.55), 0.85);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  rounded_rect(cr, 0, 0, w, h, r);
+  set(cr, white);
+  cairo_set_line_width(cr, std::min(w, h) * 0.03);
+  cairo_stroke(cr);
+}
+
+void spin_wheel(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 200);
+  static constexpr std::array<Rgb, 8> kSlices = {red,  blue, yellow, green,
+                                                 pink, teal, orange, lilac};
+  circle(cr, 100, 100, 98);
+  shadow(cr, 5, 0.4);
+  fill_vertical(cr, 0, 200, gold_light, orange);
+  for (int i = 0; i < 8; ++i) {
+    cairo_move_to(cr, 100, 100);
+    cairo_arc(cr, 100, 100, 86, i * M_PI / 4 - M_PI / 2, (i + 1) * M_PI / 4 - M_PI / 2);
+    cairo_close_path(cr);
+    set(cr, kSlices[static_cast<std::size_t>(i)]);
+    cairo_fill(cr);
+  }
+  for (int i = 0; i < 16; ++i) {
+    double a = i * M_PI / 8;
+    circle(cr, 100 + 92 * std::cos(a), 100 + 92 * std::sin(a), 3.5);
+    set(cr, white);
+    cairo_fill(cr);
+  }
+  circle(cr, 100, 100, 18);
+  fill_radial(cr, 94, 94, 22, gold_light, orange);
+}
+
+void wheel_pointer(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_move_to(cr, 50, 96);
+  cairo_line_to(cr, 20, 30);
+  cairo_arc(cr, 50, 30, 30, M_PI, 2 * M_PI);
+  cairo_close_path(cr);
+  shadow(cr, 4, 0.4);
+  fill_vertical(cr, 0, 96, lighter(red, 0.2), darker(red, 0.2));
+  circle(cr, 50, 30, 11);
+  set(cr, white);
+  cairo_fill(cr);
+}
+
+void loader_ring(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int i = 0; i < 12; ++i) {
+    double a = i * M_PI / 6;
+    cairo_move_to(cr, 50 + 28 * std::cos(a), 50 + 28 * std::sin(a));
+    cairo_line_to(cr, 50 + 44 * std::cos(a), 50 + 44 * std::sin(a));
+    set(cr, white, 0.15 + i * 0.07);
+    cairo_set_line_width(cr, 8);
+    cairo_stroke(cr);
+  }
+}
+
+void slider_track(const Pen& p) {
+  cairo_t* cr = p.cr;
+  rounded_rect(cr, 0, 0, p.w, p.h, p.h / 2);
+  fill_vertical(cr, 0, p.h, hex(0x1A0C3A), hex(0x3A2270));
+}
+
+void slider_knob(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  circle(cr, 50, 50, 42);
+  shadow(cr, 4, 0.4);
+  fill_radial(cr, 40, 36, 56, white, gold);
+  circle(cr, 50, 50, 42);
+  set(cr, darker(gold, 0.3));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+void question_mark(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  circle(cr, 50, 50, 46);
+  fill_radial(cr, 40, 36, 60, lilac, violet);
+  circle(cr, 50, 50, 46);
+  set(cr, white);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  label(cr, "?", 50, 52, 60, white);
+}
+
+void logo(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 200);
+  // Four pins around a die: the game's mark, used for the window icon too.
+  static constexpr std::array<Seat, 4> kSeats = {Seat::Red, Seat::Green, Seat::Yellow, Seat::Blue};
+  rounded_rect(cr, 8, 8, 184, 184, 44);
+  fill_vertical(cr, 8, 192, hex(0x5B35B8), night);
+  for (int i = 0; i < 4; ++i) {
+    double cx = i % 3 == 0 ? 54 : 146;
+    double cy = i < 2 ? 54 : 146;
+    rounded_rect(cr, cx - 34, cy - 34, 68, 68, 16);
+    set(cr, seat_colour(kSeats[static_cast<std::size_t>(i)]));
+    cairo_fill(cr);
+  }
+  cairo_save(cr);
+  cairo_translate(cr, 60, 60);
+  die_face(Pen{cr, 80, 80}, 5);
+  cairo_restore(cr);
+}
+
+void checkmark(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  circle(cr, 50, 50, 44);
+  shadow(cr, 3, 0.35);
+  fill_vertical(cr, 6, 94, lighter(green, 0.25), darker(green, 0.2));
+  cairo_move_to(cr, 28, 52), cairo_line_to(cr, 44, 68), cairo_line_to(cr, 74, 34);
+  set(cr, white);
+  cairo_set_line_width(cr, 10);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void ribbon(const Pen& p, Rgb colour) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h, notch = h * 0.35;
+  cairo_move_to(cr, 0, 0), cairo_line_to(cr, w, 0), cairo_line_to(cr, w - notch, h / 2);
+  cairo_line_to(cr, w, h), cairo_line_to(cr, 0, h), cairo_line_to(cr, notch, h / 2);
+  cairo_close_path(cr);
+  fill_vertical(cr, 0, h, lighter(colour, 0.2), darker(colour, 0.2));
+}
+
+void white_square(const Pen& p) {
+  cairo_rectangle(p.cr, 0, 0, p.w, p.h);
+  set(p.cr, white);
+  cairo_fill(p.cr);
+}
+
+}  // namespace pawnrise::paint

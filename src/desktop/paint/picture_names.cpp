@@ -1,0 +1,213 @@
+#include "desktop/paint/picture_names.h"
+
+#include <charconv>
+#include <optional>
+#include <utility>
+
+#include "desktop/paint/painters.h"
+
+namespace pawnrise::paint {
+
+namespace {
+
+std::optional<int> number_after(std::string_view name, std::string_view prefix, int lo, int hi,
+                                std::string_view suffix = {}) {
+  if (!name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
+  std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  int n = 0;
+  auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+  if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size()) {
+    return std::nullopt;
+  }
+  if (n < lo || n > hi) return std::nullopt;
+  return n;
+}
+
+std::optional<std::string_view> rest_after(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix) || name.size() == prefix.size()) return std::nullopt;
+  std::string_view rest = name.substr(prefix.size());
+  if (rest.find('/') != std::string_view::npos) return std::nullopt;
+  return rest;
+}
+
+std::optional<Seat> seat_named(std::string_view s) {
+  if (s == "Blue") return Seat::Blue;
+  if (s == "Red") return Seat::Red;
+  if (s == "Green") return Seat::Green;
+  if (s == "Yellow") return Seat::Yellow;
+  return std::nullopt;
+}
+
+// A rule answers the names of one family with a painter, and shows its pattern.
+struct Rule {
+  const char* pattern;
+  std::function<Painter(std::string_view)> match;  // empty Painter: not this family
+};
+
+template <typename F>
+Rule seated(const char* pattern, std::string_view prefix, F paint) {
+  return {pattern, [prefix, paint](std::string_view name) -> Painter {
+            auto rest = rest_after(name, prefix);
+            if (!rest) return {};
+            auto seat = seat_named(*rest);
+            if (!seat) return {};
+            return [paint, s = *seat](const Pen& p) { paint(p, s); };
+          }};
+}
+
+template <typename F>
+Rule numbered(const char* pattern, std::string_view prefix, int lo, int hi, F paint,
+              std::string_view suffix = {}) {
+  return {pattern, [=](std::string_view name) -> Painter {
+            auto n = number_after(name, prefix, lo, hi, suffix);
+            if (!n) return {};
+            return [paint, v = *n](const Pen& p) { paint(p, v); };
+          }};
+}
+
+Rule exact(const char* name, Painter paint) {
+  return {name,
+          [name, paint](std::string_view n) -> Painter { return n == name ? paint : Painter{}; }};
+}
+
+const std::vector<Rule>& rules() {
+  static const std::vector<Rule> table = [] {
+    std::vector<Rule> r;
+    // Pictures named by the game's screens and resource folders.
+    r.push_back(numbered("Boards/Board{0-5}", "Boards/Board", 0, 5, board_skin));
+    r.push_back(numbered("Pic/{1-30}", "Pic/", 1, 30, [](const Pen& p, int n) {
+      portrait(p, "Pic/" + std::to_string(n), Frame::Round);
+    }));
+    // An entrant's folder holds one picture whose resource name is the display name.
+    r.push_back({"AVATAR/{1-50}/{name}", [](std::string_view name) -> Painter {
+                   auto slash = name.find('/', 7);
+                   if (slash == std::string_view::npos) return {};
+                   if (!number_after(name.substr(0, slash), "AVATAR/", 1, 50)) return {};
+                   auto who = rest_after(name, name.substr(0, slash + 1));
+                   if (!who) return {};
+                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Square); };
+                 }});
+    r.push_back({"pic_32/{name}", [](std::string_view name) -> Painter {
+                   if (!rest_after(name, "pic_32/")) return {};
+                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Square); };
+                 }});
+    // The game's own pieces.
+    r.push_back(numbered("Avatars/{0-23}", "Avatars/", 0, kAvatarCount - 1, avatar));
+    r.push_back(numbered("Emoji/{0-19}", "Emoji/", 0, kEmojiCount - 1, emoji));
+    r.push_back(numbered("Dice/{0-6}", "Dice/", 0, 6, die_face));
+    r.push_back(seated("Pins/{colour}", "Pins/", pin));
+    r.push_back(seated("Timer/{colour}", "Timer/", timer_ring));
+    r.push_back(seated("Locks/{colour}", "Locks/", lock_mark));
+    r.push_back(seated("Seats/{colour}", "Seats/", seat_disc));
+    r.push_back(seated("Arrows/{colour}", "Arrows/",
+                       [](const Pen& p, Seat s) { turn_arrow(p, s, Direction::Down); }));
+    r.push_back(numbered("Badges/{2-4}", "Badges/", 2, 4, stack_badge));
+    r.push_back(exact("Pins/Highlight", pin_highlight));
+    r.push_back(exact("Match/ExtraTurn", extra_turn));
+    r.push_back(exact("Match/Crown", crown));
+    r.push_back(exact("Coins/Coin", coin));
+    r.push_back(exact("Coins/Pile", coin_pile));
+    r.push_back(numbered("Cities/{0-5}", "Cities/", 0, 5, city));
+    r.push_back(numbered("Backgrounds/{0-2}", "Backgrounds/", 0, 2, background));
+    r.push_back(exact("Wheel/Wheel", spin_wheel));
+    r.push_back(exact("Wheel/Pointer", wheel_pointer));
+    r.push_back(exact("UI/Loader", loader_ring));
+    r.push_back(exact("UI/SliderTrack", slider_track));
+    r.push_back(exact("UI/SliderKnob", slider_knob));
+    r.push_back(exact("UI/Question", question_mark));
+    r.push_back(exact("UI/Logo", logo));
+    r.push_back(exact("UI/Tick", checkmark));
+    r.push_back(exact("UI/White", white_square));
+    r.push_back(exact("Panels/Dialog", [](const Pen& p) { panel(p, PanelLook::Dialog); }));
+    r.push_back(exact("Panels/Card", [](const Pen& p) { panel(p, PanelLook::Card); }));
+    r.push_back(exact("Panels/Bar", [](const Pen& p) { panel(p, PanelLook::Bar); }));
+    r.push_back(exact("Panels/Dim", [](const Pen& p) { panel(p, PanelLook::Dim); }));
+    r.push_back(exact("Panels/Header", [](const Pen& p) { panel(p, PanelLook::Header); }));
+    r.push_back(exact("Panels/Glass", [](const Pen& p) { panel(p, PanelLook::Glass); }));
+    static const std::pair<const char*, Rgb> kButtons[] = {
+        {"Buttons/Gold", palette::gold},    {"Buttons/Green", palette::green},
+        {"Buttons/Red", palette::red},      {"Buttons/Blue", palette::blue},
+        {"Buttons/Violet", palette::lilac}, {"Buttons/Grey", palette::grey}};
+    for (auto [name, colour] : kButtons) {
+      r.push_back(exact(name, [c = colour](const Pen& p) { button(p, c); }));
+    }
+    static const std::pair<const char*, Icon> kIcons[] = {
+        {"Icons/Home", Icon::Home},       {"Icons/Settings", Icon::Settings},
+        {"Icons/Music", Icon::Music},     {"Icons/MusicOff", Icon::MusicOff},
+        {"Icons/Sound", Icon::Sound},     {"Icons/SoundOff", Icon::SoundOff},
+        {"Icons/Back", Icon::Back},       {"Icons/Close", Icon::Close},
+        {"Icons/Pause", Icon::Pause},     {"Icons/Play", Icon::Play},
+        {"Icons/Share", Icon::Share},     {"Icons/Star", Icon::Star},
+        {"Icons/Info", Icon::Info},       {"Icons/Trophy", Icon::Trophy},
+        {"Icons/Gift", Icon::Gift},       {"Icons/Wheel", Icon::Wheel},
+        {"Icons/Shop", Icon::Shop},       {"Icons/Profile", Icon::Profile},
+        {"Icons/Plus", Icon::Plus},       {"Icons/Minus", Icon::Minus},
+        {"Icons/Check", Icon::Check},     {"Icons/Lock", Icon::Lock},
+        {"Icons/Chat", Icon::Chat},       {"Icons/Facebook", Icon::Facebook},
+        {"Icons/Mail", Icon::Mail},       {"Icons/Question", Icon::Question},
+        {"Icons/Network", Icon::Network}, {"Icons/Refresh", Icon::Refresh},
+        {"Icons/Crown", Icon::Crown},     {"Icons/Exit", Icon::Exit},
+        {"Icons/Dice", Icon::Dice},       {"Icons/Calendar", Icon::Calendar},
+        {"Icons/Video", Icon::Video},     {"Icons/Edit", Icon::Edit},
+        {"Icons/Privacy", Icon::Privacy}, {"Icons/Location", Icon::Location}};
+    for (auto [name, kind] : kIcons) {
+      r.push_back(exact(name, [k = kind](const Pen& p) { icon(p, k, palette::white); }));
+    }
+    return r;
+  }();
+  return table;
+}
+
+}  // namespace
+
+Painter painter_for(std::string_view name) {
+  for (const Rule& rule : rules()) {
+    if (Painter p = rule.match(name)) return p;
+  }
+  return {};
+}
+
+std::vector<std::string> painted_patterns() {
+  std::vector<std::string> out;
+  for (const Rule& rule : rules()) out.emplace_back(rule.pattern);
+  return out;
+}
+
+Picture paint_picture(std::string_view name, int w, int h) {
+  Picture pic;
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+  Painter painter = painter_for(name);
+  if (!painter || w <= 0 || h <= 0) return pic;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+  painter(Pen{cr, static_cast<double>(w), static_cast<double>(h)});
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  // Cairo keeps premultiplied native-endian ARGB words; pictures are straight RGBA bytes.
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      std::uint32_t px = row[x];
+      unsigned a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+      if (a != 0 && a != 255) {
+        r = (r * 255 + a / 2) / a;
+        g = (g * 255 + a / 2) / a;
+        b = (b * 255 + a / 2) / a;
+      }
+      std::uint8_t* out = &pic.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      out[0] = static_cast<std::uint8_t>(r);
+      out[1] = static_cast<std::uint8_t>(g);
+      out[2] = static_cast<std::uint8_t>(b);
+      out[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  cairo_surface_destroy(surface);
+  return pic;
+}
+
+}  // namespace pawnrise::paint

@@ -1,0 +1,312 @@
+#include <cmath>
+#include <string>
+
+#include "desktop/paint/painters.h"
+
+namespace pawnrise::paint {
+
+using namespace palette;
+
+void pin(const Pen& p, Seat seat) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  Rgb c = seat_colour(seat);
+  // Ground shadow: pins sit on the board, not float over it.
+  cairo_save(cr);
+  cairo_translate(cr, 50, 90);
+  cairo_scale(cr, 1, 0.32);
+  circle(cr, 0, 0, 26);
+  cairo_restore(cr);
+  set(cr, ink, 0.35);
+  cairo_fill(cr);
+  // The body: a map-marker drop, round head over a point.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 50, 92);
+  cairo_curve_to(cr, 40, 74, 18, 60, 18, 38);
+  cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
+  cairo_curve_to(cr, 82, 60, 60, 74, 50, 92);
+  cairo_close_path(cr);
+  fill_vertical(cr, 6, 92, lighter(c, 0.25), darker(c, 0.25));
+  cairo_move_to(cr, 50, 92);
+  cairo_curve_to(cr, 40, 74, 18, 60, 18, 38);
+  cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
+  cairo_curve_to(cr, 82, 60, 60, 74, 50, 92);
+  cairo_close_path(cr);
+  set(cr, darker(c, 0.55));
+  cairo_set_line_width(cr, 3.5);
+  cairo_stroke(cr);
+  // Inner disc: white ring around a colour dot reads at the smallest scale.
+  circle(cr, 50, 38, 18);
+  set(cr, white);
+  cairo_fill(cr);
+  circle(cr, 50, 38, 11);
+  fill_radial(cr, 46, 34, 12, lighter(c, 0.3), darker(c, 0.1));
+  // Gloss.
+  cairo_save(cr);
+  cairo_translate(cr, 36, 20);
+  cairo_rotate(cr, -0.6);
+  cairo_scale(cr, 1, 0.5);
+  circle(cr, 0, 0, 9);
+  cairo_restore(cr);
+  set(cr, white, 0.55);
+  cairo_fill(cr);
+}
+
+void pin_highlight(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  // A glowing halo, bright gold at the rim, fading inward: visible on every skin and colour.
+  for (int i = 0; i < 6; ++i) {
+    circle(cr, 50, 50, 46 - i * 1.5);
+    set(cr, gold_light, 0.08 + i * 0.02);
+    cairo_set_line_width(cr, 8 - i);
+    cairo_stroke(cr);
+  }
+  circle(cr, 50, 50, 42);
+  set(cr, white, 0.95);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 4);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (int i = 0; i < 8; ++i) {
+    double a = i * M_PI / 4;
+    cairo_move_to(cr, 50 + 44 * std::cos(a), 50 + 44 * std::sin(a));
+    cairo_line_to(cr, 50 + 49 * std::cos(a), 50 + 49 * std::sin(a));
+  }
+  set(cr, gold);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void stack_badge(const Pen& p, int count) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  circle(cr, 50, 50, 44);
+  shadow(cr, 4, 0.4);
+  fill_vertical(cr, 6, 94, gold_light, gold);
+  circle(cr, 50, 50, 44);
+  set(cr, white);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+  label(cr, std::to_string(count), 50, 52, 56, ink);
+}
+
+void die_face(const Pen& p, int value) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  rounded_rect(cr, 6, 6, 88, 88, 20);
+  shadow(cr, 4, 0.45);
+  fill_vertical(cr, 6, 94, white, hex(0xE9E3F5));
+  rounded_rect(cr, 6, 6, 88, 88, 20);
+  set(cr, hex(0xC9BFE0));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  // Top bevel.
+  rounded_rect(cr, 12, 10, 76, 30, 14);
+  set(cr, white, 0.6);
+  cairo_fill(cr);
+  static constexpr double kL = 28, kM = 50, kR = 72;
+  struct Pip {
+    double x, y;
+  };
+  auto pips = [&](std::initializer_list<Pip> list) {
+    for (Pip q : list) {
+      circle(cr, q.x, q.y, value == 1 ? 12 : 8.5);
+      fill_radial(cr, q.x - 2, q.y - 2, 10, value == 1 ? lighter(red, 0.2) : hex(0x4A3D63),
+                  value == 1 ? darker(red, 0.2) : ink);
+    }
+  };
+  switch (value) {
+    case 1:
+      pips({{kM, kM}});
+      break;
+    case 2:
+      pips({{kL, kL}, {kR, kR}});
+      break;
+    case 3:
+      pips({{kL, kL}, {kM, kM}, {kR, kR}});
+      break;
+    case 4:
+      pips({{kL, kL}, {kR, kL}, {kL, kR}, {kR, kR}});
+      break;
+    case 5:
+      pips({{kL, kL}, {kR, kL}, {kM, kM}, {kL, kR}, {kR, kR}});
+      break;
+    case 6:
+      pips({{kL, kL}, {kR, kL}, {kL, kM}, {kR, kM}, {kL, kR}, {kR, kR}});
+      break;
+    default: {
+      // The spinning blur: motion streaks instead of pips.
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      for (int i = 0; i < 3; ++i) {
+        cairo_arc(cr, 50, 50, 16 + i * 9, -0.4 + i, 1.6 + i);
+        set(cr, ink, 0.35);
+        cairo_set_line_width(cr, 5);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
+void timer_ring(const Pen& p, Seat seat) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  Rgb c = seat_colour(seat);
+  // The renderer cuts this ring radially by the fill amount, so it is drawn whole.
+  cairo_set_line_width(cr, 10);
+  circle(cr, 50, 50, 44);
+  set(cr, darker(c, 0.35));
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 7);
+  circle(cr, 50, 50, 44);
+  set(cr, lighter(c, 0.15));
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 2);
+  circle(cr, 50, 50, 45.5);
+  set(cr, white, 0.6);
+  cairo_stroke(cr);
+}
+
+void turn_arrow(const Pen& p, Seat seat, Direction d) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_translate(cr, 50, 50);
+  double angle = d == Direction::Down   ? 0
+                 : d == Direction::Left ? M_PI / 2
+                 : d == Direction::Up   ? M_PI
+                                        : -M_PI / 2;
+  cairo_rotate(cr, angle);
+  Rgb c = seat_colour(seat);
+  // Drawn pointing down, then turned: a chunky chevron arrow with a white rim.
+  cairo_move_to(cr, -16, -42);
+  cairo_line_to(cr, 16, -42);
+  cairo_line_to(cr, 16, -2);
+  cairo_line_to(cr, 36, -2);
+  cairo_line_to(cr, 0, 42);
+  cairo_line_to(cr, -36, -2);
+  cairo_line_to(cr, -16, -2);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  shadow(cr, 4, 0.4);
+  cairo_path_t* path = cairo_copy_path(cr);
+  fill_vertical(cr, -42, 42, lighter(c, 0.3), darker(c, 0.15));
+  cairo_append_path(cr, path);
+  set(cr, white);
+  cairo_set_line_width(cr, 5);
+  cairo_stroke(cr);
+  cairo_path_destroy(path);
+}
+
+void lock_mark(const Pen& p, Seat seat) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  Rgb c = seat_colour(seat);
+  // Shackle.
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
+  cairo_line_to(cr, 70, 48);
+  cairo_move_to(cr, 30, 48);
+  cairo_line_to(cr, 30, 42);
+  set(cr, ink);
+  cairo_set_line_width(cr, 13);
+  cairo_stroke(cr);
+  cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
+  cairo_line_to(cr, 70, 48);
+  cairo_move_to(cr, 30, 48);
+  cairo_line_to(cr, 30, 42);
+  set(cr, hex(0xD9D4E6));
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+  // Body in the colour it locks.
+  rounded_rect(cr, 16, 44, 68, 50, 12);
+  shadow(cr, 3, 0.35);
+  fill_vertical(cr, 44, 94, lighter(c, 0.25), darker(c, 0.2));
+  rounded_rect(cr, 16, 44, 68, 50, 12);
+  set(cr, ink);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  // Keyhole.
+  circle(cr, 50, 64, 7);
+  cairo_move_to(cr, 46, 66);
+  cairo_line_to(cr, 54, 66);
+  cairo_line_to(cr, 56, 82);
+  cairo_line_to(cr, 44, 82);
+  cairo_close_path(cr);
+  set(cr, ink);
+  cairo_fill(cr);
+}
+
+void extra_turn(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 200);
+  // A sunburst behind a ribbon: the reward moment of a capture.
+  cairo_save(cr);
+  cairo_translate(cr, 100, 92);
+  for (int i = 0; i < 16; ++i) {
+    cairo_rotate(cr, M_PI / 8);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, -10, -90);
+    cairo_line_to(cr, 10, -90);
+    cairo_close_path(cr);
+  }
+  set(cr, gold_light, 0.55);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  star(cr, 100, 88, 62, 30, 5);
+  shadow(cr, 5, 0.4);
+  fill_vertical(cr, 26, 150, gold_light, orange);
+  star(cr, 100, 88, 62, 30, 5);
+  set(cr, white);
+  cairo_set_line_width(cr, 5);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  label(cr, "+1", 100, 94, 34, white);
+  // Ribbon.
+  cairo_move_to(cr, 14, 132);
+  cairo_line_to(cr, 186, 132);
+  cairo_line_to(cr, 176, 150);
+  cairo_line_to(cr, 186, 168);
+  cairo_line_to(cr, 14, 168);
+  cairo_line_to(cr, 24, 150);
+  cairo_close_path(cr);
+  shadow(cr, 4, 0.4);
+  fill_vertical(cr, 132, 168, lighter(red, 0.15), darker(red, 0.2));
+  label(cr, "EXTRA TURN", 100, 151, 21, white);
+}
+
+void seat_disc(const Pen& p, Seat seat) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  Rgb c = seat_colour(seat);
+  circle(cr, 50, 50, 44);
+  shadow(cr, 4, 0.35);
+  fill_radial(cr, 40, 36, 56, lighter(c, 0.35), darker(c, 0.2));
+  circle(cr, 50, 50, 44);
+  set(cr, white);
+  cairo_set_line_width(cr, 6);
+  cairo_stroke(cr);
+}
+
+void crown(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_move_to(cr, 14, 78);
+  cairo_line_to(cr, 8, 30);
+  cairo_line_to(cr, 32, 50);
+  cairo_line_to(cr, 50, 18);
+  cairo_line_to(cr, 68, 50);
+  cairo_line_to(cr, 92, 30);
+  cairo_line_to(cr, 86, 78);
+  cairo_close_path(cr);
+  shadow(cr, 4, 0.35);
+  fill_vertical(cr, 18, 78, gold_light, orange);
+  rounded_rect(cr, 12, 76, 76, 12, 4);
+  fill_vertical(cr, 76, 88, gold, darker(orange, 0.2));
+  for (double x : {8.0, 50.0, 92.0}) {
+    circle(cr, x, x == 50 ? 18 : 30, 6);
+    set(cr, x == 50 ? red : teal);
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace pawnrise::paint
