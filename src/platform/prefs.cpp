@@ -1,0 +1,309 @@
+#include "platform/prefs.h"
+
+#include <sqlite3.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+#include <utility>
+
+namespace pawnrise {
+namespace {
+
+// Floats are kept as their 32 bits in an INTEGER: a REAL column would turn NaN into NULL and
+// may fold -0.0 into 0, and a preference must read back exactly as it was written.
+constexpr std::string_view kSchema =
+    "CREATE TABLE IF NOT EXISTS prefs("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+    " value NOT NULL"
+    ") WITHOUT ROWID";
+
+constexpr std::string_view kUpsert =
+    "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)"
+    " ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+// Unusable data is set aside and replaced by a fresh store; any other failure (no permission,
+// no space...) would hit a fresh file just the same, so it is reported instead.
+bool is_damage_code(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// Runs `sql` (fixed text of ours, never built from data) and hands each row to `row`.
+template <typename Row>
+bool each_row(sqlite3* db, std::string_view sql, Row&& row) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt, nullptr) !=
+      SQLITE_OK) {
+    return false;
+  }
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) row(stmt);
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE;
+}
+
+bool run(sqlite3* db, std::string_view sql) {
+  return each_row(db, sql, [](sqlite3_stmt*) {});
+}
+
+std::string column_text(sqlite3_stmt* stmt, int col) {
+  const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+  return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
+               : std::string();
+}
+
+std::string timestamp_now() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return stamp;
+}
+
+std::filesystem::path with_suffix(std::filesystem::path p, std::string_view suffix) {
+  p += std::string(suffix);
+  return p;
+}
+
+// Moves the damaged file (and the log SQLite keeps beside it, which belongs to that file and
+// must not be replayed into the fresh one) to "<file>.damaged-YYYYMMDD-HHMMSS[-n]".
+std::filesystem::path set_aside(const std::filesystem::path& file, std::string& problem) {
+  namespace fs = std::filesystem;
+  const fs::path base = with_suffix(file, ".damaged-" + timestamp_now());
+  fs::path target = base;
+  std::error_code ec;
+  for (int n = 2; fs::exists(target, ec) || fs::exists(with_suffix(target, "-wal"), ec); ++n) {
+    target = with_suffix(base, "-" + std::to_string(n));
+  }
+  fs::rename(file, target, ec);
+  if (ec) {
+    problem = "cannot move the damaged store " + file.string() + " aside: " + ec.message();
+    return {};
+  }
+  for (std::string_view side : {"-wal", "-journal"}) {
+    if (fs::exists(with_suffix(file, side), ec)) {
+      fs::rename(with_suffix(file, side), with_suffix(target, side), ec);
+    }
+  }
+  fs::remove(with_suffix(file, "-shm"), ec);
+  return target;
+}
+
+}  // namespace
+
+PrefStore::PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values)
+    : db_(db), upsert_(upsert), values_(std::move(values)) {}
+
+PrefStore::~PrefStore() {
+  sqlite3_finalize(upsert_);
+  sqlite3_close_v2(db_);
+}
+
+// Checks and loads an opened connection; takes ownership of `db` either way.
+std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& problem,
+                                                      bool& damaged) {
+  Values values;
+  auto give_up = [&](bool bad_data, std::string why) -> std::unique_ptr<PrefStore> {
+    damaged = bad_data;
+    problem = std::move(why);
+    sqlite3_close_v2(db);
+    return nullptr;
+  };
+  auto sqlite_failure = [&] {
+    return give_up(is_damage_code(sqlite3_errcode(db)), sqlite3_errmsg(db));
+  };
+
+  sqlite3_extended_result_codes(db, 1);
+
+  std::string verdict;
+  if (!each_row(db, "PRAGMA quick_check", [&](sqlite3_stmt* s) {
+        if (verdict.empty()) verdict = column_text(s, 0);
+      })) {
+    return sqlite_failure();
+  }
+  if (verdict != "ok") return give_up(true, "integrity check failed: " + verdict);
+
+  // Only reads until the file is known to be ours, so a file set aside keeps its bytes.
+  // Each column as its name and its place in the primary key (0: not in it).
+  std::vector<std::pair<std::string, int>> columns;
+  if (!each_row(db, "PRAGMA table_info(prefs)", [&](sqlite3_stmt* s) {
+        columns.emplace_back(column_text(s, 1), sqlite3_column_int(s, 5));
+      })) {
+    return sqlite_failure();
+  }
+  const std::vector<std::pair<std::string, int>> ours = {{"key", 1}, {"kind", 0}, {"value", 0}};
+  if (!columns.empty() && columns != ours) {
+    return give_up(true, "the prefs table has an unknown layout");
+  }
+
+  bool rows_ok = true;
+  auto load_row = [&](sqlite3_stmt* s) {
+    const std::string kind = column_text(s, 1);
+    const int stored = sqlite3_column_type(s, 2);
+    const sqlite3_int64 n = sqlite3_column_int64(s, 2);
+    std::string key = column_text(s, 0);
+    if (kind == "int" && stored == SQLITE_INTEGER && n >= INT32_MIN && n <= INT32_MAX) {
+      values.insert_or_assign(std::move(key), static_cast<int>(n));
+    } else if (kind == "float" && stored == SQLITE_INTEGER && n >= 0 && n <= UINT32_MAX) {
+      values.insert_or_assign(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+    } else if (kind == "text" && stored == SQLITE_TEXT) {
+      values.insert_or_assign(std::move(key), column_text(s, 2));
+    } else {
+      rows_ok = false;
+    }
+  };
+  if (!columns.empty() && !each_row(db, "SELECT key, kind, value FROM prefs", load_row)) {
+    return sqlite_failure();
+  }
+  if (!rows_ok) return give_up(true, "a stored value does not match its type");
+
+  // WAL with synchronous=NORMAL: a commit is complete once its frames are written to the log,
+  // which happens before the write returns, so killing the process never loses an acknowledged
+  // write and never leaves a half-written store. Only a power cut could drop the last few
+  // commits (still without damage); FULL would pay an fsync per preference for that.
+  if (!run(db, "PRAGMA journal_mode=WAL") || !run(db, "PRAGMA synchronous=NORMAL") ||
+      (columns.empty() && !run(db, kSchema))) {
+    return sqlite_failure();
+  }
+
+  sqlite3_stmt* upsert = nullptr;
+  if (sqlite3_prepare_v3(db, kUpsert.data(), static_cast<int>(kUpsert.size()),
+                         SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK) {
+    return sqlite_failure();
+  }
+  return std::unique_ptr<PrefStore>(new PrefStore(db, upsert, std::move(values)));
+}
+
+PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
+  Opened out;
+  for (int tries = 0; tries < 2; ++tries) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::string problem;
+    bool damaged = false;
+    if (rc != SQLITE_OK) {
+      damaged = is_damage_code(rc);
+      problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+      sqlite3_close_v2(db);
+    } else if ((out.store = from_connection(db, problem, damaged))) {
+      return out;
+    }
+    // Damage found again in a file we just created means the fault is not in the data.
+    if (!damaged || tries > 0) {
+      out.error = "Cannot open the saved data " + file.string() + ": " + problem;
+      return out;
+    }
+    std::filesystem::path aside = set_aside(file, problem);
+    if (aside.empty()) {
+      out.error = "Cannot open the saved data: " + problem;
+      return out;
+    }
+    out.set_aside = aside.string();
+  }
+  return out;
+}
+
+std::unique_ptr<PrefStore> PrefStore::in_memory() {
+  sqlite3* db = nullptr;
+  std::string problem;
+  bool damaged = false;
+  if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+      SQLITE_OK) {
+    if (auto store = from_connection(db, problem, damaged)) return store;
+  } else {
+    sqlite3_close_v2(db);
+  }
+  // Only an out-of-memory condition gets here; there is nothing sensible to continue with.
+  std::fprintf(stderr, "pawnrise: cannot create an in-memory preference store: %s\n",
+               problem.c_str());
+  std::abort();
+}
+
+int PrefStore::get_int(std::string_view key) const {
+  auto it = values_.find(key);
+  const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+  return v ? *v : 0;
+}
+
+float PrefStore::get_float(std::string_view key) const {
+  auto it = values_.find(key);
+  const float* v = it == values_.end() ? nullptr : std::get_if<float>(&it->second);
+  return v ? *v : 0.0f;
+}
+
+std::string PrefStore::get_text(std::string_view key) const {
+  auto it = values_.find(key);
+  const std::string* v = it == values_.end() ? nullptr : std::get_if<std::string>(&it->second);
+  return v ? *v : std::string();
+}
+
+void PrefStore::set_int(std::string_view key, int v) {
+  write(key, v);
+}
+void PrefStore::set_float(std::string_view key, float v) {
+  write(key, v);
+}
+void PrefStore::set_text(std::string_view key, std::string_view v) {
+  write(key, std::string(v));
+}
+
+void PrefStore::write(std::string_view key, Value v) {
+  sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  if (const int* i = std::get_if<int>(&v)) {
+    sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 3, *i);
+  } else if (const float* f = std::get_if<float>(&v)) {
+    sqlite3_bind_text(upsert_, 2, "float", 5, SQLITE_STATIC);
+    sqlite3_bind_int64(upsert_, 3, std::bit_cast<std::uint32_t>(*f));
+  } else {
+    const std::string& t = std::get<std::string>(v);
+    sqlite3_bind_text(upsert_, 2, "text", 4, SQLITE_STATIC);
+    sqlite3_bind_text(upsert_, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
+  }
+  if (sqlite3_step(upsert_) != SQLITE_DONE) {
+    std::fprintf(stderr, "pawnrise: could not save preference \"%.*s\": %s\n",
+                 static_cast<int>(key.size()), key.data(), sqlite3_errmsg(db_));
+  }
+  sqlite3_reset(upsert_);
+  sqlite3_clear_bindings(upsert_);
+
+  auto it = values_.find(key);
+  if (it == values_.end()) {
+    values_.emplace(std::string(key), std::move(v));
+  } else {
+    it->second = std::move(v);
+  }
+}
+
+bool PrefStore::has(std::string_view key) const {
+  return values_.find(key) != values_.end();
+}
+
+PrefType PrefStore::type(std::string_view key) const {
+  auto it = values_.find(key);
+  if (it == values_.end()) return PrefType::Absent;
+  switch (it->second.index()) {
+    case 0:
+      return PrefType::Int;
+    case 1:
+      return PrefType::Float;
+    default:
+      return PrefType::Text;
+  }
+}
+
+std::vector<std::string> PrefStore::keys() const {
+  std::vector<std::string> out;
+  out.reserve(values_.size());
+  for (const auto& [key, value] : values_) out.push_back(key);
+  return out;
+}
+
+}  // namespace pawnrise

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace pawnrise {
+
+enum class PrefType { Absent, Int, Float, Text };
+
+// The game's persistent typed key-value store. Reads are served from a copy in memory; every
+// write goes straight to SQLite as one committed statement, so whatever a caller was told was
+// written survives the process being killed right after.
+class PrefStore {
+ public:
+  // Result of open(): errors are values, never exceptions.
+  struct Opened {
+    std::unique_ptr<PrefStore> store;  // null only if `error` is set
+    std::string set_aside;             // non-empty: the damaged file was renamed to this path
+    std::string error;                 // non-empty: could not open at all (one line, for the user)
+  };
+
+  // Opens (creating if missing) the store in `file`. A file that is not a readable store of
+  // ours is renamed aside and a fresh, empty store takes its place.
+  static Opened open(const std::filesystem::path& file);
+  // The same behaviour without a file, for tests and throwaway sessions.
+  static std::unique_ptr<PrefStore> in_memory();
+
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+  ~PrefStore();
+
+  // A key that is absent or holds another type reads as the type's zero.
+  int get_int(std::string_view key) const;
+  float get_float(std::string_view key) const;
+  std::string get_text(std::string_view key) const;
+
+  // Each write replaces the key's value and type, and is committed when it returns. A write the
+  // disk refuses is reported on stderr; the value still holds for this run.
+  void set_int(std::string_view key, int v);
+  void set_float(std::string_view key, float v);
+  void set_text(std::string_view key, std::string_view v);
+
+  bool has(std::string_view key) const;
+  PrefType type(std::string_view key) const;
+  std::vector<std::string> keys() const;  // sorted
+
+ private:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values);
+  static std::unique_ptr<PrefStore> from_connection(sqlite3* db, std::string& problem,
+                                                    bool& damaged);
+
+  void write(std::string_view key, Value v);
+
+  sqlite3* db_;
+  sqlite3_stmt* upsert_;
+  Values values_;
+};
+
+}  // namespace pawnrise

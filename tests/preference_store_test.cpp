@@ -1,0 +1,405 @@
+#include "platform/prefs.h"
+
+#include "frontend/keys.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <regex>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace pawnrise {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TempDir {
+ public:
+  TempDir() {
+    std::string tmpl = (fs::temp_directory_path() / "pawnrise-prefs-XXXXXX").string();
+    path_ = mkdtemp(tmpl.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::unique_ptr<PrefStore> open_clean(const fs::path& file) {
+  PrefStore::Opened opened = PrefStore::open(file);
+  EXPECT_EQ(opened.error, "");
+  EXPECT_EQ(opened.set_aside, "");
+  return std::move(opened.store);
+}
+
+using Written = std::variant<int, float, std::string>;
+
+struct Case {
+  std::string key;
+  Written value;
+};
+
+void write(PrefStore& store, const Case& c) {
+  if (auto* i = std::get_if<int>(&c.value)) store.set_int(c.key, *i);
+  if (auto* f = std::get_if<float>(&c.value)) store.set_float(c.key, *f);
+  if (auto* t = std::get_if<std::string>(&c.value)) store.set_text(c.key, *t);
+}
+
+void expect_reads_back(const PrefStore& store, const Case& c) {
+  SCOPED_TRACE("key " + c.key);
+  ASSERT_TRUE(store.has(c.key));
+  if (auto* i = std::get_if<int>(&c.value)) {
+    EXPECT_EQ(store.type(c.key), PrefType::Int);
+    EXPECT_EQ(store.get_int(c.key), *i);
+  }
+  if (auto* f = std::get_if<float>(&c.value)) {
+    EXPECT_EQ(store.type(c.key), PrefType::Float);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(store.get_float(c.key)),
+              std::bit_cast<std::uint32_t>(*f));
+  }
+  if (auto* t = std::get_if<std::string>(&c.value)) {
+    EXPECT_EQ(store.type(c.key), PrefType::Text);
+    EXPECT_EQ(store.get_text(c.key), *t);
+  }
+}
+
+TEST(PreferenceStore, EverySavedValueReadsBackExactlyAfterTheGameRestarts) {
+  const std::vector<Case> cases = {
+      {std::string(keys::Coins), 1000.0f},
+      {"lowest", INT_MIN},
+      {"highest", INT_MAX},
+      {"negative zero", -0.0f},
+      {"quiet nan with payload", std::bit_cast<float>(std::uint32_t{0x7fc12345})},
+      {"infinity", std::numeric_limits<float>::infinity()},
+      {"smallest subnormal", std::bit_cast<float>(std::uint32_t{1})},
+      {"tenth", 0.1f},
+      {std::string(keys::UserName), std::string("O'Brien \"the\" 🎲 Zoë")},
+      {"injection", std::string("'); DROP TABLE prefs; --")},
+      {"empty text", std::string()},
+      {"key ' with \" quotes; --", 7},
+  };
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  {
+    auto store = open_clean(file);
+    ASSERT_TRUE(store);
+    for (const Case& c : cases) write(*store, c);
+    for (const Case& c : cases) expect_reads_back(*store, c);
+  }
+  auto reopened = open_clean(file);
+  ASSERT_TRUE(reopened);
+  for (const Case& c : cases) expect_reads_back(*reopened, c);
+
+  std::vector<std::string> expected_keys;
+  for (const Case& c : cases) expected_keys.push_back(c.key);
+  std::sort(expected_keys.begin(), expected_keys.end());
+  EXPECT_EQ(reopened->keys(), expected_keys);
+}
+
+TEST(PreferenceStore, AWriteReplacesValueAndTypeAndTheOldTypeReadsAsZero) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  const std::vector<Written> sequence = {5, std::string("1000"), 2.5f, -3};
+  for (std::size_t step = 0; step < sequence.size(); ++step) {
+    const Case c{std::string(keys::Coins), sequence[step]};
+    {
+      auto store = open_clean(file);
+      ASSERT_TRUE(store);
+      write(*store, c);
+      expect_reads_back(*store, c);
+    }
+    auto reopened = open_clean(file);
+    ASSERT_TRUE(reopened);
+    expect_reads_back(*reopened, c);
+    EXPECT_EQ(reopened->keys().size(), 1u);
+    // No conversion between types: "1000" as text is not 1000 coins.
+    if (!std::holds_alternative<int>(c.value)) {
+      EXPECT_EQ(reopened->get_int(keys::Coins), 0);
+    }
+    if (!std::holds_alternative<float>(c.value)) {
+      EXPECT_EQ(reopened->get_float(keys::Coins), 0.0f);
+    }
+    if (!std::holds_alternative<std::string>(c.value)) {
+      EXPECT_EQ(reopened->get_text(keys::Coins), "");
+    }
+  }
+}
+
+TEST(PreferenceStore, AKeyNeverWrittenReadsAsZeroAndIsAbsent) {
+  auto store = PrefStore::in_memory();
+  EXPECT_EQ(store->get_int(keys::Coins), 0);
+  EXPECT_EQ(store->get_float(keys::Coins), 0.0f);
+  EXPECT_EQ(store->get_text(keys::Coins), "");
+  EXPECT_FALSE(store->has(keys::Coins));
+  EXPECT_EQ(store->type(keys::Coins), PrefType::Absent);
+
+  store->set_text(keys::dayis, "");
+  EXPECT_TRUE(store->has(keys::dayis));
+  EXPECT_EQ(store->type(keys::dayis), PrefType::Text);
+  EXPECT_FALSE(store->has(keys::Coins));
+}
+
+// Builds a real store holding `count` keys and closes it, so everything is in the main file.
+void make_store_with_keys(const fs::path& file, int count) {
+  auto store = open_clean(file);
+  ASSERT_TRUE(store);
+  for (int i = 0; i < count; ++i) store->set_text("key" + std::to_string(i), std::string(40, 'v'));
+}
+
+void run_sql(const fs::path& file, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct Damage {
+  const char* what;
+  void (*inflict)(const fs::path& file);
+};
+
+TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
+  const std::vector<Damage> damages = {
+      {"text instead of a database",
+       [](const fs::path& f) { write_file(f, std::string(3000, 'x') + "\nnot a database\n"); }},
+      {"garbage over a table page",
+       [](const fs::path& f) {
+         make_store_with_keys(f, 300);
+         std::string bytes = read_file(f);
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         std::fill(bytes.begin() + 4096 + 16, bytes.begin() + 3 * 4096, '\xa5');
+         write_file(f, bytes);
+       }},
+      {"a database cut short",
+       [](const fs::path& f) {
+         make_store_with_keys(f, 300);
+         fs::resize_file(f, fs::file_size(f) / 2);
+       }},
+      {"a prefs table of another layout",
+       [](const fs::path& f) { run_sql(f, "CREATE TABLE prefs(name TEXT, number INTEGER);"); }},
+      {"a prefs table whose keys are not unique",
+       [](const fs::path& f) { run_sql(f, "CREATE TABLE prefs(key TEXT, kind TEXT, value);"); }},
+      {"a value that does not match its type",
+       [](const fs::path& f) {
+         make_store_with_keys(f, 1);
+         run_sql(f, "INSERT INTO prefs VALUES ('Coins', 'int', 'plenty');");
+       }},
+  };
+  const std::regex aside_name(R"(prefs\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
+
+  for (const Damage& d : damages) {
+    SCOPED_TRACE(d.what);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite";
+    d.inflict(file);
+    const std::string damaged_bytes = read_file(file);
+
+    PrefStore::Opened opened = PrefStore::open(file);
+    ASSERT_TRUE(opened.store);
+    EXPECT_EQ(opened.error, "");
+    ASSERT_NE(opened.set_aside, "");
+    EXPECT_TRUE(std::regex_match(fs::path(opened.set_aside).filename().string(), aside_name))
+        << opened.set_aside;
+    EXPECT_TRUE(read_file(opened.set_aside) == damaged_bytes) << "the file kept aside was changed";
+    EXPECT_TRUE(opened.store->keys().empty());
+
+    opened.store->set_int(keys::TotalGames, 3);
+    opened.store.reset();
+    auto fresh = open_clean(file);
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(fresh->get_int(keys::TotalGames), 3);
+  }
+}
+
+TEST(PreferenceStore, ASecondDamagedFileDoesNotOverwriteTheFirstOneKeptAside) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  std::vector<std::string> asides;
+  for (const char* junk : {"first junk", "second junk"}) {
+    write_file(file, std::string(2000, '#') + junk);
+    PrefStore::Opened opened = PrefStore::open(file);
+    ASSERT_TRUE(opened.store);
+    asides.push_back(opened.set_aside);
+    EXPECT_EQ(read_file(opened.set_aside), std::string(2000, '#') + junk);
+  }
+  EXPECT_NE(asides[0], asides[1]);
+  EXPECT_EQ(read_file(asides[0]), std::string(2000, '#') + "first junk");
+}
+
+TEST(PreferenceStore, AFileThatCannotBeCreatedIsAnErrorNotADamagedStore) {
+  TempDir dir;
+  write_file(dir.path() / "plain", "a file, not a folder");
+  PrefStore::Opened opened = PrefStore::open(dir.path() / "plain" / "prefs.sqlite");
+  EXPECT_FALSE(opened.store);
+  EXPECT_EQ(opened.set_aside, "");
+  EXPECT_NE(opened.error, "");
+  EXPECT_EQ(opened.error.find('\n'), std::string::npos);
+}
+
+// Runs `body` in a child process with its stderr captured; returns the exit status and stderr.
+template <typename Body>
+std::pair<int, std::string> in_child(Body body) {
+  int err_pipe[2];
+  if (pipe(err_pipe) != 0) return {-1, ""};
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(err_pipe[1], STDERR_FILENO);
+    close(err_pipe[0]);
+    _exit(body());
+  }
+  close(err_pipe[1]);
+  std::string err;
+  char buf[512];
+  for (ssize_t n; (n = read(err_pipe[0], buf, sizeof buf)) > 0;) err.append(buf, n);
+  close(err_pipe[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return {status, err};
+}
+
+TEST(PreferenceStore, AWriteTheDiskRefusesKeepsTheValueForThisRunAndSaysSoOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  const std::string big(256 * 1024, 'b');
+  auto [status, err] = in_child([&] {
+    auto store = PrefStore::open(file).store;
+    if (!store) return 2;
+    store->set_int(keys::TotalGames, 4);
+    // Files may no longer grow: the next write that needs room fails as on a full disk.
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{static_cast<rlim_t>(fs::file_size(fs::path(file.string() + "-wal"))),
+                       RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    store->set_text(keys::UserName, big);
+    return store->get_text(keys::UserName) == big ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find(keys::UserName), std::string::npos) << err;
+
+  auto reopened = open_clean(file);
+  ASSERT_TRUE(reopened);
+  EXPECT_EQ(reopened->get_int(keys::TotalGames), 4);
+  EXPECT_FALSE(reopened->has(keys::UserName));
+}
+
+// What the writer child of `round` stores for its n-th write. Rounds reuse the keys with new
+// values, so the store stays the size of a real one and a value left by an earlier round
+// cannot pass for this one.
+Case crash_case(int round, int n) {
+  const std::string key = "k" + std::to_string(n);
+  switch (n % 3) {
+    case 0:
+      return {key, n * 7919 + round};
+    case 1:
+      return {key, static_cast<float>(n) + static_cast<float>(round) / 64.0f};
+    default:
+      return {key, "it's round " + std::to_string(round) + ", write " + std::to_string(n)};
+  }
+}
+
+TEST(PreferenceStore, KillingTheGameMidWriteLosesNothingItWasToldWasSaved) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 rng(seed);
+  // Most writers live a few milliseconds, so kills land while the store opens as often as
+  // mid-write; every eighth lives long enough to fill the log past the size at which it is
+  // copied into the main file, so kills land during that copy too.
+  std::uniform_int_distribution<int> short_life_us(0, 30000);
+  std::uniform_int_distribution<int> long_life_us(200000, 600000);
+  constexpr int kRounds = 60;
+
+  for (int round = 0; round < kRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    int acks[2];
+    ASSERT_EQ(pipe(acks), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(acks[0]);
+      // Tells the parent when to start its clock: forking a sanitized process takes a while.
+      const int started = -1;
+      if (::write(acks[1], &started, sizeof started) != sizeof started) _exit(3);
+      auto store = PrefStore::open(file).store;
+      if (!store) _exit(2);
+      for (int n = 0; n < 1000000; ++n) {
+        write(*store, crash_case(round, n));
+        store->set_int("last", round * 1000000 + n);
+        if (::write(acks[1], &n, sizeof n) != sizeof n) _exit(3);
+      }
+      _exit(0);
+    }
+    close(acks[1]);
+    int started = 0;
+    ASSERT_EQ(read(acks[0], &started, sizeof started), static_cast<ssize_t>(sizeof started));
+
+    std::vector<int> acked;
+    auto take = [&](int timeout_ms) {
+      pollfd p{acks[0], POLLIN, 0};
+      if (poll(&p, 1, timeout_ms) <= 0) return false;
+      int buf[256];
+      const ssize_t got = read(acks[0], buf, sizeof buf);
+      if (got <= 0) return false;
+      acked.insert(acked.end(), buf, buf + got / static_cast<ssize_t>(sizeof(int)));
+      return true;
+    };
+    const auto deadline =
+        std::chrono::steady_clock::now() +
+        std::chrono::microseconds(round % 8 == 7 ? long_life_us(rng) : short_life_us(rng));
+    while (std::chrono::steady_clock::now() < deadline) take(1);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself, status " << status;
+    while (take(0)) {
+    }
+    close(acks[0]);
+
+    auto store = open_clean(file);
+    ASSERT_TRUE(store);
+    for (int n : acked) expect_reads_back(*store, crash_case(round, n));
+    // The write under way when the kill came may have landed, but nothing after it.
+    if (!acked.empty()) {
+      EXPECT_GE(store->get_int("last"), round * 1000000 + acked.back());
+      EXPECT_LE(store->get_int("last"), round * 1000000 + acked.back() + 1);
+    }
+    if (HasFatalFailure() || HasNonfatalFailure()) return;
+  }
+}
+
+}  // namespace
+}  // namespace pawnrise
