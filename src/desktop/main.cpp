@@ -1,6 +1,6 @@
-#include <cstdio>
+#include "script/cli.h"
 
-int main() {
-  std::puts("Pawnrise: the desktop front end is not built yet; run `pawnrise script FILE` for headless play.");
-  return 0;
+int main(int argc, char** argv) {
+  // The window arrives with the desktop front end; until then the program runs sessions only.
+  return pawnrise::run_command_line(argc, argv, pawnrise::FrontEnd{});
 }

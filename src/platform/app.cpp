@@ -78,6 +78,7 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
   device_ = std::make_unique<Device>(journal_);
   audio_ = std::make_unique<Audio>(journal_);
   resources_ = std::make_unique<Resources>();
+  device_->set_data_folder(config_.data_folder);
   if (config_.data_folder.empty()) {
     prefs_ = PrefStore::in_memory();
     analytics_ = std::make_unique<Analytics>(journal_);

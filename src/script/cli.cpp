@@ -1,0 +1,98 @@
+#include "script/cli.h"
+
+#include <fstream>
+#include <iostream>
+
+#include "script/session.h"
+
+namespace pawnrise {
+
+int run_scripts(const std::vector<std::string>& files,
+                const std::optional<std::filesystem::path>& data_dir) {
+  if (files.empty()) {
+    std::cerr << "pawnrise script: name at least one FILE, or - for standard input\n";
+    return 2;
+  }
+  ScriptSession session({data_dir});
+  for (const std::string& file : files) {
+    ScriptSession::Result r = ScriptSession::kOk;
+    if (file == "-") {
+      r = session.run(std::cin, std::cout, "stdin", true);
+    } else {
+      std::ifstream in(file);
+      if (!in) {
+        std::cerr << "pawnrise script: cannot read " << file << "\n";
+        return 2;
+      }
+      r = session.run(in, std::cout, file, false);
+    }
+    if (r != ScriptSession::kOk) return r;
+  }
+  std::cout.flush();
+  return 0;
+}
+
+namespace {
+void print_help(const FrontEnd& fe) {
+  std::cout
+      << "Pawnrise " PAWNRISE_VERSION
+         " - Ludo for two to four players\n\n"
+         "Usage:\n"
+         "  pawnrise [--data-dir DIR]                 start the game in a window\n"
+         "  pawnrise [--data-dir DIR] script FILE...  run scripted sessions headless (- reads "
+         "stdin)\n"
+      << fe.help
+      << "  pawnrise --help | --version\n\n"
+         "The data folder is --data-dir, else $PAWNRISE_DATA_DIR, else $XDG_DATA_HOME/pawnrise,\n"
+         "else ~/.local/share/pawnrise. Scripts default to a fresh temporary one.\n\n"
+      << script_help();
+}
+}  // namespace
+
+int run_command_line(int argc, char** argv, const FrontEnd& front_end) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::optional<std::filesystem::path> data_dir;
+  std::size_t i = 0;
+  while (i < args.size()) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      print_help(front_end);
+      return 0;
+    }
+    if (a == "--version") {
+      std::cout << "pawnrise " PAWNRISE_VERSION "\n";
+      return 0;
+    }
+    if (a == "--data-dir") {
+      if (i + 1 >= args.size()) {
+        std::cerr << "pawnrise: --data-dir needs a folder\n";
+        return 2;
+      }
+      data_dir = args[i + 1];
+      i += 2;
+      continue;
+    }
+    if (a.rfind("--data-dir=", 0) == 0) {
+      data_dir = a.substr(11);
+      ++i;
+      continue;
+    }
+    break;
+  }
+  if (i == args.size()) {
+    if (!front_end.play) {
+      std::cout << "Pawnrise: this build has no game window; run `pawnrise script FILE` for "
+                   "headless play.\n";
+      return 0;
+    }
+    return front_end.play(data_dir);
+  }
+  const std::string& command = args[i];
+  std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
+  if (command == "script") return run_scripts(rest, data_dir);
+  if (command == "shot" && front_end.shot) return front_end.shot(rest, data_dir);
+  std::cerr << "pawnrise: unknown command '" << command << "' (see pawnrise --help)\n";
+  return 2;
+}
+
+}  // namespace pawnrise

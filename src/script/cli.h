@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pawnrise {
+
+// What the program can do besides headless sessions; the desktop fills these in.
+struct FrontEnd {
+  // Opens the game window. Returns the exit code.
+  std::function<int(const std::optional<std::filesystem::path>& data_dir)> play;
+  // `pawnrise shot --script FILE --out PNG [--size WxH]`. Gets the words after "shot".
+  std::function<int(const std::vector<std::string>& args,
+                    const std::optional<std::filesystem::path>& data_dir)>
+      shot;
+  // Extra lines for --help.
+  std::string help;
+};
+
+// The whole command line: `pawnrise [--data-dir DIR] [script FILE...|-] [shot ...]`, --help,
+// --version. Returns the exit code.
+int run_command_line(int argc, char** argv, const FrontEnd& front_end);
+
+// `pawnrise script FILE...` (or `-`): runs the files as one session.
+int run_scripts(const std::vector<std::string>& files,
+                const std::optional<std::filesystem::path>& data_dir);
+
+}  // namespace pawnrise

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pawnrise {
+
+class App;
+class DataFolder;
+
+// A scripted session: text commands run on a headless game in virtual time. The command set is
+// described in `pawnrise --help` and in script_help().
+class ScriptSession {
+ public:
+  enum Result { kOk = 0, kExpectFailed = 1, kParseError = 2 };
+
+  struct Options {
+    std::optional<std::filesystem::path> data_folder;  // --data-dir; else a fresh temporary one
+  };
+
+  explicit ScriptSession(Options options);
+  ~ScriptSession();
+  ScriptSession(const ScriptSession&) = delete;
+  ScriptSession& operator=(const ScriptSession&) = delete;
+
+  // Runs every line of `in`. `name` is used in messages. With `interactive`, every answer is
+  // flushed at once so another program can drive the session line by line.
+  Result run(std::istream& in, std::ostream& out, const std::string& name, bool interactive);
+
+  // The game the session drives; created by the first command that needs it.
+  App& app();
+  bool has_app() const { return app_ != nullptr; }
+
+ private:
+  struct Failure {
+    Result result;
+    std::string message;
+  };
+  std::optional<Failure> execute(const std::vector<std::string>& words, const std::string& line,
+                                 std::ostream& out);
+  std::optional<Failure> query(const std::vector<std::string>& words, std::string& answer);
+
+  Options options_;
+  std::optional<std::uint64_t> seed_;
+  int fps_ = 60;
+  std::filesystem::path temp_folder_;
+  std::unique_ptr<DataFolder> folder_;
+  std::unique_ptr<App> app_;
+  struct Pending;  // device settings made before the game started
+  std::unique_ptr<Pending> pending_;
+};
+
+// Splits a line into words; "double quoted" words keep their spaces (\" and \\ escape).
+// Returns nothing when a quote is left open.
+std::optional<std::vector<std::string>> split_words(const std::string& line);
+
+const char* script_help();
+
+}  // namespace pawnrise

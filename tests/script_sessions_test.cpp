@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+};
+
+// Runs the real program on a script given as text, the way a player's tools would.
+Outcome run_script(const std::string& script, const std::string& extra_args = "") {
+  static int counter = 0;
+  const fs::path file = fs::temp_directory_path() / ("pawnrise-test-" + std::to_string(::getpid()) +
+                                                     "-" + std::to_string(counter++) + ".pws");
+  std::ofstream(file) << script;
+  const std::string cmd =
+      std::string(PAWNRISE_BINARY) + " " + extra_args + " script " + file.string() + " 2>&1";
+  Outcome r;
+  FILE* p = ::popen(cmd.c_str(), "r");
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  fs::remove(file);
+  return r;
+}
+
+struct ScriptSessions : ::testing::Test {
+  fs::path dir = fs::temp_directory_path() / ("pawnrise-data-" + std::to_string(::getpid()));
+  void SetUp() override { fs::remove_all(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(ScriptSessions, PreferencesWrittenInOneRunReadBackInTheNextWithTheirTypes) {
+  Outcome first =
+      run_script("data " + dir.string() +
+                 "\npref set Coins float 1250.5\npref set UserName text \"Ann \\\"Lee\\\"\"\n"
+                 "pref set isLogin int 1\npref set isLogin text replaced\n");
+  ASSERT_EQ(first.code, 0) << first.out;
+  Outcome second = run_script(
+      "data " + dir.string() +
+      "\npref Coins\ntype Coins\npref UserName\ntype isLogin\npref isLogin\npref Missing\n");
+  ASSERT_EQ(second.code, 0) << second.out;
+  EXPECT_EQ(
+      second.out,
+      "pref Coins = 1250.5\ntype Coins = float\npref UserName = Ann \"Lee\"\ntype isLogin = text\n"
+      "pref isLogin = replaced\npref Missing = absent\n");
+}
+
+TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLineApart) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"# a comment\n\npref set A int 3\nexpect pref A == 3\nexpect pref A >= 2.5\nexpect type A "
+       "!= text\n",
+       0, ""},
+      {"pref set A int 3\nexpect pref A < 3\npref set B int 1\n", 1, ":2: expect pref A < 3"},
+      {"screen NoSuchScreen\n", 1, "no screen named 'NoSuchScreen'"},
+      {"tap NoSuchObject\n", 1, "NoSuchObject"},
+      {"value NoSuchController.Field\n", 1, "NoSuchController"},
+      {"frobnicate\n", 2, ":1: frobnicate"},
+      {"pref set A int notanumber\n", 2, "usage"},
+      {"expect pref A\n", 2, "usage"},
+      {"pref set A text \"open quote\n", 2, "quote"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run_script(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
+  }
+}
+
+TEST_F(ScriptSessions, ASecondCopyOnTheSameDataFolderRefusesWithOneLine) {
+  fs::create_directories(dir);
+  // The first copy holds the folder while it waits in virtual time... which is instant, so hold
+  // it from this process instead through a running interactive session.
+  const std::string cmd =
+      std::string(PAWNRISE_BINARY) + " --data-dir " + dir.string() + " script - > /dev/null";
+  FILE* holder = ::popen(cmd.c_str(), "w");
+  std::fputs("pref set A int 1\n", holder);
+  std::fflush(holder);
+  // Wait until the first copy has taken the folder.
+  for (int i = 0; i < 200 && !fs::exists(dir / "prefs.sqlite"); ++i) ::usleep(20000);
+  Outcome second = run_script("pref A\n", "--data-dir " + dir.string());
+  ::pclose(holder);
+  EXPECT_EQ(second.code, 1);
+  EXPECT_NE(second.out.find("already"), std::string::npos) << second.out;
+  EXPECT_EQ(std::count(second.out.begin(), second.out.end(), '\n'), 2)
+      << second.out;  // the line and its reason
+}
+
+TEST_F(ScriptSessions, ADamagedStoreIsSetAsideAndThePlayerIsToldByAToast) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "prefs.sqlite")
+      << "this is not a database, just some text that got in the way";
+  Outcome r = run_script("data " + dir.string() + "\npref Coins\ntoasts\npref set Coins float 5\n");
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_NE(r.out.find("pref Coins = absent"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("toast \""), std::string::npos) << r.out;
+  int aside = 0;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().find("damaged") != std::string::npos) ++aside;
+  EXPECT_EQ(aside, 1);
+}
+
+TEST_F(ScriptSessions, AFolderThatCannotBeCreatedStopsTheSessionWithOneLine) {
+  fs::create_directories(dir);
+  std::ofstream(dir / "file") << "x";
+  Outcome r = run_script("pref A\n", "--data-dir " + (dir / "file" / "sub").string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find((dir / "file").string()), std::string::npos) << r.out;
+}
+
+}  // namespace
