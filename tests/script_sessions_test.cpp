@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -120,6 +122,69 @@ TEST_F(ScriptSessions, AFolderThatCannotBeCreatedStopsTheSessionWithOneLine) {
   Outcome r = run_script("pref A\n", "--data-dir " + (dir / "file" / "sub").string());
   EXPECT_EQ(r.code, 1);
   EXPECT_NE(r.out.find((dir / "file").string()), std::string::npos) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Starts `pawnrise script -` with pipes both ways.
+struct Child {
+  pid_t pid = -1;
+  FILE* to = nullptr;
+  FILE* from = nullptr;
+};
+
+Child start_interactive(const std::string& data_dir) {
+  int in[2], out[2];
+  EXPECT_EQ(::pipe(in), 0);
+  EXPECT_EQ(::pipe(out), 0);
+  Child c;
+  c.pid = ::fork();
+  if (c.pid == 0) {
+    ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
+    ::close(in[1]);
+    ::close(out[0]);
+    ::execl(PAWNRISE_BINARY, PAWNRISE_BINARY, "--data-dir", data_dir.c_str(), "script", "-",
+            nullptr);
+    ::_exit(127);
+  }
+  ::close(in[0]);
+  ::close(out[1]);
+  c.to = ::fdopen(in[1], "w");
+  c.from = ::fdopen(out[0], "r");
+  return c;
+}
+
+TEST_F(ScriptSessions, EveryAnsweredWriteSurvivesTheProgramBeingKilledAtAnyMoment) {
+  std::srand(20261223);
+  int acknowledged = 0;
+  for (int round = 0; round < 12; ++round) {
+    Child c = start_interactive(dir.string());
+    const int writes = 5 + std::rand() % 40;
+    for (int i = 0; i < writes; ++i) {
+      const int key = acknowledged;
+      std::fprintf(c.to, "pref set Key%d int %d\n", key, key * 7);
+      std::fflush(c.to);
+      if (i == writes - 1) break;  // the last write is in flight when the kill comes
+      char line[64];
+      ASSERT_NE(std::fgets(line, sizeof line, c.from), nullptr);
+      ASSERT_STREQ(line, "ok\n");
+      ++acknowledged;
+    }
+    ::usleep(static_cast<useconds_t>(std::rand() % 3000));
+    ::kill(c.pid, SIGKILL);
+    ::waitpid(c.pid, nullptr, 0);
+    std::fclose(c.to);
+    std::fclose(c.from);
+  }
+  std::string check;
+  for (int k = 0; k < acknowledged; ++k)
+    check += "expect pref Key" + std::to_string(k) + " == " + std::to_string(k * 7) + "\n";
+  Outcome r = run_script(check, "--data-dir " + dir.string());
+  EXPECT_EQ(r.code, 0) << r.out;
+  EXPECT_GT(acknowledged, 12);
 }
 
 }  // namespace
