@@ -319,14 +319,15 @@ TEST(PreferenceStore, AWriteTheDiskRefusesKeepsTheValueForThisRunAndSaysSoOnce) 
 // values, so the store stays the size of a real one and a value left by an earlier round
 // cannot pass for this one.
 Case crash_case(int round, int n) {
-  const std::string key = "k" + std::to_string(n);
+  std::string key = "k";
+  key += std::to_string(n);
   switch (n % 3) {
     case 0:
       return {key, n * 7919 + round};
     case 1:
       return {key, static_cast<float>(n) + static_cast<float>(round) / 64.0f};
     default:
-      return {key, "it's round " + std::to_string(round) + ", write " + std::to_string(n)};
+      return {key, std::string("it's ") + key + " of round " + std::to_string(round)};
   }
 }
 

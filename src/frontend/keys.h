@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,19 @@
 // a misspelt key is a compile error rather than a silently empty value. Numbered families are
 // functions; their index is written in decimal without leading zeros.
 namespace pawnrise::keys {
+
+namespace detail {
+// Appends piece by piece: GCC 12 at -O3 flags `"text" + std::string(...)` with a false
+// -Wrestrict, which would break the release build.
+inline std::string join(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view p : parts) out += p;
+  return out;
+}
+inline std::string numbered(std::string_view stem, int i) {
+  return join({stem, std::to_string(i)});
+}
+}  // namespace detail
 
 // Match rules and modes
 inline constexpr std::string_view DataBase = "DataBase";
@@ -37,7 +51,7 @@ inline constexpr std::string_view Tournament = "_Tournament";
 // The killer flag of a colour ("Blue", "Red", "Green", "Yellow") in one mode, for code shared
 // by the modes: killer("Green", mode_suffix::Online) is IsGreenKiller_Online.
 inline std::string killer(std::string_view colour, std::string_view mode_suffix) {
-  return "Is" + std::string(colour) + "Killer" + std::string(mode_suffix);
+  return detail::join({"Is", colour, "Killer", mode_suffix});
 }
 
 // Navigation and first run
@@ -55,12 +69,6 @@ inline constexpr std::string_view LoseGames = "LoseGames";
 inline constexpr std::string_view dayis = "dayis";
 inline constexpr std::string_view Current_Board = "Current_Board";
 inline constexpr std::string_view AllBoardUnlock = "AllBoardUnlock";
-
-namespace detail {
-inline std::string numbered(std::string_view stem, int i) {
-  return std::string(stem) + std::to_string(i);
-}
-}  // namespace detail
 
 // Lock state of board skin n (1..5).
 inline std::string Board(int n) {
@@ -106,7 +114,7 @@ inline constexpr std::string_view T32_2_Player1 = "T32_2_Player1";
 // The lock flag of a tournament city, named by its "Tournament_WhichCity" value:
 // city_lock("LondonMode") is LondonModelock.
 inline std::string city_lock(std::string_view city) {
-  return std::string(city) + "lock";
+  return detail::join({city, "lock"});
 }
 
 // Knockout entrants 1..7.
@@ -123,26 +131,26 @@ inline std::string SemiFinal_Winner(int i) {
 // Group-stage tournaments of `players` (16 or 32) entrants, for code shared by both sizes.
 // Entrant names by index 0..players-1 (index 0 is the player).
 inline std::string SetPlayerof(int players, int i) {
-  return "SetPlayerof" + std::to_string(players) + "_" + std::to_string(i);
+  return detail::join({"SetPlayerof", std::to_string(players), "_", std::to_string(i)});
 }
 // The record of entrant i (1..players). Note the capital P of "totalmatches_Player".
 inline std::string group_totalmatches(int players, int i) {
-  return "T" + std::to_string(players) + "_totalmatches_Player" + std::to_string(i);
+  return detail::join({"T", std::to_string(players), "_totalmatches_Player", std::to_string(i)});
 }
 inline std::string group_winmatches(int players, int i) {
-  return "T" + std::to_string(players) + "_winmatches_player" + std::to_string(i);
+  return detail::join({"T", std::to_string(players), "_winmatches_player", std::to_string(i)});
 }
 inline std::string group_losematches(int players, int i) {
-  return "T" + std::to_string(players) + "_losematches_player" + std::to_string(i);
+  return detail::join({"T", std::to_string(players), "_losematches_player", std::to_string(i)});
 }
 inline std::string group_points(int players, int i) {
-  return "T" + std::to_string(players) + "_points_player" + std::to_string(i);
+  return detail::join({"T", std::to_string(players), "_points_player", std::to_string(i)});
 }
 // Entrant i drawn into the stage of `stage` players after the group stage:
 // group_stage_player(16, 8, 3) is "T16_8_Player3".
 inline std::string group_stage_player(int players, int stage, int i) {
-  return "T" + std::to_string(players) + "_" + std::to_string(stage) + "_Player" +
-         std::to_string(i);
+  return detail::join(
+      {"T", std::to_string(players), "_", std::to_string(stage), "_Player", std::to_string(i)});
 }
 
 inline std::string SetPlayerof16_(int i) {

@@ -79,7 +79,7 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string& 
   fs::path target = base;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec) || fs::exists(with_suffix(target, "-wal"), ec); ++n) {
-    target = with_suffix(base, "-" + std::to_string(n));
+    target = with_suffix(with_suffix(base, "-"), std::to_string(n));
   }
   fs::rename(file, target, ec);
   if (ec) {
