@@ -1,6 +1,21 @@
+// The `pawnrise` program: the game window, and the headless commands that share its drawing.
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desktop/commands.h"
+#include "desktop/window.h"
 #include "script/cli.h"
 
 int main(int argc, char** argv) {
-  // The window arrives with the desktop front end; until then the program runs sessions only.
-  return pawnrise::run_command_line(argc, argv, pawnrise::FrontEnd{});
+  // `assets` needs no data folder and no session, so it is answered before the shared parser.
+  if (argc >= 2 && std::strcmp(argv[1], "assets") == 0) {
+    return pawnrise::desktop::assets_command(std::vector<std::string>(argv + 2, argv + argc));
+  }
+  pawnrise::FrontEnd front_end;
+  front_end.play = pawnrise::desktop::play;
+  front_end.shot = pawnrise::desktop::shot_command;
+  front_end.help = pawnrise::desktop::desktop_help();
+  return pawnrise::run_command_line(argc, argv, front_end);
 }

@@ -1,0 +1,70 @@
+#include "desktop/headless.h"
+
+#include <SDL_ttf.h>
+
+#include <charconv>
+#include <cstdlib>
+
+namespace pawnrise::desktop {
+
+std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& error) {
+  // The offscreen driver needs no display; the environment names it so SDL picks nothing else.
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::unique_ptr<HeadlessWindow> hw(new HeadlessWindow());
+  hw->w_ = w;
+  hw->h_ = h;
+  if (TTF_Init() != 0) {
+    error = TTF_GetError();
+    return nullptr;
+  }
+  hw->ttf_ = true;
+  hw->window_ = SDL_CreateWindow("Pawnrise", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+  if (hw->window_) hw->renderer_ = SDL_CreateRenderer(hw->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!hw->renderer_) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return hw;
+}
+
+HeadlessWindow::~HeadlessWindow() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ttf_) TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Picture HeadlessWindow::read_pixels() const {
+  Picture p;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  p.width = w;
+  p.height = h;
+  p.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0) {
+    p.rgba.clear();
+    p.width = p.height = 0;
+  }
+  // The frame is opaque; what reads back as alpha is the renderer's scratch.
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4) p.rgba[i] = 255;
+  return p;
+}
+
+std::optional<std::pair<int, int>> parse_size(const std::string& text) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return std::nullopt;
+  int w = 0, h = 0;
+  auto r1 = std::from_chars(text.data(), text.data() + x, w);
+  auto r2 = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
+  if (r1.ec != std::errc() || r1.ptr != text.data() + x || r2.ec != std::errc() ||
+      r2.ptr != text.data() + text.size())
+    return std::nullopt;
+  if (w < 16 || h < 16 || w > 8192 || h > 8192) return std::nullopt;
+  return std::make_pair(w, h);
+}
+
+}  // namespace pawnrise::desktop

@@ -1,0 +1,125 @@
+#include "desktop/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pawnrise::desktop {
+
+namespace {
+
+int mix_volume(float v) {
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// Enough voices for a die, a few pin steps, a coin burst and the music at once.
+constexpr int kChannels = 24;
+
+}  // namespace
+
+Mixer::Mixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  // Small buffers keep a tap and its click together (about 23 ms at this rate).
+  if (Mix_OpenAudio(sound::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(kChannels);
+  for (sound::Clip c :
+       {sound::Clip::DieRoll, sound::Clip::PinStep, sound::Clip::Capture, sound::Clip::Click,
+        sound::Clip::Coin, sound::Clip::Victory, sound::Clip::Defeat, sound::Clip::Music}) {
+    auto s = std::make_unique<Sound>();
+    s->pcm = sound::synthesize(c);
+    s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),
+                                 static_cast<Uint32>(s->pcm.size() * sizeof(std::int16_t)));
+    sounds_[c] = std::move(s);
+  }
+}
+
+Mixer::~Mixer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [clip, s] : sounds_)
+    if (s->chunk) Mix_FreeChunk(s->chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* Mixer::chunk_for(const std::string& clip) {
+  if (!open_) return nullptr;
+  std::optional<sound::Clip> c = sound::clip_for(clip);
+  if (!c) return nullptr;
+  auto it = sounds_.find(*c);
+  return it == sounds_.end() ? nullptr : it->second->chunk;
+}
+
+void Mixer::play_once(const std::string& clip, float volume) {
+  Mix_Chunk* chunk = chunk_for(clip);
+  if (!chunk) return;
+  int ch = Mix_PlayChannel(-1, chunk, 0);
+  if (ch >= 0) Mix_Volume(ch, mix_volume(volume));
+}
+
+bool Mixer::owns_channel(const Source& s) const {
+  // A finished channel may have been handed to another sound since.
+  return s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == s.chunk;
+}
+
+void Mixer::start(Source& s) {
+  if (!s.chunk) return;
+  s.channel = Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0);
+  if (s.channel < 0) return;
+  Mix_Volume(s.channel, mix_volume(s.volume));
+  if (paused_) Mix_Pause(s.channel);
+}
+
+void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, bool loop,
+                       bool playing) {
+  if (!open_) return;
+  Source& s = sources_[id];
+  Mix_Chunk* chunk = chunk_for(clip);
+  bool sounding = owns_channel(s);
+  bool same = sounding && chunk == s.chunk && loop == s.loop;
+  if (sounding && (!playing || !same)) Mix_HaltChannel(s.channel);
+  if (!same) s.channel = -1;
+  s.chunk = chunk;
+  s.loop = loop;
+  s.volume = volume;
+  if (!playing) return;
+  if (same) {
+    Mix_Volume(s.channel, mix_volume(volume));
+  } else if (loop || sounding) {
+    // A looping source that should be playing is heard at once; a one-shot clip starts only when
+    // the game starts it (restart_source), so a finished one does not play again.
+    start(s);
+  }
+}
+
+void Mixer::restart_source(std::uint64_t id) {
+  auto it = sources_.find(id);
+  if (it == sources_.end() || !open_) return;
+  if (owns_channel(it->second)) Mix_HaltChannel(it->second.channel);
+  start(it->second);
+}
+
+void Mixer::remove_source(std::uint64_t id) {
+  auto it = sources_.find(id);
+  if (it == sources_.end()) return;
+  if (open_ && owns_channel(it->second)) Mix_HaltChannel(it->second.channel);
+  sources_.erase(it);
+}
+
+void Mixer::set_paused(bool paused) {
+  paused_ = paused;
+  if (!open_) return;
+  if (paused) {
+    Mix_Pause(-1);
+  } else {
+    Mix_Resume(-1);
+  }
+}
+
+}  // namespace pawnrise::desktop

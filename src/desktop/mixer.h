@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "desktop/sound/synth.h"
+#include "platform/audio.h"
+
+struct Mix_Chunk;
+
+namespace pawnrise::desktop {
+
+// Makes the game's audio heard through SDL2_mixer, with every clip synthesized when it opens.
+// Without an audio device it stays silent and the game never notices.
+class Mixer : public Audio::Backend {
+ public:
+  Mixer();
+  ~Mixer() override;
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  bool audible() const { return open_; }
+
+  void play_once(const std::string& clip, float volume) override;
+  void set_source(std::uint64_t id, const std::string& clip, float volume, bool loop,
+                  bool playing) override;
+  void remove_source(std::uint64_t id) override;
+  void set_paused(bool paused) override;
+  void restart_source(std::uint64_t id) override;
+
+ private:
+  struct Sound {
+    sound::Pcm pcm;  // the chunk plays from this buffer, so it lives as long as the chunk
+    Mix_Chunk* chunk = nullptr;
+  };
+  struct Source {
+    int channel = -1;
+    Mix_Chunk* chunk = nullptr;
+    bool loop = false;
+    float volume = 1;
+  };
+  Mix_Chunk* chunk_for(const std::string& clip);
+  bool owns_channel(const Source& s) const;
+  void start(Source& s);
+
+  bool open_ = false;
+  bool paused_ = false;
+  std::map<sound::Clip, std::unique_ptr<Sound>> sounds_;
+  std::map<std::uint64_t, Source> sources_;
+};
+
+}  // namespace pawnrise::desktop

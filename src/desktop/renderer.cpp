@@ -1,0 +1,204 @@
+#include "desktop/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/game_object.h"
+
+namespace pawnrise::desktop {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// The letterbox bars: the night behind the game, a shade darker than any screen's background.
+constexpr SDL_Color kBars{14, 8, 30, 255};
+
+}  // namespace
+
+SDL_Color to_sdl(const Color& c) {
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
+
+void Renderer::draw(App& app) {
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(sdl_, &out_w, &out_h);
+  box_ = Letterbox::fit(out_w, out_h);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, 255);
+  SDL_RenderClear(sdl_);
+  // Nothing is drawn over the bars: objects laid out past the canvas edge are cut as a phone's
+  // screen would cut them.
+  SDL_Rect clip{static_cast<int>(std::floor(box_.left)), static_cast<int>(std::floor(box_.top)),
+                static_cast<int>(std::ceil(kCanvasWidth * box_.scale)),
+                static_cast<int>(std::ceil(kCanvasHeight * box_.scale))};
+  SDL_RenderSetClipRect(sdl_, &clip);
+  SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
+  SDL_RenderFillRect(sdl_, &clip);
+  for (GameObject* root : app.roots()) draw_tree(*root);
+  draw_ads(app);
+  draw_toast(app);
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  textures_.end_frame();
+}
+
+void Renderer::draw_tree(GameObject& o) {
+  if (!o.active_self() || o.pending_destroy()) return;
+  const Transform& t = o.transform();
+  if (const Image* img = o.get<Image>(); img || o.get<Text>()) {
+    WorldPlacement w = o.world();
+    Quad q{w.x,      w.y,     std::fabs(t.width * w.sx), std::fabs(t.height * w.sy), w.rotation,
+           w.sx < 0, w.sy < 0};
+    if (img) image(q, *img);
+    if (const Text* txt = o.get<Text>()) {
+      // Text grows with the object's vertical scale, as a scaled UI element's text does.
+      text(q, txt->text, txt->font_size * std::fabs(w.sy), to_sdl(txt->color), txt->align,
+           txt->wrap, txt->bold);
+    }
+  }
+  for (const auto& c : o.children()) draw_tree(*c);
+}
+
+void Renderer::image(const Quad& q, const Image& img) {
+  if (q.w <= 0 || q.h <= 0 || img.color.a <= 0) return;
+  SDL_Color tint = to_sdl(img.color);
+  Tex t;
+  if (img.sprite.pixels) {
+    t = textures_.decoded(img.sprite.pixels);
+  } else if (!img.sprite.path.empty()) {
+    t = textures_.painted(img.sprite.path, q.w * box_.scale, q.h * box_.scale);
+    if (!t.texture) return;  // a picture nobody paints leaves the screen as laid out
+  } else if (img.corner_radius > 0) {
+    t = textures_.rounded(q.w * box_.scale, q.h * box_.scale, img.corner_radius * box_.scale);
+  } else {
+    t = textures_.white();
+  }
+  textured(q, t, tint, img.fill, img.fill_amount);
+}
+
+void Renderer::picture(const Quad& q, const std::string& path, SDL_Color tint) {
+  Tex t = textures_.painted(path, q.w * box_.scale, q.h * box_.scale);
+  if (t.texture) textured(q, t, tint, FillMethod::None, 1);
+}
+
+void Renderer::rect(const Quad& q, SDL_Color colour, float corner_radius) {
+  Tex t = corner_radius > 0
+              ? textures_.rounded(q.w * box_.scale, q.h * box_.scale, corner_radius * box_.scale)
+              : textures_.white();
+  textured(q, t, colour, FillMethod::None, 1);
+}
+
+void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Color colour,
+                    TextAlign align, bool wrap, bool bold) {
+  if (s.empty() || colour.a == 0 || font_size <= 0) return;
+  int px = static_cast<int>(std::lround(font_size * box_.scale));
+  int wrap_px = wrap && q.w > 0 ? static_cast<int>(q.w * box_.scale) : 0;
+  Tex t = textures_.text(s, px, bold, wrap_px, align);
+  if (!t.texture) return;
+  // The text block keeps its rendered pixel size; only its place in the rectangle is chosen.
+  float tw = t.w / box_.scale, th = t.h / box_.scale;
+  float dx = 0;
+  if (align == TextAlign::Left) dx = -q.w / 2 + tw / 2;
+  if (align == TextAlign::Right) dx = q.w / 2 - tw / 2;
+  float rad = q.rotation * kPi / 180;
+  Quad tq{q.cx + dx * std::cos(rad), q.cy + dx * std::sin(rad), tw, th, q.rotation};
+  textured(tq, t, colour, FillMethod::None, 1);
+}
+
+void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill,
+                        float amount) {
+  if (!t.texture || q.w <= 0 || q.h <= 0) return;
+  amount = std::clamp(amount, 0.0f, 1.0f);
+  if (fill != FillMethod::None && amount <= 0) return;
+  const float hw = q.w / 2, hh = q.h / 2;
+  const float rad = q.rotation * kPi / 180, c = std::cos(rad), s = std::sin(rad);
+  // A local point of the quad (canvas pixels from its centre, y up) as an output vertex.
+  auto vertex = [&](float lx, float ly) {
+    float u = (lx + hw) / q.w, v = (hh - ly) / q.h;
+    if (q.flip_x) u = 1 - u;
+    if (q.flip_y) v = 1 - v;
+    SDL_Vertex out;
+    out.position = {box_.px(q.cx + lx * c - ly * s), box_.py(q.cy + lx * s + ly * c)};
+    out.color = tint;
+    out.tex_coord = {u, v};
+    return out;
+  };
+  std::vector<SDL_Vertex> verts;
+  std::vector<int> indices;
+  auto quad = [&](float x0, float y0, float x1, float y1) {
+    int base = static_cast<int>(verts.size());
+    verts.push_back(vertex(x0, y1));
+    verts.push_back(vertex(x1, y1));
+    verts.push_back(vertex(x1, y0));
+    verts.push_back(vertex(x0, y0));
+    for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(base + i);
+  };
+  if (fill == FillMethod::None || amount >= 1) {
+    quad(-hw, -hh, hw, hh);
+  } else if (fill == FillMethod::Horizontal) {
+    quad(-hw, -hh, -hw + q.w * amount, hh);
+  } else if (fill == FillMethod::Vertical) {
+    quad(-hw, -hh, hw, -hh + q.h * amount);
+  } else {
+    // Radial: a fan from the centre, clockwise from twelve o'clock, through each corner it passes
+    // so every edge of the fan lies on the rectangle's border.
+    const float sweep = amount * 2 * kPi;
+    const float corner = std::atan2(hw, hh);
+    std::vector<float> angles{0};
+    for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
+      if (a < sweep) angles.push_back(a);
+    angles.push_back(sweep);
+    auto border = [&](float a) {
+      float dx = std::sin(a), dy = std::cos(a);
+      float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
+                         std::fabs(dy) > 1e-6f ? hh / std::fabs(dy) : 1e9f);
+      return std::array<float, 2>{dx * k, dy * k};
+    };
+    verts.push_back(vertex(0, 0));
+    for (float a : angles) {
+      auto [x, y] = border(a);
+      verts.push_back(vertex(x, y));
+    }
+    for (int i = 1; i + 1 < static_cast<int>(verts.size()); ++i) {
+      indices.push_back(0);
+      indices.push_back(i);
+      indices.push_back(i + 1);
+    }
+  }
+  SDL_RenderGeometry(sdl_, t.texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+void Renderer::draw_toast(App& app) {
+  std::optional<ShownToast> toast = app.device().current_toast();
+  if (!toast) return;
+  double total = toast->length == ToastLength::Long ? kLongToastSeconds : kShortToastSeconds;
+  double shown_for = total - toast->seconds_left;
+  // A quick fade at both ends, as the phone's toasts do.
+  float alpha = static_cast<float>(
+      std::clamp(std::min(shown_for / 0.15, toast->seconds_left / 0.3), 0.0, 1.0));
+  constexpr float kFont = 40, kMaxWidth = 900, kPadX = 48, kPadY = 28;
+  int px = static_cast<int>(std::lround(kFont * box_.scale));
+  Tex t = textures_.text(toast->text, px, false,
+                         static_cast<int>((kMaxWidth - 2 * kPadX) * box_.scale), TextAlign::Center);
+  float tw = t.w / box_.scale, th = t.h / box_.scale;
+  Quad pill{0, -kCanvasHeight / 2 + 260, tw + 2 * kPadX, th + 2 * kPadY};
+  rect(pill, {30, 24, 44, static_cast<Uint8>(225 * alpha)}, std::min(pill.h / 2, 60.0f));
+  textured({pill.cx, pill.cy, tw, th}, t, {255, 255, 255, static_cast<Uint8>(255 * alpha)},
+           FillMethod::None, 1);
+}
+
+void Renderer::draw_ads(App&) {}
+
+}  // namespace pawnrise::desktop

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+#include "desktop/canvas.h"
+#include "desktop/textures.h"
+#include "platform/ui.h"
+
+namespace pawnrise {
+class App;
+class GameObject;
+}  // namespace pawnrise
+
+namespace pawnrise::desktop {
+
+// Draws one frame of the game: the scene in hierarchy order (each object's image, then its text,
+// then its children), then above everything the toasts and the ad layer's overlays.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* renderer);
+
+  // Clears the output and draws the frame; the caller presents it.
+  void draw(App& app);
+  const Letterbox& letterbox() const { return box_; }
+  Textures& textures() { return textures_; }
+
+  // Drawing helpers in canvas coordinates (origin at the centre, y up), used by the overlays.
+  struct Quad {
+    float cx = 0, cy = 0;  // centre
+    float w = 0, h = 0;    // size, canvas pixels
+    float rotation = 0;    // degrees, counter-clockwise
+    bool flip_x = false, flip_y = false;
+  };
+  void image(const Quad& q, const Image& img);
+  void picture(const Quad& q, const std::string& path, SDL_Color tint = {255, 255, 255, 255});
+  void rect(const Quad& q, SDL_Color colour, float corner_radius = 0);
+  // Text centred vertically in the quad, aligned as asked, wrapped at the quad's width.
+  void text(const Quad& q, const std::string& text, float font_size, SDL_Color colour,
+            TextAlign align = TextAlign::Center, bool wrap = true, bool bold = false);
+
+ private:
+  void draw_tree(GameObject& o);
+  void draw_toast(App& app);
+  void draw_ads(App& app);
+  void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
+
+  SDL_Renderer* sdl_;
+  Textures textures_;
+  Letterbox box_;
+};
+
+SDL_Color to_sdl(const Color& c);
+
+}  // namespace pawnrise::desktop

@@ -1,0 +1,201 @@
+#include "desktop/textures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "desktop/paint/kit.h"
+#include "desktop/paint/picture_names.h"
+
+namespace pawnrise::desktop {
+
+namespace {
+
+// Painted sizes go up in steps of 8 pixels: close enough to stay sharp, coarse enough that a
+// pulse or a pop-in reuses a few textures instead of painting every frame.
+int bucket(float px) {
+  int v = static_cast<int>(std::ceil(std::max(px, 1.0f) / 8.0f)) * 8;
+  return std::clamp(v, 8, 4096);
+}
+
+// Textures unused for this many frames are freed: two seconds at 60 frames per second.
+constexpr long kKeepFrames = 120;
+
+template <class Map>
+void sweep(Map& map, long now) {
+  for (auto it = map.begin(); it != map.end();) {
+    auto& entry = [&]() -> auto& {
+      if constexpr (requires { it->second.second; }) {
+        return it->second.second;
+      } else {
+        return it->second;
+      }
+    }
+    ();
+    if (now - entry.last_used > kKeepFrames) {
+      if (entry.tex.texture) SDL_DestroyTexture(entry.tex.texture);
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace
+
+std::string font_path(bool bold) {
+  const char* names[] = {bold ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                              : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                         bold ? "/usr/share/fonts/dejavu/DejaVuSans-Bold.ttf"
+                              : "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+                         bold ? "/usr/local/share/fonts/DejaVuSans-Bold.ttf"
+                              : "/usr/local/share/fonts/DejaVuSans.ttf"};
+  for (const char* n : names) {
+    std::error_code ec;
+    if (std::filesystem::exists(n, ec)) return n;
+  }
+  return {};
+}
+
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+Textures::~Textures() {
+  auto drop = [](Tex& t) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+  };
+  drop(white_);
+  for (auto& [k, e] : painted_) drop(e.tex);
+  for (auto& [k, e] : decoded_) drop(e.second.tex);
+  for (auto& [k, e] : texts_) drop(e.tex);
+  for (auto& [k, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+}
+
+Tex Textures::upload(const Picture& picture) {
+  Tex t;
+  if (picture.width <= 0 || picture.height <= 0) return t;
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                picture.width, picture.height);
+  if (!t.texture) return t;
+  SDL_UpdateTexture(t.texture, nullptr, picture.rgba.data(), picture.width * 4);
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+  t.w = picture.width;
+  t.h = picture.height;
+  return t;
+}
+
+Tex Textures::white() {
+  if (!white_.texture) {
+    Picture p{1, 1, {255, 255, 255, 255}};
+    white_ = upload(p);
+  }
+  return white_;
+}
+
+Tex Textures::painted(const std::string& path, float w, float h) {
+  int bw = bucket(w), bh = bucket(h);
+  auto key = std::make_tuple(path, bw, bh);
+  auto it = painted_.find(key);
+  if (it == painted_.end()) {
+    Entry e;
+    if (paint::painter_for(path)) e.tex = upload(paint::paint_picture(path, bw, bh));
+    it = painted_.emplace(key, e).first;
+  }
+  touch(it->second);
+  return it->second.tex;
+}
+
+Tex Textures::rounded(float w, float h, float radius) {
+  int bw = bucket(w), bh = bucket(h), r = static_cast<int>(std::lround(radius));
+  auto key = std::make_tuple("#rounded/" + std::to_string(r), bw, bh);
+  auto it = painted_.find(key);
+  if (it == painted_.end()) {
+    Picture pic{bw, bh, std::vector<std::uint8_t>(static_cast<std::size_t>(bw) * bh * 4, 0)};
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bw, bh);
+    cairo_t* cr = cairo_create(s);
+    paint::rounded_rect(cr, 0, 0, bw, bh, r * (bw / std::max(w, 1.0f)));
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < bh; ++y)
+      for (int x = 0; x < bw; ++x) {
+        // White everywhere, coverage in alpha: tinting then gives any colour.
+        std::uint32_t px = reinterpret_cast<const std::uint32_t*>(data + y * stride)[x];
+        std::uint8_t* o = &pic.rgba[(static_cast<std::size_t>(y) * bw + x) * 4];
+        o[0] = o[1] = o[2] = 255;
+        o[3] = static_cast<std::uint8_t>(px >> 24);
+      }
+    cairo_surface_destroy(s);
+    Entry e;
+    e.tex = upload(pic);
+    it = painted_.emplace(key, e).first;
+  }
+  touch(it->second);
+  return it->second.tex;
+}
+
+Tex Textures::decoded(const std::shared_ptr<const Picture>& picture) {
+  auto it = decoded_.find(picture.get());
+  if (it == decoded_.end()) {
+    Entry e;
+    e.tex = upload(*picture);
+    it = decoded_.emplace(picture.get(), std::make_pair(picture, e)).first;
+  }
+  touch(it->second.second);
+  return it->second.second.tex;
+}
+
+TTF_Font* Textures::font(int px, bool bold) {
+  auto key = std::make_pair(px, bold);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  std::string path = font_path(bold);
+  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+  fonts_[key] = f;
+  return f;
+}
+
+Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align) {
+  px = std::clamp(px, 4, 512);
+  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align));
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    Entry e;
+    if (TTF_Font* f = font(px, bold); f && !text.empty()) {
+      TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_CENTER);
+      SDL_Color white{255, 255, 255, 255};
+      SDL_Surface* s = wrap_px > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+                                                                    static_cast<Uint32>(wrap_px))
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+      if (s) {
+        e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (e.tex.texture) {
+          SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
+          SDL_SetTextureScaleMode(e.tex.texture, SDL_ScaleModeLinear);
+        }
+        e.tex.w = s->w;
+        e.tex.h = s->h;
+        SDL_FreeSurface(s);
+      }
+    }
+    it = texts_.emplace(key, e).first;
+  }
+  touch(it->second);
+  return it->second.tex;
+}
+
+void Textures::end_frame() {
+  ++frame_;
+  if (frame_ % 60 != 0) return;
+  sweep(painted_, frame_);
+  sweep(decoded_, frame_);
+  sweep(texts_, frame_);
+}
+
+}  // namespace pawnrise::desktop

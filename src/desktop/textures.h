@@ -1,0 +1,67 @@
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "platform/png_io.h"
+#include "platform/ui.h"
+
+namespace pawnrise::desktop {
+
+// A texture and the size it was made at.
+struct Tex {
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+};
+
+// Every texture the renderer draws with, made on first use and kept while it is used: pictures
+// painted at the size they are shown (sizes rounded up to a step so a pulsing button does not
+// repaint every frame), pictures decoded from files, and rendered texts.
+class Textures {
+ public:
+  explicit Textures(SDL_Renderer* renderer);
+  ~Textures();
+  Textures(const Textures&) = delete;
+  Textures& operator=(const Textures&) = delete;
+
+  // A one-pixel white texture: plain rectangles are it, tinted.
+  Tex white();
+  // The picture of `path` painted for about w x h output pixels; none for a name no painter knows.
+  Tex painted(const std::string& path, float w, float h);
+  // A plain rounded rectangle in white, corner radius in output pixels.
+  Tex rounded(float w, float h, float radius);
+  // A picture from a file (the custom profile picture).
+  Tex decoded(const std::shared_ptr<const Picture>& picture);
+  // White text, to be tinted; wrapped at wrap_px when > 0.
+  Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align);
+
+  // Forgets what was not used for a while; call once per frame.
+  void end_frame();
+
+ private:
+  struct Entry {
+    Tex tex;
+    long last_used = 0;
+  };
+  Tex upload(const Picture& picture);
+  TTF_Font* font(int px, bool bold);
+  void touch(Entry& e) { e.last_used = frame_; }
+
+  SDL_Renderer* renderer_;
+  long frame_ = 0;
+  Tex white_;
+  std::map<std::tuple<std::string, int, int>, Entry> painted_;
+  std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
+  std::map<std::tuple<std::string, int, bool, int, int>, Entry> texts_;
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+};
+
+// The font files, DejaVu by preference; empty when none is installed.
+std::string font_path(bool bold);
+
+}  // namespace pawnrise::desktop

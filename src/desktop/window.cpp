@@ -1,0 +1,180 @@
+#include "desktop/window.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+#include "desktop/input.h"
+#include "desktop/mixer.h"
+#include "desktop/paint/picture_names.h"
+#include "desktop/renderer.h"
+#include "platform/app.h"
+#include "platform/data_folder.h"
+#include "platform/device.h"
+#include "platform/system_link.h"
+
+namespace pawnrise::desktop {
+
+std::string first_screen() {
+  std::vector<std::string> names = ScreenRegistry::names();
+  if (std::find(names.begin(), names.end(), "Splash") != names.end()) return "Splash";
+  return names.empty() ? std::string() : names.front();
+}
+
+std::string no_display_message(const std::string& reason) {
+  return "pawnrise: no display to open a window on (" + reason +
+         "); to play headless run `pawnrise script FILE` or `pawnrise shot --script FILE --out "
+         "PNG`";
+}
+
+namespace {
+
+// The window's icon: the game's mark, painted like every other picture.
+void set_icon(SDL_Window* window) {
+  Picture logo = paint::paint_picture("UI/Logo", 128, 128);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(logo.rgba.data(), logo.width, logo.height, 32,
+                                                      logo.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) return;
+  SDL_SetWindowIcon(window, s);
+  SDL_FreeSurface(s);
+}
+
+// The window's first size: a phone held upright, 90% of the display's height.
+SDL_Rect first_window_size() {
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int h = static_cast<int>(usable.h * 0.9);
+  int w = static_cast<int>(h * kCanvasWidth / kCanvasHeight);
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 270), std::max(h, 480)};
+}
+
+struct SdlSession {
+  bool video = false, ttf = false;
+  ~SdlSession() {
+    if (ttf) TTF_Quit();
+    if (video) SDL_Quit();
+  }
+};
+
+}  // namespace
+
+int play(const std::optional<std::filesystem::path>& data_dir) {
+  SdlSession sdl;
+  SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
+    return 1;
+  }
+  sdl.video = true;
+  if (TTF_Init() != 0) {
+    std::fprintf(stderr, "pawnrise: cannot start the font renderer: %s\n", TTF_GetError());
+    return 1;
+  }
+  sdl.ttf = true;
+
+  DataFolder::Opened opened = DataFolder::open(resolve_data_folder(data_dir));
+  if (!opened.folder) {
+    std::fprintf(stderr, "pawnrise: %s\n", opened.error.c_str());
+    return 1;
+  }
+  const Uint64 started = SDL_GetPerformanceCounter();
+  AppConfig config;
+  config.data_folder = opened.folder->path();
+  config.seed = SDL_GetPerformanceCounter();
+  App app(config);
+  app.device().set_link_handler([](const std::string& url) { open_with_system_handler(url); });
+
+  SDL_Rect size = first_window_size();
+  SDL_Window* window =
+      SDL_CreateWindow("Pawnrise", size.x, size.y, size.w, size.h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+  if (!window) {
+    std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window, 270, 480);
+  set_icon(window);
+  SDL_Renderer* sdl_renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl_renderer) sdl_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_renderer) {
+    std::fprintf(stderr, "pawnrise: cannot draw in the window: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  {
+    Renderer renderer(sdl_renderer);
+    Mixer mixer;
+    app.audio().set_backend(&mixer);
+    app.on_draw = [&] { renderer.draw(app); };
+
+    std::string screen = first_screen();
+    if (!screen.empty()) app.load_screen_now(screen);
+
+    bool running = true, first_frame = true;
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (running) {
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) {
+        int win_w = 1, win_h = 1, out_w = 1, out_h = 1;
+        SDL_GetWindowSize(window, &win_w, &win_h);
+        SDL_GetRendererOutputSize(sdl_renderer, &out_w, &out_h);
+        // Mouse positions come in window points; on a high-density screen the output has more
+        // pixels than that.
+        float kx = static_cast<float>(out_w) / win_w, ky = static_cast<float>(out_h) / win_h;
+        switch (e.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_MOUSEBUTTONUP:
+            // Touches arrive as finger events too; their mouse copies are skipped.
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+              tap_pixel(app, renderer.letterbox(), e.button.x * kx, e.button.y * ky);
+            break;
+          case SDL_FINGERUP:
+            tap_pixel(app, renderer.letterbox(), e.tfinger.x * out_w, e.tfinger.y * out_h);
+            break;
+          case SDL_KEYDOWN: {
+            SDL_Keycode k = e.key.keysym.sym;
+            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+              app.press_back();
+            } else if (k == SDLK_F11) {
+              bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+              SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else if (k == SDLK_SPACE && !e.key.repeat) {
+              tap_die(app);
+            } else if (k >= SDLK_1 && k <= SDLK_4 && !e.key.repeat) {
+              tap_pin(app, static_cast<int>(k - SDLK_1) + 1);
+            }
+            break;
+          }
+          default:
+            break;
+        }
+      }
+      if (app.device().quit_requested()) running = false;
+      Uint64 now = SDL_GetPerformanceCounter();
+      // The clock gets the real time that passed; the platform caps a long stall (a dragged
+      // window) so the game does not leap.
+      app.frame(static_cast<double>(now - last) / freq);
+      last = now;
+      SDL_RenderPresent(sdl_renderer);
+      if (first_frame && SDL_getenv("PAWNRISE_STARTUP_TIME")) {
+        std::fprintf(stderr, "pawnrise: first frame shown after %.1f ms\n",
+                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) / freq);
+      }
+      first_frame = false;
+    }
+    app.audio().set_backend(nullptr);
+    app.on_draw = nullptr;
+  }
+  SDL_DestroyRenderer(sdl_renderer);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace pawnrise::desktop

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pawnrise {
+class App;
+}
+
+namespace pawnrise::desktop {
+
+// Opens the game window and plays until it is closed. Returns the exit code: 1 with one line on
+// standard error when there is no display or the data folder cannot be used.
+int play(const std::optional<std::filesystem::path>& data_dir);
+
+// The first screen of a run: "Splash" when it exists, else the first screen built. Empty when
+// no screen is registered.
+std::string first_screen();
+
+// The line printed when no display can be opened.
+std::string no_display_message(const std::string& reason);
+
+}  // namespace pawnrise::desktop
