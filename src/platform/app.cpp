@@ -6,6 +6,7 @@
 
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
@@ -83,7 +84,7 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     prefs_ = PrefStore::in_memory();
     analytics_ = std::make_unique<Analytics>(journal_);
   } else {
-    PrefStore::Opened opened = PrefStore::open(config_.data_folder / "prefs.sqlite");
+    PrefStore::Opened opened = PrefStore::open(config_.data_folder / data_files::Prefs);
     if (!opened.store) {
       g_current = previous_;
       throw EngineError(opened.error);
@@ -91,7 +92,7 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
     prefs_ = std::move(opened.store);
     if (!opened.set_aside.empty())
       device_->toast("Saved data could not be read and was set aside; the game starts afresh");
-    analytics_ = std::make_unique<Analytics>(journal_, config_.data_folder / "analytics.jsonl");
+    analytics_ = std::make_unique<Analytics>(journal_, config_.data_folder / data_files::Analytics);
   }
   for (const auto& startup : ScreenRegistry::startups()) {
     building_ = true;
