@@ -4,11 +4,18 @@
 #include <string>
 #include <vector>
 
-#include "desktop/commands.h"
-#include "desktop/window.h"
 #include "script/cli.h"
 
+#ifdef PAWNRISE_HAVE_DESKTOP
+#include "desktop/commands.h"
+#include "desktop/window.h"
+#endif
+
 int main(int argc, char** argv) {
+#ifndef PAWNRISE_HAVE_DESKTOP
+  // Built without SDL2 or Cairo: the headless commands only.
+  return pawnrise::run_command_line(argc, argv, pawnrise::FrontEnd{});
+#else
   // `assets` needs no data folder and no session, so it is answered before the shared parser.
   if (argc >= 2 && std::strcmp(argv[1], "assets") == 0) {
     return pawnrise::desktop::assets_command(std::vector<std::string>(argv + 2, argv + argc));
@@ -18,4 +25,5 @@ int main(int argc, char** argv) {
   front_end.shot = pawnrise::desktop::shot_command;
   front_end.help = pawnrise::desktop::desktop_help();
   return pawnrise::run_command_line(argc, argv, front_end);
+#endif
 }
