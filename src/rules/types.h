@@ -5,7 +5,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace pawnrise::rules {
@@ -111,21 +110,6 @@ inline constexpr double kExtraTurnPicture = 1.0;
 inline constexpr float kOfflineEntryFee = 200.0f;
 inline constexpr float kOfflinePrize = 400.0f;
 inline constexpr float kQuitPenalty = 100.0f;
-
-// Preference keys the match rules read and write.
-inline constexpr const char* kRecordKey = "DataBase";
-inline constexpr const char* kRuleKey = "Rule";
-inline constexpr const char* kCoinsKey = "Coins";
-inline constexpr const char* kSoundVolumeKey = "SoundSavedValue";
-
-// The killer flag's key of a colour in one match mode: "IsBlueKiller" + "_Offline".
-inline std::string killer_key(Colour c, std::string_view mode_suffix) {
-  std::string key = "Is";
-  key += colour_text(c);
-  key += "Killer";
-  key += mode_suffix;
-  return key;
-}
 
 // The offline match's rule variants, under "Rule".
 enum class Rule { Classic, Master, Quick, Other };

@@ -1,0 +1,381 @@
+#include "rules/game_panels_manager.h"
+
+#include "frontend/keys.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/png_io.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "rules/ad_layer.h"
+#include "rules/player_selection.h"
+#include "rules/types.h"
+#include "services/analytics.h"
+
+namespace pawnrise::rules {
+namespace {
+
+// "ProfilePic" holding this selects the custom picture instead of an avatar.
+constexpr int kCustomPicture = 100;
+constexpr int kHiddenPanelTaps = 9;  // the tenth tap toggles
+
+void set_text(const ObjRef& o, const std::string& text) {
+  if (o)
+    if (Text* t = o->get<Text>()) t->text = text;
+}
+
+void show(const ObjRef& o, bool shown) {
+  if (o) o->set_active(shown);
+}
+
+// Whole balances print without a decimal point, as the game shows coins.
+std::string coins_text(float coins) {
+  return format_float(coins);
+}
+
+}  // namespace
+
+void GamePanelsManager::describe(Describer<GamePanelsManager>& d) {
+  d.field("Quit_panel", &GamePanelsManager::Quit_panel)
+      .field("Arrow_DiceIndicator_Holder", &GamePanelsManager::Arrow_DiceIndicator_Holder)
+      .field("Dice", &GamePanelsManager::Dice)
+      .field("Show_Intenstitial_Ads_Panel", &GamePanelsManager::Show_Intenstitial_Ads_Panel)
+      .field("ProfilePic_in_Game", &GamePanelsManager::ProfilePic_in_Game)
+      .field("ProfilePic_BlueProfile", &GamePanelsManager::ProfilePic_BlueProfile)
+      .field("ProfilePic_ProfilePanel", &GamePanelsManager::ProfilePic_ProfilePanel)
+      .field("AllAvatarPictures", &GamePanelsManager::AllAvatarPictures)
+      .field("UserName", &GamePanelsManager::UserName)
+      .field("UserName_Blue", &GamePanelsManager::UserName_Blue)
+      .field("BlueBar", &GamePanelsManager::BlueBar)
+      .field("RedBar", &GamePanelsManager::RedBar)
+      .field("GreenBar", &GamePanelsManager::GreenBar)
+      .field("YellowBar", &GamePanelsManager::YellowBar)
+      .field("InternetConnectionPanel", &GamePanelsManager::InternetConnectionPanel)
+      .field("ProfilePanel", &GamePanelsManager::ProfilePanel)
+      .field("ProfileName", &GamePanelsManager::ProfileName)
+      .field("CoinsTopBar", &GamePanelsManager::CoinsTopBar)
+      .field("ProfileCoins", &GamePanelsManager::ProfileCoins)
+      .field("ProfileTotalGames", &GamePanelsManager::ProfileTotalGames)
+      .field("ProfileWinGames", &GamePanelsManager::ProfileWinGames)
+      .field("ProfileLoseGames", &GamePanelsManager::ProfileLoseGames)
+      .field("Panel_1to6", &GamePanelsManager::Panel_1to6)
+      .shared("pauseBool", &pauseBool)
+      .field("counter", &GamePanelsManager::counter);
+  d.op("Setcoins", &GamePanelsManager::Setcoins)
+      .op("AfterCheckConnection", &GamePanelsManager::AfterCheckConnection)
+      .op("ShowToast_Msg", &GamePanelsManager::ShowToast_Msg)
+      .op("Exit_Button", &GamePanelsManager::Exit_Button)
+      .op("Cross_Resume_Btn", &GamePanelsManager::Cross_Resume_Btn)
+      .op("GoToMainMenu", &GamePanelsManager::GoToMainMenu)
+      .op("Home_Quit_Btn", &GamePanelsManager::Home_Quit_Btn)
+      .op("Home_Quit_Btn_computer", &GamePanelsManager::Home_Quit_Btn_computer)
+      .op("offline_restart_btn", &GamePanelsManager::offline_restart_btn)
+      .op("Computer_Restart_Button", &GamePanelsManager::Computer_Restart_Button)
+      .op("One_Vs_One_Restart_Button", &GamePanelsManager::One_Vs_One_Restart_Button)
+      .op("Tournament_Restart_Button", &GamePanelsManager::Tournament_Restart_Button)
+      .op("OnTournamentVictoryPanel_btn", &GamePanelsManager::OnTournamentVictoryPanel_btn)
+      .op("OnTournamentVictoryPanel_lose", &GamePanelsManager::OnTournamentVictoryPanel_lose)
+      .op("QuitGame", &GamePanelsManager::QuitGame)
+      .op("RateUs", &GamePanelsManager::RateUs)
+      .op("OpenProfilePanel", &GamePanelsManager::OpenProfilePanel)
+      .op("CloseProfilePanel", &GamePanelsManager::CloseProfilePanel)
+      .op("OpenClose_Panel_1to6", &GamePanelsManager::OpenClose_Panel_1to6)
+      .op("SetTournamentPause", &GamePanelsManager::SetTournamentPause)
+      .op("ShowInterstitial_WinLoss", &GamePanelsManager::ShowInterstitial_WinLoss);
+}
+
+GameObject* GamePanelsManager::cover() const {
+  return Show_Intenstitial_Ads_Panel ? Show_Intenstitial_Ads_Panel->child(0) : nullptr;
+}
+GameObject* GamePanelsManager::result_caption() const {
+  GameObject* c = cover();
+  return c ? c->child(2) : nullptr;
+}
+GameObject* GamePanelsManager::loading_caption() const {
+  GameObject* c = cover();
+  return c ? c->child(3) : nullptr;
+}
+
+void GamePanelsManager::on_start() {
+  App& a = app();
+  a.prefs().set_int(keys::IsTournamentPause, 0);
+  ads::banner(a, "BOTTOM");
+  a.audio().pause_all(false);
+  if (PlayerSelection::BluePlayerEnable) {
+    switch (PlayerSelection::seating()) {
+      case Seating::Four:
+        show(YellowBar, true);
+        show(RedBar, true);
+        show(GreenBar, true);
+        break;
+      case Seating::Three:
+        show(YellowBar, false);
+        show(RedBar, true);
+        show(GreenBar, true);
+        break;
+      case Seating::Two:
+        show(BlueBar, true);
+        show(GreenBar, true);
+        show(RedBar, false);
+        show(YellowBar, false);
+        break;
+      case Seating::None:
+        break;
+    }
+  }
+  const int pic = a.prefs().get_int(keys::ProfilePic);
+  if (pic != kCustomPicture) show_avatar(pic);
+  const std::string name = a.prefs().get_text(keys::UserName);
+  set_text(UserName, name);
+  set_text(UserName_Blue, name);
+  Setcoins();
+}
+
+void GamePanelsManager::on_shown() {
+  App& a = app();
+  const int pic = a.prefs().get_int(keys::ProfilePic);
+  const std::filesystem::path folder = a.data_folder();
+  if (pic == kCustomPicture && !folder.empty() && std::filesystem::is_directory(folder)) {
+    show_player_picture(LoadSprite((folder / "profile.png").string()));
+  } else if (pic != kCustomPicture) {
+    show_avatar(pic);
+  }
+}
+
+void GamePanelsManager::show_player_picture(const std::optional<Sprite>& picture) {
+  for (const ObjRef* o : {&ProfilePic_in_Game, &ProfilePic_BlueProfile, &ProfilePic_ProfilePanel})
+    if (*o)
+      if (Image* img = (*o)->get<Image>()) img->sprite = picture.value_or(Sprite{});
+}
+
+void GamePanelsManager::show_avatar(int index) {
+  // An index outside the set is a damaged store: the pictures stay as laid out.
+  if (index < 0 || index >= static_cast<int>(AllAvatarPictures.size())) return;
+  const std::string& path = AllAvatarPictures[static_cast<std::size_t>(index)];
+  std::optional<Sprite> s = app().resources().picture(path);
+  if (s) s->path = path;
+  show_player_picture(s ? s : std::optional<Sprite>(Image(path).sprite));
+}
+
+std::optional<Sprite> GamePanelsManager::LoadSprite(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::optional<Picture> picture = read_png(path);
+  if (!picture) return std::nullopt;
+  return Resources::from_file_picture("profile", std::move(*picture));
+}
+
+void GamePanelsManager::Setcoins() {
+  set_text(ProfileCoins, coins_text(app().prefs().get_float(keys::Coins)));
+  if (ProfileCoins && CoinsTopBar)
+    if (Text* from = ProfileCoins->get<Text>()) set_text(CoinsTopBar, from->text);
+}
+
+// The connected-looking screens stop under the no-network panel; every other screen runs on.
+void GamePanelsManager::fixed_update() {
+  App& a = app();
+  const std::string& screen = a.current_screen();
+  const bool watched = screen == "Online_GP" || screen == "Tournament_8Players";
+  if (watched && !a.device().network_reachable()) {
+    show(InternetConnectionPanel, true);
+    a.set_time_scale(0);
+  } else {
+    show(InternetConnectionPanel, false);
+    a.set_time_scale(1);
+  }
+}
+
+void GamePanelsManager::AfterCheckConnection() {
+  App& a = app();
+  const std::string& screen = a.current_screen();
+  const bool watched = screen == "Online_GP" || screen == "Tournament_8Players";
+  if (!a.device().network_reachable() || !watched) {
+    a.device().toast("Check your internet connection");
+    return;
+  }
+  show(InternetConnectionPanel, false);
+  a.set_time_scale(1);
+}
+
+void GamePanelsManager::ShowToast_Msg(std::string str) {
+  app().device().toast(std::move(str));
+}
+
+void GamePanelsManager::Exit_Button() {
+  App& a = app();
+  ads::destroy_banner(a);
+  a.set_time_scale(0);
+  a.audio().pause_all(true);
+  pauseBool = true;
+  start_sequence(interstitial_sequence());
+  show(Quit_panel, true);
+  a.analytics().log_event("A_Pause_Game");
+}
+
+void GamePanelsManager::Cross_Resume_Btn() {
+  App& a = app();
+  ads::destroy_all_banners(a);
+  ads::banner(a, "BOTTOM");
+  a.set_time_scale(1);
+  a.audio().pause_all(false);
+  pauseBool = false;
+  if (GameObject* c = cover()) c->set_active(false);
+  show(Quit_panel, false);
+  show(Arrow_DiceIndicator_Holder, true);
+}
+
+void GamePanelsManager::leave_to(const std::string& screen) {
+  app().load_screen(screen);
+}
+
+void GamePanelsManager::GoToMainMenu() {
+  App& a = app();
+  a.audio().pause_all(false);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "nothing");
+  leave_to("MainMenu");
+  a.prefs().set_int(keys::isLogin, 1);
+}
+
+void GamePanelsManager::Home_Quit_Btn() {
+  App& a = app();
+  a.prefs().set_text(keys::NotificationStatus, "Clear");
+  a.prefs().set_int(keys::IsTournamentPause, 0);
+  a.audio().pause_all(false);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "nothing");
+  a.prefs().set_int(keys::isLogin, 1);
+  a.device().cancel_displayed();
+  leave_to("MainMenu");
+}
+
+void GamePanelsManager::Home_Quit_Btn_computer() {
+  App& a = app();
+  a.audio().pause_all(false);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "nothing");
+  a.prefs().set_int(keys::isLogin, 1);
+  leave_to("MainMenu");
+}
+
+void GamePanelsManager::offline_restart_btn() {
+  App& a = app();
+  a.audio().pause_all(false);
+  a.set_time_scale(1);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "OfflineGame");
+  leave_to("MainMenu");
+  a.prefs().set_int(keys::isLogin, 1);
+}
+
+void GamePanelsManager::Computer_Restart_Button() {
+  App& a = app();
+  a.audio().pause_all(false);
+  a.set_time_scale(1);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "computer");
+  leave_to("MainMenu");
+  a.prefs().set_int(keys::isLogin, 1);
+}
+
+void GamePanelsManager::One_Vs_One_Restart_Button() {
+  App& a = app();
+  a.audio().pause_all(false);
+  a.set_time_scale(1);
+  a.prefs().set_text(keys::StartGame, "OnlineGame_Restart");
+  a.prefs().set_int(keys::isLogin, 1);
+  ads::destroy_all_banners(a);
+  leave_to("MainMenu");
+}
+
+void GamePanelsManager::Tournament_Restart_Button() {
+  App& a = app();
+  a.audio().pause_all(false);
+  a.set_time_scale(1);
+  a.prefs().set_text(keys::StartGame, "Tournament");
+  a.device().cancel_displayed();
+  ads::destroy_all_banners(a);
+  a.prefs().set_int(keys::isLogin, 1);
+  leave_to("MainMenu");
+}
+
+void GamePanelsManager::OnTournamentVictoryPanel_btn() {
+  ads::destroy_banner(app());
+  ads::destroy_adaptive(app());
+  leave_to("Tournament_Menu");
+}
+
+void GamePanelsManager::OnTournamentVictoryPanel_lose() {
+  ads::destroy_banner(app());
+  ads::destroy_adaptive(app());
+  leave_to("MainMenu");
+}
+
+void GamePanelsManager::QuitGame() {
+  App& a = app();
+  const float coins = a.prefs().get_float(keys::Coins);
+  if (coins >= kQuitPenalty) {
+    a.prefs().set_float(keys::Coins, coins - kQuitPenalty);
+    a.device().toast("100 coins are deducted!");
+  }
+  a.device().quit();
+}
+
+void GamePanelsManager::RateUs() {
+  app().device().open_url(kStoreDetailsPage);
+}
+
+void GamePanelsManager::OpenProfilePanel() {
+  App& a = app();
+  ads::destroy_all_banners(a);
+  ads::adaptive(a, "BOTTOM");
+  a.set_time_scale(0);
+  a.audio().pause_all(true);
+  show(ProfilePanel, true);
+  set_text(ProfileName, a.prefs().get_text(keys::UserName));
+  set_text(ProfileCoins, coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(CoinsTopBar, coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
+  set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
+  set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));
+}
+
+void GamePanelsManager::CloseProfilePanel() {
+  App& a = app();
+  ads::destroy_all_banners(a);
+  ads::banner(a, "BOTTOM");
+  a.set_time_scale(1);
+  a.audio().pause_all(false);
+  show(ProfilePanel, false);
+}
+
+void GamePanelsManager::OpenClose_Panel_1to6() {
+  if (counter == kHiddenPanelTaps) {
+    if (Panel_1to6) Panel_1to6->set_active(!Panel_1to6->active_self());
+    counter = 0;
+    return;
+  }
+  ++counter;
+}
+
+void GamePanelsManager::SetTournamentPause(int s) {
+  app().prefs().set_int(keys::IsTournamentPause, s);
+}
+
+void GamePanelsManager::ShowInterstitial_WinLoss() {
+  start_sequence(interstitial_sequence());
+}
+
+Task GamePanelsManager::interstitial_sequence() {
+  App& a = app();
+  if (GameObject* c = cover()) c->set_active(true);
+  if (GameObject* caption = loading_caption())
+    if (Text* t = caption->get<Text>())
+      t->text = ads::interstitial_gameplay(a) ? "Ad Loading.." : "";
+  co_await wait_real(1.0);
+  ads::interstitial_dialogues(a);
+  co_await wait_real(0.2);
+  if (GameObject* c = cover()) c->set_active(false);
+  ads::adaptive(a, "BOTTOM");
+}
+
+}  // namespace pawnrise::rules

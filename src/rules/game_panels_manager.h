@@ -1,0 +1,84 @@
+#pragma once
+
+// The panels around every match board: pause and quit, the ways back to the menu, the profile
+// panel, the no-network panel, the advertisement cover and the hidden forced-die panel. One
+// controller serves all four match screens.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/resources.h"
+
+namespace pawnrise::rules {
+
+class GamePanelsManager : public Controller<GamePanelsManager> {
+ public:
+  static constexpr const char* kClassName = "GamePanelsManager";
+  static void describe(Describer<GamePanelsManager>& d);
+
+  ObjRef Quit_panel;
+  ObjRef Arrow_DiceIndicator_Holder;
+  ObjRef Dice;
+  ObjRef Show_Intenstitial_Ads_Panel;
+  ObjRef ProfilePic_in_Game, ProfilePic_BlueProfile, ProfilePic_ProfilePanel;
+  std::vector<std::string> AllAvatarPictures;
+  ObjRef UserName, UserName_Blue;
+  ObjRef BlueBar, RedBar, GreenBar, YellowBar;
+  ObjRef InternetConnectionPanel;
+  ObjRef ProfilePanel;
+  ObjRef ProfileName, CoinsTopBar, ProfileCoins, ProfileTotalGames, ProfileWinGames,
+      ProfileLoseGames;
+  ObjRef Panel_1to6;
+  // The match is paused: the move timer stands still.
+  static inline bool pauseBool = false;
+
+  void on_start() override;
+  void on_shown() override;
+  void fixed_update() override;
+
+  void Setcoins();
+  // The picture in the PNG file at `path`, or none for an empty path or a missing/bad file.
+  std::optional<Sprite> LoadSprite(const std::string& path);
+  void AfterCheckConnection();
+  void ShowToast_Msg(std::string str);
+
+  void Exit_Button();
+  void Cross_Resume_Btn();
+  void GoToMainMenu();
+  void Home_Quit_Btn();
+  void Home_Quit_Btn_computer();
+  void offline_restart_btn();
+  void Computer_Restart_Button();
+  void One_Vs_One_Restart_Button();
+  void Tournament_Restart_Button();
+  void OnTournamentVictoryPanel_btn();
+  void OnTournamentVictoryPanel_lose();
+  void QuitGame();
+  void RateUs();
+  void OpenProfilePanel();
+  void CloseProfilePanel();
+  void OpenClose_Panel_1to6();
+  void SetTournamentPause(int s);
+  void ShowInterstitial_WinLoss();
+
+  // The cover proper, and its result and loading captions.
+  GameObject* cover() const;
+  GameObject* result_caption() const;
+  GameObject* loading_caption() const;
+
+ private:
+  Task interstitial_sequence();
+  void show_player_picture(const std::optional<Sprite>& picture);
+  void show_avatar(int index);
+  void leave_to(const std::string& screen);
+
+  int counter = 0;
+};
+
+// The app's own page in the phone's app store.
+inline constexpr const char* kStoreDetailsPage =
+    "https://play.google.com/store/apps/details?id=com.pawnrise.ludo";
+
+}  // namespace pawnrise::rules

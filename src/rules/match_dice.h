@@ -1,0 +1,434 @@
+#pragma once
+
+// The match controller every mode shares: the die, the roll record, the offer of pins, the turn
+// change, the no-move check and the move timer's building blocks. A mode's controller is
+// `class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode>` and adds its match
+// start, its results and its timer callback; its class-wide values are its own because each mode
+// is its own instantiation.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frontend/keys.h"
+#include "platform/app.h"
+#include "platform/behaviour.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "rules/match_mode.h"
+#include "rules/match_pin.h"
+#include "rules/move_rules.h"
+#include "rules/roll_record.h"
+#include "rules/types.h"
+
+namespace pawnrise::rules {
+
+template <class Self, class Mode>
+class MatchDice : public Controller<Self> {
+ public:
+  using PinClass = typename Mode::PinClass;
+
+  // --- class-wide values, one set per mode
+  static inline bool Diceclick = false;
+  static inline int DiceCurrentValue = 0;
+  static inline int specificNumber = 0;
+  static inline float RemainingTime = kMoveTime;
+  static inline bool GameWin = false;
+
+  // --- fields; each mode describes those it has, in its own order
+  ObjRef BluePin_1, BluePin_2, BluePin_3, BluePin_4;
+  ObjRef RedPin_1, RedPin_2, RedPin_3, RedPin_4;
+  ObjRef GreenPin_1, GreenPin_2, GreenPin_3, GreenPin_4;
+  ObjRef YellowPin_1, YellowPin_2, YellowPin_3, YellowPin_4;
+  ObjRef Dice_BD_Image1, Dice_BD_Image2, Dice_BD_Image3;
+  ObjRef spriteRenderer;
+  std::vector<std::string> spriteArray;  // face pictures by value; entry 0 is never shown
+  ObjRef anim;
+  Ref<AudioSource> Audiosound;
+  std::string DiceClip;
+  std::string CurrentColor;
+  ObjRef DicePosition;
+  ObjRef Blue_ArrowDice_Image, Red_ArrowDice_Image, Green_ArrowDice_Image, Yellow_ArrowDice_Image;
+  ObjRef DataBase_Dices_Holder_Position;
+  ObjRef timerImage;
+  ObjRef QuickActionPanel;
+  std::string blue, red, green, yellow;  // the timer ring's look per colour
+  ObjRef gamePanelsManager;
+  bool ExtraTurn = false;
+  ObjRef Blue_Lock_Image, Green_Lock_Image, Red_Lock_Image, Yellow_Lock_Image;
+  int countertotalvalueBlinker = 0;
+
+  // The operations every mode's controller shows under the same names.
+  static void describe_common_ops(Describer<Self>& d) {
+    d.op("SpecificNumberShow", &MatchDice::SpecificNumberShow)
+        .op("SetDice_CurrentValue_ForNext", &MatchDice::SetDice_CurrentValue_ForNext)
+        .op("DataBaseReset", &MatchDice::DataBaseReset)
+        .op("ActivateQuickAction", &MatchDice::quick_action_op)
+        .op("ShowToastMsg", &MatchDice::ShowToastMsg)
+        .op("ActivatePins", &MatchDice::ActivatePins)
+        .op("BlinkerOffAllPins", &MatchDice::BlinkerOffAllPins)
+        .op("ChangeColorToNextColor", &MatchDice::start_turn_change)
+        .op("ColorIndicatorBlinker", &MatchDice::ColorIndicatorBlinker);
+  }
+
+  Self& self() { return static_cast<Self&>(*this); }
+
+  // --- the die
+  bool handles_tap() const override { return true; }
+  // The die's tap handler; the move timer calls it too.
+  void on_tap() override {
+    if (!Diceclick) return;
+    if (GameWin) return;  // a complete match rolls no more
+    if (!self().may_roll_now()) return;
+    RemainingTime = kTimerSpinning;
+    set_spinning(true);
+    play_effect(this->app(), Audiosound, DiceClip);
+    this->start_sequence(Rolling());
+  }
+
+  Task Rolling() {
+    Diceclick = false;
+    set_spinning(true);
+    co_await wait_real(kSpinTime);
+    set_spinning(false);
+    const int value = specificNumber != 0 ? specificNumber : this->app().random().range(1, 7);
+    DiceCurrentValue = value;
+    RemainingTime = kMoveTime;
+    show_face(spriteRenderer, value);
+    if (DicePosition) {
+      Transform& t = DicePosition->transform();
+      t.rotation = 0;
+      t.sx = t.sy = kDieFaceScale;
+    }
+    self().on_rolled(value);
+    std::string r = record();
+    if (std::optional<int> slot = record::store(r, value)) {
+      write_record(r);
+      if (GameObject* img = record_image(*slot)) {
+        show_face(*img, value);
+        img->set_active(true);
+      }
+    }
+    if (record::forfeits_turn(r)) {
+      this->start_sequence(ActivateQuickAction("6*6*6 Turn Missed"));
+      start_turn_change(static_cast<float>(kTripleSixTurnChange));
+      DataBaseReset();
+      co_return;
+    }
+    if (value == kSix) {
+      Diceclick = true;
+      co_return;
+    }
+    DiceCurrentValue = record::value_at(r, record::leftmost_filled(r).value_or(0));
+    ActivatePins();
+  }
+
+  // Forces every following roll to `num`; 0 returns to random rolls. Anything else is not a
+  // face of the die and is refused, so it can never reach the record.
+  void SpecificNumberShow(int num) {
+    if (num < 0 || num > kDieFaces) return;
+    specificNumber = num;
+  }
+
+  // --- the roll record
+  std::string record() const {
+    return record::normalised(this->app().prefs().get_text(keys::DataBase));
+  }
+  void write_record(const std::string& r) { this->app().prefs().set_text(keys::DataBase, r); }
+
+  void DataBaseReset() {
+    write_record(std::string(record::kEmpty));
+    for (int slot = 0; slot < kRecordSlots; ++slot)
+      if (GameObject* img = record_image(slot)) img->set_active(false);
+  }
+
+  // A move of a stored value is complete: use up its slot and offer the next, or release the die.
+  void SetDice_CurrentValue_ForNext() {
+    std::string r = record();
+    const std::optional<int> played = record::leftmost_filled(r);
+    if (!played) return;
+    r[static_cast<std::size_t>(*played)] = '0';
+    write_record(r);
+    if (GameObject* img = record_image(*played)) img->set_active(false);
+    RemainingTime = kMoveTime;
+    if (std::optional<int> next = record::leftmost_filled(r)) {
+      DiceCurrentValue = record::value_at(r, *next);
+      ActivatePins();
+    } else {
+      Diceclick = true;
+    }
+  }
+
+  // --- offers
+  void ActivatePins() {
+    countertotalvalueBlinker = 0;
+    if (std::optional<Colour> c = colour_from_text(CurrentColor))
+      for (int i = 0; i < kPinsPerColour; ++i)
+        if (PinClass* p = pin(*c, i); p && p->CheckPinisMoveable()) ++countertotalvalueBlinker;
+    this->start_sequence(Delay_Is_ExtraTurn());
+  }
+
+  void BlinkerOffAllPins() {
+    for (Colour c : kTurnOrder)
+      for (int i = 0; i < kPinsPerColour; ++i)
+        if (GameObject* o = pin_object(c, i))
+          if (GameObject* h = o->child(kHighlightChild)) h->set_active(false);
+  }
+
+  // The no-move check, one second after every offer.
+  Task Delay_Is_ExtraTurn() {
+    co_await wait_real(kNoMoveCheck);
+    if (countertotalvalueBlinker != 0) co_return;
+    if (!ExtraTurn) {
+      start_turn_change(static_cast<float>(kTurnChangeWait));
+      RemainingTime = 0;
+    } else {
+      Diceclick = true;
+      ExtraTurn = false;
+      RemainingTime = kMoveTime;
+      DataBaseReset();
+    }
+  }
+
+  // --- the turn
+  void start_turn_change(float wait) { this->start_sequence(ChangeColorToNextColor(wait)); }
+
+  Task ChangeColorToNextColor(float Timevalue) {
+    for (;;) {
+      DataBaseReset();
+      co_await wait_real(Timevalue);
+      if (ExtraTurn) {
+        RemainingTime = kMoveTime;
+        Diceclick = true;
+        ExtraTurn = false;
+        co_return;
+      }
+      const Seating seating = self().seating();
+      const std::optional<Colour> current = colour_from_text(CurrentColor);
+      if (seating == Seating::None || !current) co_return;
+      const NextTurn next = next_turn(seating, *current, self().finished_flags());
+      if (!next.colour) co_return;
+      if (!next.wrapped_onto_finished_blue) {
+        self().give_turn_to(*next.colour);
+        co_return;
+      }
+      // The search came round to a finished Blue: it goes on from Blue, at once.
+      CurrentColor = std::string(colour_text(Colour::Blue));
+      Timevalue = 0;
+    }
+  }
+
+  // Gives the turn to colour `to`: what every colour-switch operation does for its colour.
+  void switch_to(Colour to) {
+    RemainingTime = kMoveTime;
+    bring_to_front(to);
+    DataBaseReset();
+    place_die(to);
+    CurrentColor = std::string(colour_text(to));
+    place_holder(to);
+    show_only_arrow(to);
+    Diceclick = true;
+    place_ring(to);
+    ColorIndicatorBlinker(indicator_tag(to));
+  }
+
+  // Draws a colour's four pins in front of the other pieces of their layer, pin 1 first.
+  void bring_to_front(Colour c) {
+    for (int i = 0; i < kPinsPerColour; ++i)
+      if (GameObject* o = pin_object(c, i)) o->set_as_last_sibling();
+  }
+
+  void show_only_arrow(Colour c) {
+    for (Colour other : kTurnOrder)
+      if (GameObject* a = arrow(other)) a->set_active(other == c);
+  }
+
+  // Makes one colour indicator blink and fades the other three out.
+  void ColorIndicatorBlinker(std::string str) {
+    bool known = false;
+    for (Colour c : kTurnOrder) known = known || indicator_tag(c) == str;
+    if (!known) return;
+    for (Colour c : kTurnOrder) {
+      GameObject* o = this->app().find_with_tag(indicator_tag(c));
+      if (!o) continue;
+      const bool on = indicator_tag(c) == str;
+      if (AnimationSwitch* a = o->get<AnimationSwitch>()) a->playing = on;
+      if (!on)
+        if (Image* img = o->get<Image>()) img->color = Color{0, 0, 0, 0};
+    }
+  }
+
+  static std::string indicator_tag(Colour c) {
+    return std::string(colour_text(c)) + "ColoreIndicator";
+  }
+
+  // --- short messages
+  Task ActivateQuickAction(std::string MessageValue) {
+    if (QuickActionPanel) {
+      QuickActionPanel->set_active(true);
+      if (GameObject* t = QuickActionPanel->child(0))
+        if (Text* text = t->get<Text>()) text->text = MessageValue;
+    }
+    if (spriteRenderer) spriteRenderer->set_active(false);
+    co_await wait_real(kQuickMessageTime);
+    if (QuickActionPanel) QuickActionPanel->set_active(false);
+    if (spriteRenderer) spriteRenderer->set_active(true);
+  }
+
+  void ShowToastMsg(std::string str) { this->app().device().toast(std::move(str)); }
+
+  // --- the move timer
+  void show_timer_fill() {
+    if (timerImage)
+      if (Image* ring = timerImage->get<Image>()) ring->fill_amount = RemainingTime / kMoveTime;
+  }
+
+  // The timer ran out: roll for the player, or move an offered pin for them.
+  void act_for_the_player(bool random_pick) {
+    std::vector<GameObject*> shown = this->app().find_all_with_tag(kBlinkerTag);
+    if (shown.empty()) {
+      on_tap();
+      return;
+    }
+    const int pick =
+        random_pick ? this->app().random().range(0, static_cast<int>(shown.size())) : 0;
+    if (GameObject* owner = shown[static_cast<std::size_t>(pick)]->parent())
+      if (PinClass* p = owner->template get<PinClass>()) p->PinClick();
+  }
+
+  // --- kills
+  void colour_became_killer(Colour c) {
+    this->app().prefs().set_int(killer_key<Mode>(c), 1);
+    if (GameObject* lock = lock_image(c)) lock->set_active(false);
+  }
+
+  // --- lookups
+  GameObject* pin_object(Colour c, int i) const {
+    return (this->*pin_fields()[static_cast<std::size_t>(index_of(c) * kPinsPerColour + i)]).get();
+  }
+  PinClass* pin(Colour c, int i) const {
+    GameObject* o = pin_object(c, i);
+    return o ? o->template get<PinClass>() : nullptr;
+  }
+  GameObject* arrow(Colour c) const {
+    switch (c) {
+      case Colour::Blue:
+        return Blue_ArrowDice_Image.get();
+      case Colour::Red:
+        return Red_ArrowDice_Image.get();
+      case Colour::Green:
+        return Green_ArrowDice_Image.get();
+      case Colour::Yellow:
+        return Yellow_ArrowDice_Image.get();
+    }
+    return nullptr;
+  }
+  GameObject* lock_image(Colour c) const {
+    switch (c) {
+      case Colour::Blue:
+        return Blue_Lock_Image.get();
+      case Colour::Red:
+        return Red_Lock_Image.get();
+      case Colour::Green:
+        return Green_Lock_Image.get();
+      case Colour::Yellow:
+        return Yellow_Lock_Image.get();
+    }
+    return nullptr;
+  }
+  const std::string& ring_look(Colour c) const {
+    switch (c) {
+      case Colour::Blue:
+        return blue;
+      case Colour::Red:
+        return red;
+      case Colour::Green:
+        return green;
+      case Colour::Yellow:
+        break;
+    }
+    return yellow;
+  }
+  GameObject* record_image(int slot) const {
+    switch (slot) {
+      case 0:
+        return Dice_BD_Image1.get();
+      case 1:
+        return Dice_BD_Image2.get();
+      case 2:
+        return Dice_BD_Image3.get();
+      default:
+        return nullptr;
+    }
+  }
+
+  // --- layout of a turn
+  void place_die(Colour c) {
+    if (!DicePosition) return;
+    const TurnLayout l = Mode::layout(c);
+    DicePosition->transform().x = l.die_x;
+    DicePosition->transform().y = l.die_y;
+  }
+  void place_holder(Colour c) {
+    if (!DataBase_Dices_Holder_Position) return;
+    const TurnLayout l = Mode::layout(c);
+    DataBase_Dices_Holder_Position->transform().x = l.holder_x;
+    DataBase_Dices_Holder_Position->transform().y = l.holder_y;
+  }
+  void place_ring(Colour c) {
+    if (!timerImage) return;
+    const TurnLayout l = Mode::layout(c);
+    timerImage->transform().x = l.ring_x;
+    timerImage->transform().y = l.ring_y;
+    if (Image* ring = timerImage->get<Image>()) ring->sprite = sprite_for(ring_look(c));
+  }
+
+  // --- hooks a mode may replace
+  bool may_roll_now() { return true; }
+  void on_rolled(int /*value*/) {}
+
+ protected:
+  void quick_action_op(std::string message) {
+    this->start_sequence(ActivateQuickAction(std::move(message)));
+  }
+
+  void set_spinning(bool on) {
+    if (anim)
+      if (AnimationSwitch* a = anim->get<AnimationSwitch>()) a->playing = on;
+  }
+
+  Sprite sprite_for(const std::string& path) const {
+    if (std::optional<Sprite> s = this->app().resources().picture(path)) {
+      s->path = path;
+      return *s;
+    }
+    Image named(path);
+    return named.sprite;
+  }
+
+  void show_face(GameObject& holder, int value) {
+    if (value < 0 || value >= static_cast<int>(spriteArray.size())) return;
+    if (Image* img = holder.get<Image>())
+      img->sprite = sprite_for(spriteArray[static_cast<std::size_t>(value)]);
+  }
+  void show_face(const ObjRef& holder, int value) {
+    if (holder) show_face(*holder, value);
+  }
+
+ private:
+  using PinField = ObjRef MatchDice::*;
+  static const std::array<PinField, kColourCount * kPinsPerColour>& pin_fields() {
+    static const std::array<PinField, kColourCount* kPinsPerColour> fields = {
+        &MatchDice::BluePin_1,   &MatchDice::BluePin_2,   &MatchDice::BluePin_3,
+        &MatchDice::BluePin_4,   &MatchDice::RedPin_1,    &MatchDice::RedPin_2,
+        &MatchDice::RedPin_3,    &MatchDice::RedPin_4,    &MatchDice::GreenPin_1,
+        &MatchDice::GreenPin_2,  &MatchDice::GreenPin_3,  &MatchDice::GreenPin_4,
+        &MatchDice::YellowPin_1, &MatchDice::YellowPin_2, &MatchDice::YellowPin_3,
+        &MatchDice::YellowPin_4,
+    };
+    return fields;
+  }
+};
+
+}  // namespace pawnrise::rules

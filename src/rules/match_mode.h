@@ -1,0 +1,45 @@
+#pragma once
+
+// What a match mode tells the shared rules. Each mode (offline, versus computer, one versus one,
+// tournament) is a traits type with these members; the shared templates read nothing else, so
+// the differences between the modes are all in one visible place per mode:
+//
+//   using Dice = ...;      the match controller class (Dice2D_Rotation, Computer_Dice, ...)
+//   using PinClass = ...;  the pin class (Pin, Computer_Pin, ...)
+//   static constexpr std::string_view kKillerSuffix;   "_Offline", "_Computer", ...
+//   static TurnLayout layout(Colour);                  where die, record and ring sit per turn
+//   static Shift corner(Colour);                       a pin's corner on a shared stop square
+//   static constexpr bool kFinishShowsExtraTurn;       the finish also shows the extra-turn picture
+//   static constexpr bool kWalkEndRestartsTimer;       the end of a walk restarts the move timer
+//   static constexpr bool kRandomTimeoutPick;          on a timeout, a random offered pin moves
+//                                                      (else the first one found)
+//
+// and the controller class adds its own results, its timer callback (fixed step or per frame)
+// and, where the device plays Green, its choice of pin.
+
+#include <string>
+#include <string_view>
+
+#include "frontend/keys.h"
+#include "rules/types.h"
+
+namespace pawnrise::rules {
+
+// The per-turn layout of one colour: the die in board units, the record holder and the timer
+// ring at anchored positions of the screen layer.
+struct TurnLayout {
+  float die_x, die_y;
+  float holder_x, holder_y;
+  float ring_x, ring_y;
+};
+
+struct Shift {
+  float x, y;
+};
+
+template <class Mode>
+std::string killer_key(Colour c) {
+  return keys::killer(colour_text(c), Mode::kKillerSuffix);
+}
+
+}  // namespace pawnrise::rules
