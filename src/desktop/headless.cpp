@@ -3,17 +3,10 @@
 #include <SDL_ttf.h>
 
 #include <charconv>
-#include <cstdlib>
 
 namespace pawnrise::desktop {
 
 std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& error) {
-  // The offscreen driver needs no display; the environment names it so SDL picks nothing else.
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = SDL_GetError();
-    return nullptr;
-  }
   std::unique_ptr<HeadlessWindow> hw(new HeadlessWindow());
   hw->w_ = w;
   hw->h_ = h;
@@ -22,8 +15,8 @@ std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& 
     return nullptr;
   }
   hw->ttf_ = true;
-  hw->window_ = SDL_CreateWindow("Pawnrise", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-  if (hw->window_) hw->renderer_ = SDL_CreateRenderer(hw->window_, -1, SDL_RENDERER_SOFTWARE);
+  hw->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  if (hw->surface_) hw->renderer_ = SDL_CreateSoftwareRenderer(hw->surface_);
   if (!hw->renderer_) {
     error = SDL_GetError();
     return nullptr;
@@ -33,9 +26,9 @@ std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& 
 
 HeadlessWindow::~HeadlessWindow() {
   if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
   if (ttf_) TTF_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
 }
 
 Picture HeadlessWindow::read_pixels() const {

@@ -10,8 +10,9 @@
 
 namespace pawnrise::desktop {
 
-// A window nobody sees: SDL's offscreen video driver with the software renderer, for pictures
-// and measurements made without a display.
+// A frame nobody sees: SDL's software renderer drawing into a surface in memory, for pictures
+// and measurements made without a display. It needs no video driver at all (the offscreen
+// driver's window pulls in the system's EGL, which leaks at exit and would trip the sanitizers).
 class HeadlessWindow {
  public:
   // Nothing, with the reason in `error`, when SDL cannot start.
@@ -26,7 +27,7 @@ class HeadlessWindow {
 
  private:
   HeadlessWindow() = default;
-  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool ttf_ = false;
   int w_ = 0, h_ = 0;

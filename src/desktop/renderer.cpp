@@ -190,8 +190,10 @@ void Renderer::draw_toast(App& app) {
       std::clamp(std::min(shown_for / 0.15, toast->seconds_left / 0.3), 0.0, 1.0));
   constexpr float kFont = 40, kMaxWidth = 900, kPadX = 48, kPadY = 28;
   int px = static_cast<int>(std::lround(kFont * box_.scale));
-  Tex t = textures_.text(toast->text, px, false,
-                         static_cast<int>((kMaxWidth - 2 * kPadX) * box_.scale), TextAlign::Center);
+  // One line when it fits; wrapped text is as wide as its wrap, so short toasts stay short.
+  int max_px = static_cast<int>((kMaxWidth - 2 * kPadX) * box_.scale);
+  bool fits = textures_.text_width(toast->text, px, false) <= max_px;
+  Tex t = textures_.text(toast->text, px, false, fits ? 0 : max_px, TextAlign::Center);
   float tw = t.w / box_.scale, th = t.h / box_.scale;
   Quad pill{0, -kCanvasHeight / 2 + 260, tw + 2 * kPadX, th + 2 * kPadY};
   rect(pill, {30, 24, 44, static_cast<Uint8>(225 * alpha)}, std::min(pill.h / 2, 60.0f));

@@ -190,6 +190,13 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
   return it->second.tex;
 }
 
+int Textures::text_width(const std::string& text, int px, bool bold) {
+  int w = 0, h = 0;
+  TTF_Font* f = font(std::clamp(px, 4, 512), bold);
+  if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
+  return w;
+}
+
 void Textures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;

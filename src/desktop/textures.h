@@ -40,6 +40,9 @@ class Textures {
   // White text, to be tinted; wrapped at wrap_px when > 0.
   Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align);
 
+  // The width in pixels of `text` on one line.
+  int text_width(const std::string& text, int px, bool bold);
+
   // Forgets what was not used for a while; call once per frame.
   void end_frame();
 

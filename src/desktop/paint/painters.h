@@ -91,4 +91,19 @@ void checkmark(const Pen& p);
 void ribbon(const Pen& p, Rgb colour);
 void white_square(const Pen& p);
 
+// Pieces drawn in white and light greys for the screen to tint in a player's colour.
+void tintable_arrow(const Pen& p);      // points right (+x); screens turn it
+void tintable_yard_glow(const Pen& p);  // a glowing frame around a yard
+void tintable_bar(const Pen& p);        // a player's name bar
+void plain_lock(const Pen& p);          // a colourless padlock
+void badge_disc(const Pen& p);          // a stack badge's disc; its number is a text on it
+void extra_turn_banner(const Pen& p);   // the extra-turn picture in a wide frame
+void record_tray(const Pen& p);         // holds the three small dice of the roll record
+void round_icon_button(const Pen& p, Icon kind, Rgb colour);
+void top_bar(const Pen& p);
+void message_pill(const Pen& p);
+enum class Sheet { Plain, Result, Alert };
+void dialog_sheet(const Pen& p, Sheet kind);  // a dimmed screen with a card in its middle
+void cover(const Pen& p);                     // the full-screen loading cover
+
 }  // namespace pawnrise::paint

@@ -91,6 +91,27 @@ const std::vector<Rule>& rules() {
                    if (!rest_after(name, "pic_32/")) return {};
                    return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Square); };
                  }});
+    // The match screens' pictures.
+    r.push_back(seated("Dice/Timer_{colour}", "Dice/Timer_", timer_ring));
+    r.push_back(exact("Dice/Holder", record_tray));
+    r.push_back(exact("Pins/Badge", badge_disc));
+    r.push_back(exact("Icons/Arrow", tintable_arrow));
+    r.push_back(exact("Icons/Indicator", tintable_yard_glow));
+    r.push_back(exact("Icons/Lock", plain_lock));
+    r.push_back(exact("Icons/ExtraTurn", extra_turn_banner));
+    r.push_back(exact("Icons/Coin", coin));
+    r.push_back(exact("Icons/Pause",
+                      [](const Pen& p) { round_icon_button(p, Icon::Pause, palette::lilac); }));
+    r.push_back(exact("Panels/Background", [](const Pen& p) { background(p, 0); }));
+    r.push_back(exact("Panels/TopBar", top_bar));
+    r.push_back(exact("Panels/Bar", tintable_bar));
+    r.push_back(exact("Panels/Quick", message_pill));
+    r.push_back(exact("Panels/Result", [](const Pen& p) { dialog_sheet(p, Sheet::Result); }));
+    r.push_back(exact("Panels/Pause", [](const Pen& p) { dialog_sheet(p, Sheet::Plain); }));
+    r.push_back(exact("Panels/Profile", [](const Pen& p) { dialog_sheet(p, Sheet::Plain); }));
+    r.push_back(exact("Panels/NoNetwork", [](const Pen& p) { dialog_sheet(p, Sheet::Alert); }));
+    r.push_back(exact("Panels/Cover", cover));
+    r.push_back(exact("Panels/Button", [](const Pen& p) { button(p, palette::gold); }));
     // The game's own pieces.
     r.push_back(numbered("Avatars/{0-23}", "Avatars/", 0, kAvatarCount - 1, avatar));
     r.push_back(numbered("Emoji/{0-19}", "Emoji/", 0, kEmojiCount - 1, emoji));

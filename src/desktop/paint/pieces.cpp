@@ -88,7 +88,7 @@ void stack_badge(const Pen& p, int count) {
   set(cr, white);
   cairo_set_line_width(cr, 6);
   cairo_stroke(cr);
-  label(cr, std::to_string(count), 50, 52, 56, ink);
+  if (count > 0) label(cr, std::to_string(count), 50, 52, 56, ink);
 }
 
 void die_face(const Pen& p, int value) {

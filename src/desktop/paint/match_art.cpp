@@ -1,0 +1,236 @@
+#include <algorithm>
+#include <cmath>
+
+#include "desktop/paint/painters.h"
+
+namespace pawnrise::paint {
+
+using namespace palette;
+
+void tintable_arrow(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  // Shades of white only: the screen's colour multiplies them into the player's colour.
+  cairo_move_to(cr, w * 0.04, h * 0.32);
+  cairo_line_to(cr, w * 0.52, h * 0.32);
+  cairo_line_to(cr, w * 0.52, h * 0.06);
+  cairo_line_to(cr, w * 0.96, h * 0.5);
+  cairo_line_to(cr, w * 0.52, h * 0.94);
+  cairo_line_to(cr, w * 0.52, h * 0.68);
+  cairo_line_to(cr, w * 0.04, h * 0.68);
+  cairo_close_path(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_path_t* path = cairo_copy_path(cr);
+  fill_vertical(cr, 0, h, white, hex(0xC8C8D0));
+  cairo_append_path(cr, path);
+  set(cr, hex(0x55555F));
+  cairo_set_line_width(cr, std::min(w, h) * 0.07);
+  cairo_stroke(cr);
+  cairo_path_destroy(path);
+}
+
+void tintable_yard_glow(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h, u = std::min(w, h) / 100;
+  // Soft rings fading inward: a colour's yard lights up while it is that colour's turn.
+  for (int i = 0; i < 8; ++i) {
+    double in = u * (1 + i * 1.2);
+    rounded_rect(cr, in, in, w - 2 * in, h - 2 * in, u * 12);
+    set(cr, white, 0.5 - i * 0.055);
+    cairo_set_line_width(cr, u * 1.6);
+    cairo_stroke(cr);
+  }
+  rounded_rect(cr, u * 1.5, u * 1.5, w - 3 * u, h - 3 * u, u * 12);
+  set(cr, white);
+  cairo_set_line_width(cr, u * 2.2);
+  cairo_stroke(cr);
+}
+
+void tintable_bar(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  rounded_rect(cr, 0, 0, w, h, h * 0.5);
+  fill_vertical(cr, 0, h, white, hex(0xB9B9C6));
+  rounded_rect(cr, h * 0.06, h * 0.06, w - h * 0.12, h * 0.44, h * 0.3);
+  set(cr, white, 0.45);
+  cairo_fill(cr);
+  rounded_rect(cr, h * 0.03, h * 0.03, w - h * 0.06, h * 0.94, h * 0.47);
+  set(cr, white);
+  cairo_set_line_width(cr, h * 0.06);
+  cairo_stroke(cr);
+}
+
+void plain_lock(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (auto [width, colour] : {std::pair{14.0, ink}, std::pair{8.0, hex(0xE4E0EE)}}) {
+    cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 70, 50);
+    cairo_move_to(cr, 30, 50);
+    cairo_line_to(cr, 30, 42);
+    set(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
+  rounded_rect(cr, 16, 44, 68, 50, 12);
+  shadow(cr, 3, 0.4);
+  fill_vertical(cr, 44, 94, gold_light, darker(gold, 0.15));
+  rounded_rect(cr, 16, 44, 68, 50, 12);
+  set(cr, ink);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  circle(cr, 50, 64, 7);
+  cairo_move_to(cr, 46, 66);
+  cairo_line_to(cr, 54, 66);
+  cairo_line_to(cr, 56, 82);
+  cairo_line_to(cr, 44, 82);
+  cairo_close_path(cr);
+  set(cr, ink);
+  cairo_fill(cr);
+}
+
+void badge_disc(const Pen& p) {
+  stack_badge(p, 0);
+}
+
+void extra_turn_banner(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  // The star of the square picture on the left, the ribbon across the rest.
+  double s = h;
+  cairo_save(cr);
+  cairo_translate(cr, 0, 0);
+  double ribbon_y = h * 0.3, ribbon_h = h * 0.42;
+  cairo_move_to(cr, s * 0.5, ribbon_y);
+  cairo_line_to(cr, w, ribbon_y);
+  cairo_line_to(cr, w - ribbon_h * 0.4, ribbon_y + ribbon_h / 2);
+  cairo_line_to(cr, w, ribbon_y + ribbon_h);
+  cairo_line_to(cr, s * 0.5, ribbon_y + ribbon_h);
+  cairo_close_path(cr);
+  shadow(cr, h * 0.03, 0.4);
+  fill_vertical(cr, ribbon_y, ribbon_y + ribbon_h, lighter(red, 0.15), darker(red, 0.2));
+  label(cr, "EXTRA TURN!", s + (w - s - ribbon_h * 0.4) / 2, ribbon_y + ribbon_h / 2,
+        ribbon_h * 0.5, white);
+  star(cr, s * 0.5, h * 0.5, s * 0.46, s * 0.22, 5);
+  shadow(cr, h * 0.03, 0.4);
+  fill_vertical(cr, 0, h, gold_light, orange);
+  star(cr, s * 0.5, h * 0.5, s * 0.46, s * 0.22, 5);
+  set(cr, white);
+  cairo_set_line_width(cr, h * 0.03);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  label(cr, "+1", s * 0.5, h * 0.53, s * 0.2, white);
+  cairo_restore(cr);
+}
+
+void record_tray(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  rounded_rect(cr, 0, 0, w, h, h * 0.35);
+  fill_vertical(cr, 0, h, hex(0x1A0C3A), hex(0x3A2270), 0.85);
+  rounded_rect(cr, h * 0.04, h * 0.04, w - h * 0.08, h * 0.92, h * 0.32);
+  set(cr, lilac, 0.7);
+  cairo_set_line_width(cr, h * 0.04);
+  cairo_stroke(cr);
+}
+
+void round_icon_button(const Pen& p, Icon kind, Rgb colour) {
+  cairo_t* cr = p.cr;
+  cairo_save(cr);
+  fit_square(p, 100);
+  circle(cr, 50, 52, 44);
+  set(cr, darker(colour, 0.4));
+  cairo_fill(cr);
+  circle(cr, 50, 48, 44);
+  fill_vertical(cr, 4, 92, lighter(colour, 0.25), darker(colour, 0.1));
+  circle(cr, 50, 48, 44);
+  set(cr, white, 0.8);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  cairo_translate(cr, 25, 23);
+  icon(Pen{cr, 50, 50}, kind, white);
+  cairo_restore(cr);
+}
+
+void top_bar(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  // Light, so the dark texts laid on it read at a glance.
+  cairo_rectangle(cr, 0, 0, w, h * 0.92);
+  fill_vertical(cr, 0, h, white, hex(0xE7DEFA));
+  cairo_rectangle(cr, 0, h * 0.9, w, h * 0.1);
+  fill_vertical(cr, h * 0.9, h, gold, darker(gold, 0.2));
+}
+
+void message_pill(const Pen& p) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h, r = std::min(w, h) * 0.3;
+  rounded_rect(cr, 0, 0, w, h, r);
+  shadow(cr, h * 0.04, 0.35);
+  fill_vertical(cr, 0, h, white, cream);
+  rounded_rect(cr, h * 0.03, h * 0.03, w - h * 0.06, h * 0.94, r);
+  set(cr, gold);
+  cairo_set_line_width(cr, h * 0.04);
+  cairo_stroke(cr);
+}
+
+void dialog_sheet(const Pen& p, Sheet kind) {
+  cairo_t* cr = p.cr;
+  double w = p.w, h = p.h;
+  cairo_rectangle(cr, 0, 0, w, h);
+  set(cr, hex(0x0B0618), 0.7);
+  cairo_fill(cr);
+  // The card covers the middle of a portrait screen, where the panels lay their texts.
+  double cw = w * 0.88, ch = std::min(h * 0.64, cw * 1.45);
+  double x = (w - cw) / 2, y = (h - ch) / 2, r = cw * 0.07;
+  if (kind == Sheet::Result) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, y + ch * 0.2);
+    for (int i = 0; i < 18; ++i) {
+      cairo_rotate(cr, M_PI / 9);
+      cairo_move_to(cr, 0, 0);
+      cairo_line_to(cr, -cw * 0.06, -cw * 0.9);
+      cairo_line_to(cr, cw * 0.06, -cw * 0.9);
+      cairo_close_path(cr);
+    }
+    set(cr, gold_light, 0.18);
+    cairo_fill(cr);
+    cairo_restore(cr);
+  }
+  Rgb rim = kind == Sheet::Result ? gold : kind == Sheet::Alert ? red : lilac;
+  rounded_rect(cr, x, y, cw, ch, r);
+  shadow(cr, cw * 0.015, 0.5);
+  set(cr, rim);
+  cairo_fill(cr);
+  double in = cw * 0.018;
+  rounded_rect(cr, x + in, y + in, cw - 2 * in, ch - 2 * in, r * 0.85);
+  fill_vertical(cr, y, y + ch, white, cream);
+  // A header band in the rim's colour at the card's top.
+  double band = ch * 0.1;
+  rounded_rect(cr, x + in, y + in, cw - 2 * in, band, r * 0.85);
+  fill_vertical(cr, y, y + band, lighter(rim, 0.25), rim);
+  if (kind == Sheet::Result) {
+    for (int i = -1; i <= 1; ++i) {
+      star(cr, w / 2 + i * cw * 0.16, y - (i == 0 ? cw * 0.05 : cw * 0.01),
+           cw * (i == 0 ? 0.09 : 0.065), cw * (i == 0 ? 0.04 : 0.03), 5);
+      shadow(cr, cw * 0.008, 0.35);
+      fill_vertical(cr, y - cw * 0.14, y + cw * 0.06, gold_light, orange);
+    }
+  }
+}
+
+void cover(const Pen& p) {
+  background(p, 0);
+  cairo_t* cr = p.cr;
+  double u = std::min(p.w, p.h) / 100;
+  // Four player colours as a slim band across the middle: a loading screen of this game.
+  static constexpr Seat kSeats[] = {Seat::Blue, Seat::Red, Seat::Green, Seat::Yellow};
+  for (int i = 0; i < 4; ++i) {
+    rounded_rect(cr, p.w * (0.2 + i * 0.155), p.h * 0.62, p.w * 0.135, u * 2.2, u * 1.1);
+    set(cr, seat_colour(kSeats[i]));
+    cairo_fill(cr);
+  }
+}
+
+}  // namespace pawnrise::paint
