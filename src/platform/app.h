@@ -72,11 +72,11 @@ class App {
   static App* current();
 
   // --- services
-  PrefStore& prefs() { return *prefs_; }
-  Device& device() { return *device_; }
-  Audio& audio() { return *audio_; }
-  Resources& resources() { return *resources_; }
-  Analytics& analytics() { return *analytics_; }
+  PrefStore& prefs() const { return *prefs_; }
+  Device& device() const { return *device_; }
+  Audio& audio() const { return *audio_; }
+  Resources& resources() const { return *resources_; }
+  Analytics& analytics() const { return *analytics_; }
   Journal& journal() { return journal_; }
   Random& random() { return random_; }
   Scheduler& scheduler() { return scheduler_; }
