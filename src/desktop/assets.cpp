@@ -28,6 +28,10 @@ Catalogue gather() {
     for (auto& n : app.resources().sound_names()) c.sounds.insert(n);
   };
   take();
+  // The resource folders the game promises whatever screens are built yet: the shop's six board
+  // skins and the thirty opponent pictures.
+  for (int i = 0; i <= 5; ++i) c.pictures.insert("Boards/Board" + std::to_string(i));
+  for (int i = 1; i <= 30; ++i) c.pictures.insert("Pic/" + std::to_string(i));
   for (const std::string& screen : ScreenRegistry::names()) {
     try {
       app.load_screen_now(screen);

@@ -1,22 +1,77 @@
 #pragma once
 
-#include "desktop/canvas.h"
+// What the desktop's mouse, touch and keys do to the game. Header-only and free of SDL, so the
+// tests drive exactly what the window does.
 
-namespace pawnrise {
-class App;
-}
+#include <string>
+
+#include "desktop/canvas.h"
+#include "platform/app.h"
+#include "platform/behaviour.h"
+#include "platform/reflect.h"
 
 namespace pawnrise::desktop {
 
+namespace input_detail {
+
+// The match controller on screen: every mode's controller carries the die, whether it is
+// released, and whose turn it is, under the same names.
+inline Behaviour* match_controller(App& app) {
+  for (Behaviour* b : app.behaviours()) {
+    const ClassInfo& info = b->class_info();
+    if (!b->object().active_in_hierarchy()) continue;
+    if (info.field("DicePosition") && info.field("Diceclick") && info.field("CurrentColor"))
+      return b;
+  }
+  return nullptr;
+}
+
+inline bool truthy(const Value& v) {
+  if (auto* b = std::get_if<bool>(&v)) return *b;
+  if (auto* i = std::get_if<int>(&v)) return *i != 0;
+  return false;
+}
+
+}  // namespace input_detail
+
 // A finger at an output pixel: a tap at that canvas point, where the topmost shown target gets
 // it. Points on the letterbox bars touch nothing.
-void tap_pixel(App& app, const Letterbox& box, float px, float py);
+inline void tap_pixel(App& app, const Letterbox& box, float px, float py) {
+  if (!box.inside(px, py)) return;
+  app.tap_at(box.canvas_x(px), box.canvas_y(py));
+}
 
 // Space: the die of the match on screen, tapped where it lies (so a panel over it keeps the tap,
 // as it would a finger), while the die is released. False when there is nothing to roll.
-bool tap_die(App& app);
+inline bool tap_die(App& app) {
+  Behaviour* c = input_detail::match_controller(app);
+  if (!c) return false;
+  const ClassInfo& info = c->class_info();
+  const FieldInfo* released = info.field("Diceclick");
+  if (!released->get || !input_detail::truthy(released->get(*c))) return false;
+  const FieldInfo* die = info.field("DicePosition");
+  GameObject* o = die->object ? die->object(*c) : nullptr;
+  if (!o || !o->active_in_hierarchy()) return false;
+  WorldPlacement w = o->world();
+  app.tap_at(w.x, w.y);
+  return true;
+}
 
 // Keys 1 to 4: pin n of the colour to move, while its highlight offers it.
-bool tap_pin(App& app, int n);
+inline bool tap_pin(App& app, int n) {
+  Behaviour* c = input_detail::match_controller(app);
+  if (!c || n < 1 || n > 4) return false;
+  const ClassInfo& info = c->class_info();
+  const FieldInfo* colour = info.field("CurrentColor");
+  if (!colour->get) return false;
+  const FieldInfo* pin = info.field(format_value(colour->get(*c)) + "Pin_" + std::to_string(n));
+  GameObject* o = pin && pin->object ? pin->object(*c) : nullptr;
+  if (!o || !o->active_in_hierarchy()) return false;
+  // Child 1 of a pin is its highlight: shown exactly while the pin may move.
+  GameObject* highlight = o->child(1);
+  if (!highlight || !highlight->active_in_hierarchy()) return false;
+  app.tap(*o);
+  return true;
+}
 
 }  // namespace pawnrise::desktop

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "desktop/canvas.h"
+#include "platform/png_io.h"
+#include "rules/board_geometry.h"
+
+// The desktop program seen from outside, as a player's tools would run it.
+
+namespace pawnrise {
+namespace {
+
+namespace fs = std::filesystem;
+namespace board = rules::board;
+
+struct Outcome {
+  int code = -1;
+  std::string out;
+};
+
+Outcome run(const std::string& args) {
+  Outcome r;
+  std::string command = std::string(PAWNRISE_BINARY) + " " + args + " 2>&1";
+  FILE* p = popen(command.c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+  int status = pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+struct DesktopProgram : ::testing::Test {
+  fs::path dir =
+      fs::temp_directory_path() /
+      ("pawnrise-desktop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+       "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  void SetUp() override { fs::create_directories(dir); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  fs::path script(const std::string& text) {
+    fs::path f = dir / "session.pws";
+    std::ofstream(f) << text;
+    return f;
+  }
+};
+
+constexpr const char* kFourColourMatch =
+    "seed 3\n"
+    "screen OffLine_GP\n"
+    "call PlayerSelection.FourPlayersGame\n"
+    "wait 1\n";
+
+enum class Hue { Blue, Red, Green, Yellow, Other };
+
+Hue hue_of(const std::uint8_t* px) {
+  int r = px[0], g = px[1], b = px[2];
+  if (b > r + 60 && b > g + 20) return Hue::Blue;
+  if (r > g + 80 && r > b + 80) return Hue::Red;
+  if (g > r + 60 && g > b + 40) return Hue::Green;
+  if (r > b + 100 && g > b + 70 && std::abs(r - g) < 80) return Hue::Yellow;
+  return Hue::Other;
+}
+
+TEST_F(DesktopProgram, AShotOfAFourColourMatchShowsEachColourInItsOwnYardCorner) {
+  fs::path png = dir / "match.png";
+  Outcome r = run("shot --script " + script(kFourColourMatch).string() + " --out " + png.string() +
+                  " --size 540x960");
+  ASSERT_EQ(r.code, 0) << r.out;
+  std::optional<Picture> pic = read_png(png);
+  ASSERT_TRUE(pic);
+  ASSERT_EQ(pic->width, 540);
+  ASSERT_EQ(pic->height, 960);
+  desktop::Letterbox box = desktop::Letterbox::fit(540, 960);
+  struct Case {
+    rules::Colour colour;
+    Hue hue;
+  };
+  for (Case c :
+       {Case{rules::Colour::Blue, Hue::Blue}, Case{rules::Colour::Red, Hue::Red},
+        Case{rules::Colour::Green, Hue::Green}, Case{rules::Colour::Yellow, Hue::Yellow}}) {
+    // The rim of the yard on its outer side, away from the pins and the lock in its middle.
+    board::Rect yard = board::yard_rect(c.colour);
+    float outward = yard.cx < 0 ? -1.0f : 1.0f;
+    float ux = yard.cx + outward * yard.w * 0.43f, uy = yard.cy;
+    float x = ux * board::kLayerPixelsPerUnit;
+    float y = board::kBoardCentreY + uy * board::kLayerPixelsPerUnit;
+    int px = static_cast<int>(box.px(x)), py = static_cast<int>(box.py(y));
+    const std::uint8_t* p = &pic->rgba[(static_cast<std::size_t>(py) * pic->width + px) * 4];
+    EXPECT_EQ(hue_of(p), c.hue) << rules::colour_text(c.colour) << " yard at pixel " << px << ","
+                                << py << " reads " << int(p[0]) << "," << int(p[1]) << ","
+                                << int(p[2]);
+  }
+}
+
+TEST_F(DesktopProgram, AShotIsWrittenAtTheAskedSizeAndBadSizesAreRefused) {
+  fs::path f = script("seed 1\nscreen OffLine_GP\n");
+  for (auto [size, w, h] : {std::tuple{"360x640", 360, 640}, std::tuple{"800x600", 800, 600}}) {
+    fs::path png = dir / (std::string(size) + ".png");
+    Outcome r = run("shot --script " + f.string() + " --out " + png.string() + " --size " + size);
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::optional<Picture> pic = read_png(png);
+    ASSERT_TRUE(pic) << size;
+    EXPECT_EQ(pic->width, w);
+    EXPECT_EQ(pic->height, h);
+  }
+  EXPECT_EQ(run("shot --script " + f.string() + " --out x.png --size 0x640").code, 2);
+  EXPECT_EQ(run("shot --out x.png").code, 2);
+}
+
+TEST_F(DesktopProgram, EveryPictureAndSoundTheScreensAskForIsPaintedOrSynthesized) {
+  Outcome r = run("assets --check");
+  EXPECT_EQ(r.code, 0) << r.out;
+  // The check must have seen the game's pictures, not an empty catalogue.
+  Outcome list = run("assets");
+  for (const char* name : {"picture Boards/Board0", "picture Boards/Board5", "picture Pic/30",
+                           "picture Pins/Blue", "picture Dice/6"})
+    EXPECT_NE(list.out.find(name), std::string::npos) << name << "\n" << list.out;
+}
+
+TEST_F(DesktopProgram, HelpListsEveryCommand) {
+  Outcome r = run("--help");
+  ASSERT_EQ(r.code, 0);
+  for (const char* command :
+       {"script FILE", "shot --script FILE --out PNG", "assets", "--version", "--data-dir DIR"})
+    EXPECT_NE(r.out.find(command), std::string::npos) << command;
+}
+
+}  // namespace
+}  // namespace pawnrise
