@@ -1,0 +1,121 @@
+#pragma once
+
+// The one-versus-one match on "Online_GP": the versus-computer match against an opponent that
+// looks like a person found online. It is the same two-colour match with its own class-wide
+// values and killer flags, the simulated-opponent strategy whatever "Computer_mode" holds, a
+// bigger prize, the emoji exchange and the opponent's card (`ProfilePIc_Name`).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frontend/keys.h"
+#include "modes/computer_match.h"
+#include "modes/two_colour_match.h"
+#include "rules/area_counters.h"
+
+namespace pawnrise::modes {
+
+class One_Vs_One_Ludo_Dice;
+class One_Vs_One_Ludo_Pin;
+
+struct OneVsOneMode {
+  using Dice = One_Vs_One_Ludo_Dice;
+  using PinClass = One_Vs_One_Ludo_Pin;
+  static constexpr std::string_view kKillerSuffix = keys::mode_suffix::Online;
+  static constexpr bool kFinishShowsExtraTurn = ComputerMode::kFinishShowsExtraTurn;
+  static constexpr bool kWalkEndRestartsTimer = ComputerMode::kWalkEndRestartsTimer;
+  static constexpr bool kRandomTimeoutPick = ComputerMode::kRandomTimeoutPick;
+  // A loss reminds the player of the fee taken at entry; no coins change then.
+  static constexpr ResultTerms kResult = {1000,
+                                          "1000 coins are added",
+                                          "500 coins are deducted",
+                                          "A_Online_Win",
+                                          "A_Online_Lose",
+                                          "You won the game",
+                                          "You loss the game",
+                                          false};
+  static rules::TurnLayout layout(Colour c) { return two_colour_layout(c); }
+  static rules::Shift corner(Colour c) { return two_colour_corner(c); }
+};
+
+// Seconds the opponent's reply bubble takes to come, drawn whole from 3 to 6, and the replies
+// it draws from: the first 18 emoji of the picker.
+inline constexpr int kReplyDelayMin = 3;
+inline constexpr int kReplyDelayMax = 6;
+inline constexpr int kReplyEmojiCount = 18;
+inline constexpr double kEmojiBubbleTime = 1.0;
+
+class One_Vs_One_Ludo_Pin : public TwoColourPin<One_Vs_One_Ludo_Pin, OneVsOneMode> {
+ public:
+  static constexpr const char* kClassName = "One_Vs_One_Ludo_Pin";
+  static void describe(Describer<One_Vs_One_Ludo_Pin>& d) { describe_pin(d, "ExtraTurn_Image"); }
+};
+
+class One_Vs_One_AtStopPosition
+    : public rules::StopSquareCounter<One_Vs_One_AtStopPosition, OneVsOneMode> {
+ public:
+  static constexpr const char* kClassName = "One_Vs_One_AtStopPosition";
+  static void describe(Describer<One_Vs_One_AtStopPosition>& d) { describe_counts(d, false); }
+};
+
+class One_Vs_One_DontKillPosition
+    : public rules::SafeSquareCounter<One_Vs_One_DontKillPosition, OneVsOneMode> {
+ public:
+  static constexpr const char* kClassName = "One_Vs_One_DontKillPosition";
+  static void describe(Describer<One_Vs_One_DontKillPosition>& d) { describe_counts(d, false); }
+};
+
+class One_Vs_One_Pins_Original_Position_And_Size
+    : public rules::YardArea<One_Vs_One_Pins_Original_Position_And_Size, OneVsOneMode> {
+ public:
+  static constexpr const char* kClassName = "One_Vs_One_Pins_Original_Position_And_Size";
+  static void describe(Describer<One_Vs_One_Pins_Original_Position_And_Size>&) {}
+};
+
+class One_Vs_One_Ludo_Dice : public TwoColourDice<One_Vs_One_Ludo_Dice, OneVsOneMode> {
+ public:
+  static constexpr const char* kClassName = "One_Vs_One_Ludo_Dice";
+  static void describe(Describer<One_Vs_One_Ludo_Dice>& d);
+
+  float RandonTimeForGreen = kThinkMark;
+  ObjRef EmojoChat_Panel;
+  std::vector<std::string> Emojies_SpritArray;
+  ObjRef Player1_Emoji;
+  ObjRef Player2_Emoji;
+
+  void GreenDiceRolling() { device_roll(); }
+
+  void Active_EmojiChatPanel();
+  void Close_EmojiChatPanel();
+  // The player sends emoji `emoji_Index`; the opponent answers a few seconds later.
+  void Set_EmojiPlyer1(int emoji_Index);
+  Task Set_Player2Emoji();
+
+  float& think_mark() { return RandonTimeForGreen; }
+  Strategy strategy() const { return Strategy::SimulatedOpponent; }
+
+ private:
+  void start_reply() { start_sequence(Set_Player2Emoji()); }
+  void show_bubble(const ObjRef& bubble, int index);
+};
+
+// The opponent's card: the name and picture the opponent search drew.
+class ProfilePIc_Name : public Controller<ProfilePIc_Name> {
+ public:
+  static constexpr const char* kClassName = "ProfilePIc_Name";
+  static void describe(Describer<ProfilePIc_Name>& d) {
+    d.field("Opponent_NameText", &ProfilePIc_Name::Opponent_NameText)
+        .field("OpponentProfile_Pic", &ProfilePIc_Name::OpponentProfile_Pic);
+  }
+
+  ObjRef Opponent_NameText;
+  ObjRef OpponentProfile_Pic;
+
+  void on_start() override;
+};
+
+// The resource name of opponent picture `number`: "Pic/17".
+std::string opponent_picture(std::string_view number);
+
+}  // namespace pawnrise::modes

@@ -1,0 +1,257 @@
+#pragma once
+
+// The two-colour match in which the player plays Blue and the device plays Green: what the
+// versus-computer and the one-versus-one controllers share on top of the match rules of every
+// mode. It adds the match start, the per-frame move timer with the device's think time, the
+// two-colour turn change with its die cover, and the result given once with its coins and
+// statistics. A mode's controller is
+// `class Computer_Dice : public TwoColourDice<Computer_Dice, ComputerMode>` and supplies only:
+//
+//   float& think_mark();          the timer reading below which the device acts
+//   modes::Strategy strategy();   how the device picks among its offered pins
+//
+// and its traits add, beside those of rules/match_mode.h:
+//
+//   static constexpr ResultTerms kResult;   prize, toasts, events and banners of the result
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "frontend/keys.h"
+#include "modes/computer_choice.h"
+#include "platform/app.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "rules/ad_layer.h"
+#include "rules/game_panels_manager.h"
+#include "rules/match_dice.h"
+#include "rules/match_pin.h"
+#include "services/analytics.h"
+
+namespace pawnrise::modes {
+
+using rules::Colour;
+
+// The device starts to act once the timer has run this far below its full 20 s: 1.5 s of think
+// time after every reset.
+inline constexpr float kThinkMark = 18.5f;
+
+// A result as one mode words and pays it.
+struct ResultTerms {
+  float prize;             // added to "Coins" on a win
+  const char* win_toast;   // shown on a win
+  const char* lose_toast;  // shown on a loss; null for none
+  const char* win_event;   // analytics
+  const char* lose_event;
+  const char* win_caption;  // the cover's result caption; null leaves it
+  const char* lose_caption;
+  bool banners_after;  // a win asks for an adaptive banner, a loss for a banner
+};
+
+inline constexpr const char* kBottom = "BOTTOM";
+
+template <class Self, class Mode>
+class TwoColourDice : public rules::MatchDice<Self, Mode> {
+ public:
+  using Base = rules::MatchDice<Self, Mode>;
+  using PinClass = typename Mode::PinClass;
+
+  ObjRef Dont_Click_DicePanel;
+  ObjRef VictoryPanel, DefeatPanel;
+  ObjRef RedBar, YellowBar;
+
+  // --- the match start
+  void on_start() override {
+    App& a = this->app();
+    rules::GamePanelsManager::pauseBool = false;
+    Base::GameWin = false;
+    for (Colour c : {Colour::Blue, Colour::Green}) a.prefs().set_int(rules::killer_key<Mode>(c), 0);
+    this->write_record(std::string(rules::record::kEmpty));
+    for (const ObjRef& bar : {RedBar, YellowBar})
+      if (bar) bar->set_active(false);
+    this->ExtraTurn = false;
+    Base::RemainingTime = rules::kMoveTime;
+    this->place_holder(Colour::Blue);
+    for (int slot = 0; slot < rules::kRecordSlots; ++slot)
+      if (GameObject* img = this->record_image(slot)) img->set_active(false);
+    Base::Diceclick = true;
+    this->set_spinning(false);
+    this->Audiosound = rules::shared_sound_player(a);
+    this->place_die(Colour::Blue);
+    this->CurrentColor = std::string(rules::colour_text(Colour::Blue));
+    this->show_only_arrow(Colour::Blue);
+    this->ColorIndicatorBlinker(Base::indicator_tag(Colour::Blue));
+  }
+
+  // --- the move timer, every frame of running game time
+  void update() override {
+    App& a = this->app();
+    if (a.time().scale != 1.0f) return;
+    a.audio().pause_all(Base::GameWin);
+    const bool blue = to_move(Colour::Blue);
+    // Exactly full: the first frame after a reset, when the ring moves to the mover's corner.
+    if (Base::RemainingTime == rules::kMoveTime) {
+      this->place_ring(blue ? Colour::Blue : Colour::Green);
+      if (!blue) self().think_mark() = kThinkMark;
+    }
+    if (!rules::GamePanelsManager::pauseBool) Base::RemainingTime -= a.time().delta();
+    this->show_timer_fill();
+    if (blue) {
+      if (Base::RemainingTime < 0) act_for_the_player();
+    } else if (to_move(Colour::Green) && self().think_mark() > Base::RemainingTime) {
+      act_for_the_device();
+    }
+  }
+
+  // The die answers the player's finger only on Blue's turn.
+  bool may_roll_now() { return to_move(Colour::Blue); }
+
+  // The device's roll: as a tap, but the move timer runs on, so the think time keeps counting.
+  void device_roll() {
+    if (!Base::Diceclick || Base::GameWin) return;
+    this->set_spinning(true);
+    rules::play_effect(this->app(), this->Audiosound, this->DiceClip);
+    this->start_sequence(this->Rolling());
+  }
+
+  // --- what the shared turn change asks of a mode
+  rules::Seating seating() const { return rules::Seating::Two; }
+  std::array<bool, rules::kColourCount> finished_flags() const { return {}; }
+  void give_turn_to(Colour to) {
+    Base::RemainingTime = rules::kMoveTime;
+    this->bring_to_front(to);
+    Base::Diceclick = true;
+    this->show_only_arrow(to);
+    this->DataBaseReset();
+    this->place_die(to);
+    this->CurrentColor = std::string(rules::colour_text(to));
+    // The device's die must not answer the player's finger.
+    if (Dont_Click_DicePanel) Dont_Click_DicePanel->set_active(to == Colour::Green);
+    this->place_holder(to);
+    this->ColorIndicatorBlinker(Base::indicator_tag(to));
+    // The ring follows on the next frame, when the per-frame step finds the timer full.
+  }
+
+  // --- the result, once per match
+  void Check_For_Winning() {
+    if (Base::GameWin) return;
+    if (finished(Colour::Blue))
+      give_result(true);
+    else if (finished(Colour::Green))
+      give_result(false);
+  }
+
+  // Green's offered pins, pin 1 to 4: the order of both the pass and the fallback.
+  std::vector<PinClass*> offered_green_pins() const {
+    std::vector<PinClass*> out;
+    for (int i = 0; i < rules::kPinsPerColour; ++i)
+      if (PinClass* p = this->pin(Colour::Green, i); p && p->highlighted()) out.push_back(p);
+    return out;
+  }
+
+ protected:
+  Self& self() { return static_cast<Self&>(*this); }
+
+  bool to_move(Colour c) const { return this->CurrentColor == rules::colour_text(c); }
+
+  bool arrow_shown(Colour c) const {
+    GameObject* a = this->arrow(c);
+    return a && a->active_in_hierarchy();
+  }
+
+  bool any_highlight_shown() const {
+    return !this->app().find_all_with_tag(rules::kBlinkerTag).empty();
+  }
+
+  void act_for_the_player() {
+    if (!any_highlight_shown()) {
+      if (arrow_shown(Colour::Blue)) this->on_tap();
+      return;
+    }
+    this->act_for_the_player(Mode::kRandomTimeoutPick);
+  }
+  using Base::act_for_the_player;
+
+  void act_for_the_device() {
+    if (!any_highlight_shown()) {
+      if (arrow_shown(Colour::Green)) device_roll();
+      return;
+    }
+    const std::vector<PinClass*> offered = offered_green_pins();
+    if (offered.empty()) return;
+    std::vector<Candidate> candidates;
+    for (const PinClass* p : offered) candidates.push_back({p->PinCurrentValue, p->PinAtHome});
+    BoardView view{candidates, Base::DiceCurrentValue, {}};
+    for (int i = 0; i < rules::kPinsPerColour; ++i)
+      if (const PinClass* b = this->pin(Colour::Blue, i))
+        view.blue[static_cast<std::size_t>(i)] = b->PinCurrentValue;
+    const int pick = choose_candidate(self().strategy(), view, this->app().random());
+    offered[static_cast<std::size_t>(pick)]->PinClick();
+  }
+
+  bool finished(Colour c) const {
+    std::array<int, rules::kPinsPerColour> finals{};
+    for (int i = 0; i < rules::kPinsPerColour; ++i)
+      if (const PinClass* p = this->pin(c, i))
+        finals[static_cast<std::size_t>(i)] = p->PinFinalValue;
+    // Every two-colour match needs all four pins home.
+    return rules::colour_finished(rules::Rule::Master, finals);
+  }
+
+  void give_result(bool won) {
+    App& a = this->app();
+    PrefStore& prefs = a.prefs();
+    constexpr ResultTerms terms = Mode::kResult;
+    rules::ads::destroy_all_banners(a);
+    if (this->gamePanelsManager)
+      if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())
+        gpm->ShowInterstitial_WinLoss();
+    Base::GameWin = true;
+    if (const ObjRef& panel = won ? VictoryPanel : DefeatPanel) panel->set_active(true);
+    if (const char* caption = won ? terms.win_caption : terms.lose_caption) set_caption(caption);
+    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+    if (won) {
+      prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
+      prefs.set_float(keys::Coins, prefs.get_float(keys::Coins) + terms.prize);
+      a.device().toast(terms.win_toast);
+    } else {
+      prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
+      if (terms.lose_toast) a.device().toast(terms.lose_toast);
+    }
+    if (terms.banners_after) {
+      if (won)
+        rules::ads::adaptive(a, kBottom);
+      else
+        rules::ads::banner(a, kBottom);
+    }
+    a.analytics().log_event(won ? terms.win_event : terms.lose_event);
+  }
+
+  // The result caption of the cover "Show_Intenstitial_Ads_Panel", found by its name.
+  void set_caption(const std::string& caption) {
+    if (GameObject* cover = this->app().find_any("Show_Intenstitial_Ads_Panel"))
+      if (GameObject* proper = cover->child(0))
+        if (GameObject* text = proper->child(2))
+          if (Text* t = text->get<Text>()) t->text = caption;
+  }
+};
+
+// The pin of a two-colour mode: the shared pin, which takes its yard spot from where the screen
+// put it and starts every match in its yard.
+template <class Self, class Mode>
+class TwoColourPin : public rules::MatchPin<Self, Mode> {
+ public:
+  void on_start() override {
+    rules::MatchPin<Self, Mode>::on_start();
+    const Transform& t = this->object().transform();
+    this->HomePositionSaver = {t.x, t.y, t.z};
+    this->PinAtHome = true;
+    this->PinCurrentValue = this->PinFinalValue = rules::kEntryIndex;
+    this->PinIsMoving = false;
+  }
+};
+
+}  // namespace pawnrise::modes

@@ -1,0 +1,149 @@
+// Stories both two-colour matches share (versus the computer and one versus one): the device's
+// think time, the player's timeout, the home column gated by a first capture, and one result
+// per match. Each runs on both screens, so a difference that leaks between the modes shows.
+
+#include <string>
+
+#include "two_colour_fixture.h"
+
+namespace pawnrise::testing {
+namespace {
+
+using modes::Computer_Dice;
+using modes::One_Vs_One_Ludo_Dice;
+
+template <class Dice>
+struct TwoColour : TwoColourMatch<Dice>, ::testing::Test {};
+
+using Modes = ::testing::Types<Computer_Dice, One_Vs_One_Ludo_Dice>;
+TYPED_TEST_SUITE(TwoColour, Modes);
+
+// What each mode keeps to itself.
+template <class Dice>
+struct Terms;
+template <>
+struct Terms<Computer_Dice> {
+  static constexpr std::string_view suffix = keys::mode_suffix::Computer;
+  static constexpr std::string_view other = keys::mode_suffix::Online;
+  static constexpr float prize = 800;
+  static constexpr const char* win_toast = "800 coins are added";
+  static constexpr const char* win_event = "A_Computer_Win";
+  static constexpr const char* lose_event = "A_Computer_lose";
+};
+template <>
+struct Terms<One_Vs_One_Ludo_Dice> {
+  static constexpr std::string_view suffix = keys::mode_suffix::Online;
+  static constexpr std::string_view other = keys::mode_suffix::Computer;
+  static constexpr float prize = 1000;
+  static constexpr const char* win_toast = "1000 coins are added";
+  static constexpr const char* win_event = "A_Online_Win";
+  static constexpr const char* lose_event = "A_Online_Lose";
+};
+
+TYPED_TEST(TwoColour, TheDeviceRollsOneAndAHalfSecondsIntoItsTurnAndWaitsWhileThePlayerPauses) {
+  this->start();
+  this->give_green_the_turn();
+  EXPECT_TRUE(this->dice().Dont_Click_DicePanel->active_self());
+  this->tap(this->die());  // the player's finger on the device's die does nothing
+  this->wait(1.4);
+  EXPECT_TRUE(TypeParam::Diceclick);
+  this->wait(0.15);
+  EXPECT_FALSE(TypeParam::Diceclick) << "rolled at 1.5 s";
+
+  // Next turn for Green, paused before the think time is up.
+  this->wait(3);
+  this->give_green_the_turn();
+  this->wait(1);
+  auto& gpm = *this->app.template find_behaviour<rules::GamePanelsManager>();
+  gpm.Exit_Button();
+  this->wait(5);
+  EXPECT_TRUE(TypeParam::Diceclick) << "no roll while paused";
+  gpm.Cross_Resume_Btn();
+  this->wait(0.4);
+  EXPECT_TRUE(TypeParam::Diceclick);
+  this->wait(0.2);
+  EXPECT_FALSE(TypeParam::Diceclick) << "the think time went on where it stood";
+}
+
+TYPED_TEST(TwoColour, WithNoInputForTwentySecondsTheDieRollsAndThenTheFirstOfferedPinMoves) {
+  this->start();
+  this->place(Colour::Blue, 2, 5);
+  this->place(Colour::Blue, 3, 9);
+  this->place(Colour::Blue, 4, 14);
+  TypeParam::specificNumber = 2;
+  this->wait(19.9);
+  EXPECT_TRUE(TypeParam::Diceclick);
+  this->wait(0.2 + rules::kSpinTime + 0.1);
+  for (int n = 2; n <= 4; ++n) EXPECT_TRUE(this->pin(Colour::Blue, n).highlighted()) << n;
+  this->wait(19.8);
+  EXPECT_EQ(this->pin(Colour::Blue, 2).PinFinalValue, 5);
+  this->wait(0.3);
+  EXPECT_EQ(this->pin(Colour::Blue, 2).PinFinalValue, 7);
+  EXPECT_EQ(this->pin(Colour::Blue, 3).PinFinalValue, 9);
+  EXPECT_EQ(this->pin(Colour::Blue, 4).PinFinalValue, 14);
+}
+
+TYPED_TEST(TwoColour, TheHomeColumnOpensOnlyAfterTheColoursFirstCaptureUnderItsOwnKey) {
+  // Another mode's flag left set must neither leak in nor be touched.
+  this->prefs().set_int(keys::killer("Blue", Terms<TypeParam>::other), 1);
+  this->start();
+  const std::string own = keys::killer("Blue", Terms<TypeParam>::suffix);
+  EXPECT_EQ(this->prefs().get_int(own), 0);
+  this->place(Colour::Blue, 1, 48);
+  this->place(Colour::Blue, 2, 16);
+  // Green's 46 is Blue's 20, a square where captures happen.
+  this->place(Colour::Green, 1, 46);
+  this->roll(4);
+  EXPECT_FALSE(this->pin(Colour::Blue, 1).highlighted()) << "48 + 4 enters the home column";
+  ASSERT_TRUE(this->pin(Colour::Blue, 2).highlighted());
+  this->tap(this->pin(Colour::Blue, 2).object());
+  this->wait(1.2);
+  EXPECT_TRUE(this->pin(Colour::Green, 1).PinAtHome) << "captured";
+  EXPECT_EQ(this->prefs().get_int(own), 1);
+  EXPECT_FALSE(this->dice().Blue_Lock_Image->active_self());
+  EXPECT_TRUE(this->dice().Green_Lock_Image->active_self());
+  EXPECT_EQ(this->prefs().get_int(keys::killer("Blue", keys::mode_suffix::Offline)), 0);
+  EXPECT_EQ(this->prefs().get_int(keys::killer("Blue", Terms<TypeParam>::other)), 1);
+  EXPECT_EQ(this->dice().CurrentColor, "Blue") << "the capture earned another turn";
+  this->roll(4);
+  EXPECT_TRUE(this->pin(Colour::Blue, 1).highlighted());
+}
+
+TYPED_TEST(TwoColour, AWinPaysAndCountsOnceAndALossCountsWithoutCoins) {
+  using T = Terms<TypeParam>;
+  this->prefs().set_float(keys::Coins, 100);
+  this->start();
+  for (int n = 1; n <= 3; ++n) this->place(Colour::Blue, n, rules::kFinishIndex);
+  this->place(Colour::Blue, 4, 53);
+  this->prefs().set_int(keys::killer("Blue", T::suffix), 1);
+  this->roll(3);
+  this->tap(this->pin(Colour::Blue, 4).object());
+  this->wait(0.5);
+  EXPECT_TRUE(TypeParam::GameWin);
+  EXPECT_TRUE(this->dice().VictoryPanel->active_self());
+  // A late finish of the other colour changes nothing.
+  for (int n = 1; n <= 4; ++n) this->place(Colour::Green, n, rules::kFinishIndex);
+  this->dice().Check_For_Winning();
+  this->wait(2);
+  EXPECT_FLOAT_EQ(this->prefs().get_float(keys::Coins), 100 + T::prize);
+  EXPECT_EQ(this->prefs().get_int(keys::TotalGames), 1);
+  EXPECT_EQ(this->prefs().get_int(keys::WinGames), 1);
+  EXPECT_EQ(this->prefs().get_int(keys::LoseGames), 0);
+  EXPECT_FALSE(this->dice().DefeatPanel->active_self());
+  EXPECT_EQ(this->app.journal().count("toasts", T::win_toast), 1);
+  EXPECT_EQ(this->app.journal().count("events", T::win_event), 1);
+
+  // A new match on the same data, lost.
+  this->start();
+  for (int n = 1; n <= 4; ++n) this->place(Colour::Green, n, rules::kFinishIndex);
+  this->dice().Check_For_Winning();
+  this->dice().Check_For_Winning();
+  EXPECT_TRUE(this->dice().DefeatPanel->active_self());
+  EXPECT_FLOAT_EQ(this->prefs().get_float(keys::Coins), 100 + T::prize);
+  EXPECT_EQ(this->prefs().get_int(keys::TotalGames), 2);
+  EXPECT_EQ(this->prefs().get_int(keys::LoseGames), 1);
+  EXPECT_EQ(this->app.journal().count("events", T::lose_event), 1);
+}
+
+}  // namespace
+}  // namespace pawnrise::testing
