@@ -1,0 +1,126 @@
+#pragma once
+
+// The main menu's controller: every panel of "MainMenu", the coin texts, the profile displays,
+// the toasts and the entries of the game modes. Panels are shown and hidden over the main
+// panel, never destroyed; each operation says which.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/resources.h"
+
+namespace pawnrise::frontend {
+
+class LevelManager : public Controller<LevelManager> {
+ public:
+  static constexpr const char* kClassName = "LevelManager";
+  static void describe(Describer<LevelManager>& d);
+
+  // Seconds of game time the cover stays up before the next screen loads.
+  static constexpr double kCoverBeforeScreen = 1.0;
+  static constexpr double kCoverBeforeOfflineMatch = 0.91;
+
+  // --- panels
+  ObjRef FB_Panel, FBLogin_Btn, WellcomeFBPanel, FB_userName_inWellcomFBPanel;
+  ObjRef loadingPanel, ExitPanel_MainMenu, SettingPanel_MainMenu, RateUs_panel;
+  ObjRef CoinsBundle_Panel, UserProfile_Panel, ProfilePic_InputName_panel, Shop_Panel;
+  ObjRef DailyRewardPanel, PrivacyPolicy_Panel, MoreGames_Panel, ShareUs_Panel;
+  ObjRef Play_Btn, PlayButtons, Show_Intenstitial_Ads_Panel;
+  ObjRef OfflinePlayerSelectionPanel, Connecting_Panel, PlayerSelection_Tournament;
+  ObjRef Check_Coins_Panel;
+
+  // --- the nine coin texts
+  ObjRef textCoins, TextCoinsMenu, TextCoinsShop, coinbundleText, cityCoinText;
+  ObjRef onlineCoinCheckText, offlineCoinCheckText, ComputerCoinCheckText, tournamentCoinCheckText;
+
+  // --- sharing
+  std::string subject = "Pawnrise";
+  std::string body;
+
+  // --- profile displays and the avatar chooser
+  ObjRef UserNameText_ProfilePanel, userInputField, UserNameText_MainMenu, UserNameText_UserProfile,
+      UserName_Connecting_Panel;
+  ObjRef ProfilePic_in_UserProfilePanel, ProfilePic_In_MainMenu, ProfilePic_Connecting_Panel;
+  ObjRef FB_useerDp_inWellcomFBPanel, FB_DataShow_Obj;
+  ObjRef totalGames, WinGames, LoseGames;
+  ObjRef All_Content, TickMark_Image;
+  std::vector<std::string> AllAvatarPictures;
+
+  // --- the offline entry
+  ObjRef Check_Coins_Panel_Offline, ShopBtn_Offline, playBtn_Offline, HomeBtn_Offline;
+  ObjRef RuleAcknowledgement_panel, ClasicRule, MasterRule, QuickRule;
+
+  // The click clip played on "SoundManager".
+  std::string clicksound = "clicksound";
+
+  void on_shown() override;
+  void on_start() override;
+  void update() override;
+
+  // --- coin texts, toasts, the mode buttons
+  void Setcoins();
+  void ShowToast_Msg(std::string text);
+  void ShowToastMassage();
+  void OnPlay_ButtonClick();
+  void clickSoundPlay();
+
+  // --- navigation
+  void Quit_Exit();
+  void ExitPanel_MainMenu_Cros();
+  void ExitPanel_MainMenu_Continue();
+  void GameExit();
+  void SettingPanel_MainMenu_Btn();
+  void SettingPanel_Cros_Btn();
+  void CoinsBundle_Btn();
+  void CoinsBundlePanel_CrosBtn();
+  void Shop_Btn();
+  void ShopPanel_CrosBtn();
+  void Spin_Wheel_PanelActive();
+  void SpinWheel_Panel_CrosBtn();
+  void MoreGames_OpenClose();
+  void ShareUs_OpenClose();
+  void PrivacyPolicy_Open();
+  void PrivacyPolicy_Close();
+  void LoadSelectGamesPanel();
+  void DeActivePlayerSelectionPanel_ActiveMainMenuPanel();
+  void CheckPanel_To_MainMenu();
+  void Hide_Ads_bothAdaptive();
+  void Show_Ads_bothAdaptive();
+
+  // --- profile
+  void Open_ProfilePanel();
+  void Close_ProfilePanel();
+  void ChangeName();
+  void Set_Avatar_Images(int a);
+  void UserProfile_open();
+  void UserProfile_Close();
+  void OnEdit_profile();
+  std::optional<Sprite> LoadSprite(const std::string& path);
+
+  // --- the offline entry
+  void OFFlinePlayerSelectionPanel_Ftn();
+  void Active_Coin_Check_Offline();
+  void Offline_CheckingCoins_areGreaterthen200();
+  void DeActive_Coin_Check_Offline();
+  void LoadLevel();
+  void onclick_Classic();
+  void onclick_Master();
+  void onclick_Quick();
+  void RuleAcknowledgement_PlayBtn();
+  void BackToSelectionPanel();
+
+ private:
+  void route(const std::string& start_game);
+  void show_player_picture();
+  void show_names(const std::string& name);
+  void set_player_pictures(const std::optional<Sprite>& picture);
+  void show_rule(const ObjRef& chosen, const char* rule);
+  // Runs an operation that a later part of the game adds to this controller, if it is there.
+  void call_if_present(const char* op);
+  Task showinterstitial_For_LoadingScene(std::string screen);
+  Task LoadSceneAsync();
+};
+
+}  // namespace pawnrise::frontend

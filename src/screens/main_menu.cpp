@@ -1,0 +1,542 @@
+// The screen "MainMenu": a portrait menu with the game's title, the player's card (picture, name,
+// balance), the big play button that opens the four modes, a row of round buttons, and every
+// panel of the menu over a dimmed background, laid out on the 1080 x 1920 canvas (origin at the
+// centre, y up). The music and sound objects are roots of their own so they can outlive it.
+//
+// Pictures this screen names (registered in the resource catalogue, painted by the desktop):
+//   Backgrounds/0                          the background
+//   UI/Logo  UI/Loader  UI/Tick            the game's mark, the loading ring, the avatar tick
+//   Avatars/0 .. Avatars/23                the avatar set
+//   Coins/Coin  Coins/Pile                 the coin marks
+//   Seats/Blue  Seats/Red  Seats/Green  Seats/Yellow   the player-count discs
+//   Panels/Dim  Panels/Dialog  Panels/Header  Panels/Card  Panels/Bar  Panels/Glass
+//   Buttons/Gold  Buttons/Green  Buttons/Red  Buttons/Blue  Buttons/Violet  Buttons/Grey
+//   Icons/Exit  Icons/Close  Icons/Plus  Icons/Edit  Icons/Settings  Icons/Shop  Icons/Gift
+//   Icons/Wheel  Icons/Star  Icons/Share  Icons/Music  Icons/Sound  Icons/Privacy  Icons/Profile
+//   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Facebook  Icons/Video  Icons/Calendar
+//   UI/SliderTrack  UI/SliderKnob  UI/White   the sliders
+// Sounds: MenuMusic, clicksound.
+
+#include <string>
+
+#include "frontend/level_manager.h"
+#include "frontend/profile.h"
+#include "frontend/sound_settings.h"
+#include "platform/app.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "rules/player_selection.h"
+#include "screens/menu_kit.h"
+
+namespace pawnrise::screens {
+namespace {
+
+using frontend::LevelManager;
+using namespace kit;
+
+constexpr float kDialogWidth = 940;
+
+void register_resources(Resources& r) {
+  register_kit_pictures(r);
+  r.add_picture("Backgrounds/0", 1080, 1920);
+  r.add_picture("UI/Logo", 400, 400);
+  r.add_picture("UI/Loader", 200, 200);
+  r.add_picture("UI/Tick", 96, 96);
+  for (const std::string& p : frontend::avatar_set()) r.add_picture(p, 128, 128);
+  r.add_picture("Coins/Coin", 96, 96);
+  r.add_picture("Coins/Pile", 256, 256);
+  for (const char* s : {"Seats/Blue", "Seats/Red", "Seats/Green", "Seats/Yellow"})
+    r.add_picture(s, 96, 96);
+  for (const char* i :
+       {"Icons/Exit", "Icons/Plus", "Icons/Edit", "Icons/Settings", "Icons/Shop", "Icons/Gift",
+        "Icons/Wheel", "Icons/Star", "Icons/Share", "Icons/Music", "Icons/Sound", "Icons/Privacy",
+        "Icons/Profile", "Icons/Trophy", "Icons/Dice", "Icons/Network", "Icons/Facebook",
+        "Icons/Video", "Icons/Calendar"})
+    r.add_picture(i, 96, 96);
+  r.add_sound("MenuMusic");
+  r.add_sound("clicksound");
+}
+
+// Every button of the menu clicks as it is pressed, then does its work.
+struct Menu {
+  LevelManager& lm;
+
+  Op op(std::string name, Value arg = {}) const { return {&lm, std::move(name), std::move(arg)}; }
+
+  GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,
+                     const std::string& face, const std::string& caption,
+                     std::initializer_list<Op> ops, const std::string& icon = "") const {
+    GameObject& b = kit::button(parent, std::move(name), x, y, w, h, face, caption, {}, icon);
+    Button& button = b.need<Button>();
+    button.bind(lm, "clickSoundPlay");
+    for (const Op& o : ops) button.bind(*o.target, o.name, o.arg);
+    return b;
+  }
+
+  GameObject& close(GameObject& dialog, const char* op_name) const {
+    GameObject& c = close_button(dialog, {});
+    Button& b = c.need<Button>();
+    b.bind(lm, "clickSoundPlay");
+    b.bind(lm, op_name);
+    return c;
+  }
+
+  // A close button for a panel whose own operations arrive later: it only hides the panel.
+  GameObject& close_plainly(GameObject& dialog) const {
+    GameObject& c = close_button(dialog, {});
+    Button& b = c.need<Button>();
+    b.bind(lm, "clickSoundPlay");
+    b.on_click.push_back([panel = dialog.parent()->handle()] {
+      if (panel) panel->set_active(false);
+    });
+    return c;
+  }
+
+  // A coin mark with a balance text beside it, bound to one of the nine coin texts.
+  ObjRef coin_text(GameObject& parent, std::string name, float x, float y, float w, float size = 48,
+                   Color c = colour::gold) const {
+    image(parent, name + "_Coin", "Coins/Coin", x - w / 2 - 30, y, 64, 64);
+    return label(parent, std::move(name), x, y, w, 70, "0", size, c, true, TextAlign::Left)
+        .object();
+  }
+};
+
+// --- the main panel
+
+void build_top_bar(GameObject& canvas, const Menu& m) {
+  m.button(canvas, "ExitBtn", -455, 860, 110, 110, "Buttons/Red", "", {m.op("Quit_Exit")},
+           "Icons/Exit")
+      .set_tag("QuitButton");
+  GameObject& pill = image(canvas, "CoinBar", "Panels/Bar", 275, 860, 420, 100);
+  m.lm.textCoins = m.coin_text(pill, "textCoins", 10, 0, 220);
+  m.button(pill, "AddCoinsBtn", 170, 0, 80, 80, "Buttons/Green", "", {m.op("CoinsBundle_Btn")},
+           "Icons/Plus");
+}
+
+void build_title(GameObject& canvas) {
+  image(canvas, "Logo", "UI/Logo", 0, 640, 250, 250);
+  label(canvas, "Title", 0, 450, 1000, 140, "Pawnrise", 124, colour::gold, true);
+}
+
+void build_profile_card(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& card = image(canvas, "ProfileCard", "Panels/Card", 0, 230, 940, 240);
+  image(card, "PictureRing", "Buttons/Violet", -335, 0, 196, 196);
+  GameObject& pic = m.button(card, "ProfilePic_In_MainMenu", -335, 4, 170, 170, "", "",
+                             {m.op("UserProfile_open")});
+  picture(pic, frontend::avatar_picture(0));
+  lm.ProfilePic_In_MainMenu = pic;
+  lm.UserNameText_MainMenu = label(card, "UserNameText_MainMenu", 30, 45, 480, 80, "", 54,
+                                   colour::ink, true, TextAlign::Left)
+                                 .object();
+  lm.TextCoinsMenu = m.coin_text(card, "TextCoinsMenu", 60, -45, 420, 46, colour::ink);
+  m.button(card, "EditProfileBtn", 380, 45, 96, 96, "Buttons/Violet", "",
+           {m.op("Open_ProfilePanel")}, "Icons/Edit");
+}
+
+void build_modes(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& play = m.button(canvas, "Play_Btn", 0, -90, 620, 220, "Buttons/Green", "PLAY",
+                              {m.op("OnPlay_ButtonClick")});
+  lm.Play_Btn = play;
+
+  // The second button is the tournament: a tournament waiting on its next match keeps it shut.
+  GameObject& modes = node(canvas, "PlayButtons", 0, -100, 980, 420);
+  modes.set_active(false);
+  m.button(modes, "Offline_Btn", -245, 100, 470, 180, "Buttons/Blue", "Pass & Play",
+           {m.op("OFFlinePlayerSelectionPanel_Ftn")}, "Icons/Profile");
+  m.button(modes, "Tournament_Btn", 245, 100, 470, 180, "Buttons/Gold", "Tournament",
+           {m.op("ShowToastMassage")}, "Icons/Trophy");
+  m.button(modes, "Computer_Btn", -245, -100, 470, 180, "Buttons/Violet", "Vs Computer",
+           {m.op("ShowToastMassage")}, "Icons/Dice");
+  m.button(modes, "Online_Btn", 245, -100, 470, 180, "Buttons/Red", "1 vs 1",
+           {m.op("ShowToastMassage")}, "Icons/Network");
+  lm.PlayButtons = modes;
+}
+
+void build_round_buttons(GameObject& canvas, const Menu& m) {
+  // The prize wheel leads to its own screen once the build has it.
+  const char* wheel =
+      ScreenRegistry::find("SpinWheel") ? "Spin_Wheel_PanelActive" : "ShowToastMassage";
+  struct Round {
+    const char* name;
+    const char* icon;
+    const char* caption;
+    const char* face;
+    const char* op;
+  };
+  const Round rounds[] = {
+      {"Settings_Btn", "Icons/Settings", "Settings", "Buttons/Violet", "SettingPanel_MainMenu_Btn"},
+      {"Shop_Btn", "Icons/Shop", "Shop", "Buttons/Blue", "ShowToastMassage"},
+      {"DailyReward_Btn", "Icons/Gift", "Daily", "Buttons/Green", "ShowToastMassage"},
+      {"SpinWheel_Btn", "Icons/Wheel", "Wheel", "Buttons/Gold", wheel},
+      {"RateUs_Btn", "Icons/Star", "Rate", "Buttons/Red", "ShowToastMassage"},
+      {"Share_Btn", "Icons/Share", "Share", "Buttons/Violet", "ShowToastMassage"},
+  };
+  GameObject& row = node(canvas, "RoundButtons", 0, -540, 1040, 220);
+  float x = -425;
+  for (const Round& r : rounds) {
+    m.button(row, r.name, x, 20, 140, 140, r.face, "", {m.op(r.op)}, r.icon);
+    label(row, std::string(r.name) + "_Caption", x, -80, 170, 50, r.caption, 32, colour::white,
+          true);
+    x += 170;
+  }
+}
+
+// --- panels
+
+void build_login_offer(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d = dialog_panel(canvas, "FB_Panel", "Welcome!", kDialogWidth, 980);
+  image(d, "Pile", "Coins/Pile", 0, 210, 240, 240);
+  label(d, "Offer", 0, 10, 800, 140,
+        "Log in to keep your name and picture, or jump straight in as a guest.", 40, colour::white);
+  lm.FBLogin_Btn = m.button(d, "FBLogin_Btn", 0, -170, 640, 140, "Buttons/Blue",
+                            "Log in with Facebook", {m.op("ShowToastMassage")}, "Icons/Facebook");
+  m.button(d, "Guest_Btn", 0, -340, 640, 140, "Buttons/Green", "Play as Guest",
+           {m.op("Open_ProfilePanel")}, "Icons/Profile");
+  lm.FB_Panel = *d.parent();
+}
+
+void build_login_welcome(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d = dialog_panel(canvas, "WellcomeFBPanel", "Welcome", kDialogWidth, 900);
+  GameObject& shown = node(d, "FB_DataShow_Obj", 0, 120, 300, 300);
+  shown.set_active(false);
+  image(shown, "Frame", "Panels/Glass", 0, 0, 300, 300);
+  lm.FB_DataShow_Obj = shown;
+  lm.FB_useerDp_inWellcomFBPanel = image(d, "FB_useerDp_inWellcomFBPanel", "", 0, 120, 260, 260);
+  lm.FB_userName_inWellcomFBPanel =
+      label(d, "FB_userName_inWellcomFBPanel", 0, -100, 800, 90, "", 56, colour::gold, true)
+          .object();
+  lm.WellcomeFBPanel = *d.parent();
+}
+
+void build_statistics(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d = dialog_panel(canvas, "UserProfile_Panel", "Profile", kDialogWidth, 1160);
+  image(d, "PictureRing", "Buttons/Violet", 0, 320, 250, 250);
+  lm.ProfilePic_in_UserProfilePanel =
+      image(d, "ProfilePic_in_UserProfilePanel", frontend::avatar_picture(0), 0, 325, 220, 220);
+  lm.UserNameText_UserProfile =
+      label(d, "UserNameText_UserProfile", 0, 140, 800, 90, "", 60, colour::gold, true).object();
+  struct Stat {
+    const char* box;
+    const char* field;
+    const char* caption;
+    ObjRef LevelManager::*target;
+  };
+  const Stat stats[] = {{"Played", "totalGames", "Played", &LevelManager::totalGames},
+                        {"Won", "WinGames", "Won", &LevelManager::WinGames},
+                        {"Lost", "LoseGames", "Lost", &LevelManager::LoseGames}};
+  float x = -290;
+  for (const Stat& s : stats) {
+    GameObject& box = image(d, s.box, "Panels/Glass", x, -40, 260, 200);
+    lm.*s.target = label(box, s.field, 0, 25, 240, 90, "0", 72, colour::white, true).object();
+    label(box, "Caption", 0, -55, 240, 50, s.caption, 34, colour::soft);
+    x += 290;
+  }
+  m.button(d, "EditName_Btn", -210, -300, 380, 130, "Buttons/Violet", "Edit",
+           {m.op("Open_ProfilePanel")}, "Icons/Edit");
+  m.button(d, "Login_Btn", 210, -300, 380, 130, "Buttons/Blue", "Log in", {m.op("OnEdit_profile")},
+           "Icons/Facebook");
+  m.close(d, "UserProfile_Close");
+  lm.UserProfile_Panel = *d.parent();
+}
+
+void build_name_editor(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d =
+      dialog_panel(canvas, "ProfilePic_InputName_panel", "Edit Profile", 1000, 1560, -40);
+  lm.UserNameText_ProfilePanel =
+      label(d, "UserNameText_ProfilePanel", 0, 570, 800, 80, "", 56, colour::gold, true).object();
+  lm.userInputField = text_field(d, "userInputField", -120, 450, 620, 110, "Type a name");
+  m.button(d, "SaveName_Btn", 330, 450, 220, 110, "Buttons/Green", "Save", {m.op("ChangeName")});
+  label(d, "Hint", 0, 360, 860, 50, "3 to 15 letters. Pick a picture below.", 34, colour::soft);
+
+  // A grid of six columns; the tick mark sits beside the grid so the cells stay its only
+  // children, in the order of the avatar set.
+  GameObject& grid = node(d, "AvatarGrid", 0, -180, 900, 900);
+  GameObject& cells = node(grid, "All_Content", 0, 0, 900, 640);
+  constexpr int kColumns = 6;
+  constexpr float kPitch = 146;
+  for (int i = 0; i < frontend::kAvatarCount; ++i) {
+    const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kPitch;
+    const float y = (1.5f - static_cast<float>(i / kColumns)) * kPitch;
+    GameObject& cell = m.button(cells, "Avatar_" + std::to_string(i), x, y, 130, 130, "", "",
+                                {m.op("Set_Avatar_Images", i)});
+    picture(cell, frontend::avatar_picture(i));
+  }
+  GameObject& tick = image(grid, "TickMark_Image", "Panels/Glass", 0, 0, 140, 140);
+  image(tick, "Tick", "UI/Tick", 48, -48, 56, 56);
+  lm.All_Content = cells;
+  lm.TickMark_Image = tick;
+  m.close(d, "Close_ProfilePanel");
+  lm.ProfilePic_InputName_panel = *d.parent();
+}
+
+void build_settings(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d = dialog_panel(canvas, "SettingPanel_MainMenu", "Settings", kDialogWidth, 900);
+  struct Row {
+    const char* icon;
+    const char* caption;
+    std::string_view slider;
+    float y;
+  };
+  for (const Row& r : {Row{"Icons/Music", "Music", frontend::kMusicSlider, 200},
+                       Row{"Icons/Sound", "Sound", frontend::kSoundSlider, 0}}) {
+    GameObject& badge =
+        image(d, std::string(r.caption) + "_Icon", "Buttons/Violet", -340, r.y, 110, 110);
+    image(badge, "Icon", r.icon, 0, 4, 64, 64);
+    label(d, std::string(r.caption) + "_Caption", -150, r.y + 55, 240, 50, r.caption, 36,
+          colour::soft, true, TextAlign::Left);
+    GameObject& s = slider(d, std::string(r.slider), 100, r.y - 10, 480, 0, 1, 1);
+    Slider& slider = s.need<Slider>();
+    if (r.slider == frontend::kMusicSlider) {
+      auto& c = s.add<frontend::SettingNew>();
+      slider.on_change.push_back([&c](float) { c.WhenValueChanged(); });
+    } else {
+      auto& c = s.add<frontend::SettingNewS>();
+      slider.on_change.push_back([&c](float) { c.WhenValueChanged(); });
+    }
+  }
+  m.button(d, "Privacy_Btn", 0, -230, 560, 130, "Buttons/Blue", "Privacy Policy",
+           {m.op("PrivacyPolicy_Open")}, "Icons/Privacy");
+  m.close(d, "SettingPanel_Cros_Btn");
+  lm.SettingPanel_MainMenu = *d.parent();
+}
+
+void build_privacy(GameObject& canvas, const Menu& m) {
+  GameObject& d = dialog_panel(canvas, "PrivacyPolicy_Panel", "Privacy", kDialogWidth, 1000);
+  label(d, "Policy", 0, 60, 800, 520,
+        "Pawnrise keeps your name, picture, coins and progress on this device only.\n\n"
+        "Advertising partners may use a device identifier to show ads.",
+        38, colour::white);
+  m.button(d, "ReadOnline_Btn", 0, -320, 520, 130, "Buttons/Blue", "Read online",
+           {m.op("ShowToastMassage")});
+  m.close(d, "PrivacyPolicy_Close");
+  m.lm.PrivacyPolicy_Panel = *d.parent();
+}
+
+void build_coin_bundle(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& d = dialog_panel(canvas, "CoinsBundle_Panel", "Get Coins", kDialogWidth, 1000);
+  image(d, "Pile", "Coins/Pile", 0, 250, 220, 220);
+  lm.coinbundleText = m.coin_text(d, "coinbundleText", 40, 90, 300, 60);
+  m.button(d, "Video_Btn", 0, -90, 620, 140, "Buttons/Green", "Watch a video +1000",
+           {m.op("ShowToastMassage")}, "Icons/Video");
+  m.button(d, "Bonus_Btn", 0, -260, 620, 140, "Buttons/Gold", "Daily bonus",
+           {m.op("ShowToastMassage")}, "Icons/Calendar");
+  m.close(d, "CoinsBundlePanel_CrosBtn");
+  lm.CoinsBundle_Panel = *d.parent();
+}
+
+void build_shop(GameObject& canvas, const Menu& m) {
+  GameObject& d = dialog_panel(canvas, "Shop_Panel", "Board Shop", kDialogWidth, 900);
+  m.lm.TextCoinsShop = m.coin_text(d, "TextCoinsShop", 40, 200, 300, 60);
+  m.close(d, "ShopPanel_CrosBtn");
+  m.lm.Shop_Panel = *d.parent();
+}
+
+void build_info_panels(GameObject& canvas, const Menu& m) {
+  GameObject& more = dialog_panel(canvas, "MoreGames_Panel", "More Games", kDialogWidth, 700);
+  m.close(more, "MoreGames_OpenClose");
+  m.lm.MoreGames_Panel = *more.parent();
+  GameObject& share = dialog_panel(canvas, "ShareUs_Panel", "Share", kDialogWidth, 700);
+  m.close(share, "ShareUs_OpenClose");
+  m.lm.ShareUs_Panel = *share.parent();
+}
+
+// The panels of the modes that arrive later keep the displays the menu already fills.
+void build_later_mode_panels(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+  GameObject& connecting = dialog_panel(canvas, "Connecting_Panel", "1 vs 1", kDialogWidth, 900);
+  lm.ProfilePic_Connecting_Panel = image(connecting, "ProfilePic_Connecting_Panel",
+                                         frontend::avatar_picture(0), 0, 150, 220, 220);
+  lm.UserName_Connecting_Panel =
+      label(connecting, "UserName_Connecting_Panel", 0, -20, 700, 80, "", 52, colour::gold, true)
+          .object();
+  m.close_plainly(connecting);
+  lm.Connecting_Panel = *connecting.parent();
+
+  GameObject& online = dialog_panel(canvas, "Check_Coins_Panel", "1 vs 1", kDialogWidth, 800);
+  lm.onlineCoinCheckText = m.coin_text(online, "onlineCoinCheckText", 40, 100, 300, 60);
+  m.close(online, "CheckPanel_To_MainMenu");
+  lm.Check_Coins_Panel = *online.parent();
+
+  GameObject& computer =
+      dialog_panel(canvas, "Check_Coins_Panel_Computer", "Vs Computer", kDialogWidth, 800);
+  lm.ComputerCoinCheckText = m.coin_text(computer, "ComputerCoinCheckText", 40, 100, 300, 60);
+  m.close_plainly(computer);
+
+  GameObject& tour =
+      dialog_panel(canvas, "PlayerSelection_Tournament", "Tournament", kDialogWidth, 900);
+  lm.tournamentCoinCheckText = m.coin_text(tour, "tournamentCoinCheckText", 40, 150, 300, 60);
+  lm.cityCoinText = m.coin_text(tour, "cityCoinText", 40, 20, 300, 48);
+  m.close_plainly(tour);
+  lm.PlayerSelection_Tournament = *tour.parent();
+}
+
+void build_offline_entry(GameObject& canvas, const Menu& m) {
+  LevelManager& lm = m.lm;
+
+  GameObject& count =
+      dialog_panel(canvas, "OfflinePlayerSelectionPanel", "Pass & Play", kDialogWidth, 1120);
+  auto& seats = count.parent()->add<rules::PlayerSelection>();
+  label(count, "Question", 0, 380, 800, 70, "How many players?", 46, colour::white, true);
+  struct Choice {
+    const char* name;
+    const char* caption;
+    const char* op;
+    int players;
+    float y;
+  };
+  const char* kSeatPictures[] = {"Seats/Blue", "Seats/Red", "Seats/Green", "Seats/Yellow"};
+  const Choice choices[] = {{"TwoPlayers_Btn", "2 Players", "TwoPlayersGame", 2, 200},
+                            {"ThreePlayers_Btn", "3 Players", "ThreePlayersGame", 3, 10},
+                            {"FourPlayers_Btn", "4 Players", "FourPlayersGame", 4, -180}};
+  for (const Choice& c : choices) {
+    GameObject& b = m.button(count, c.name, 0, c.y, 700, 160, "Buttons/Blue", c.caption,
+                             {{&seats, c.op}, m.op("Active_Coin_Check_Offline")});
+    b.child(0)->transform().x = -120;  // the caption, leaving room for the seats
+    // Two players sit across the board: Blue and Green.
+    for (int i = 0; i < c.players; ++i) {
+      const int seat = c.players == 2 ? i * 2 : i;
+      image(b, std::string("Seat_") + std::to_string(i), kSeatPictures[seat],
+            130 + 62 * static_cast<float>(i), 6, 56, 56);
+    }
+  }
+  label(count, "Fee", 0, -360, 800, 60, "Entry fee: 200 coins", 38, colour::gold, true);
+  m.close(count, "DeActivePlayerSelectionPanel_ActiveMainMenuPanel");
+  lm.OfflinePlayerSelectionPanel = *count.parent();
+
+  GameObject& check =
+      dialog_panel(canvas, "Check_Coins_Panel_Offline", "Entry Fee", kDialogWidth, 980);
+  image(check, "Pile", "Coins/Pile", 0, 240, 200, 200);
+  label(check, "Price", 0, 90, 800, 70, "This match costs 200 coins", 42, colour::white, true);
+  label(check, "BalanceCaption", -170, 0, 300, 60, "Your coins:", 38, colour::soft, false,
+        TextAlign::Right);
+  lm.offlineCoinCheckText = m.coin_text(check, "offlineCoinCheckText", 170, 0, 240, 50);
+  lm.playBtn_Offline = m.button(check, "playBtn_Offline", 0, -160, 560, 140, "Buttons/Green",
+                                "Play", {m.op("LoadLevel")}, "Icons/Dice");
+  lm.HomeBtn_Offline = m.button(check, "HomeBtn_Offline", 0, -320, 400, 110, "Buttons/Grey", "Home",
+                                {m.op("DeActive_Coin_Check_Offline")});
+  lm.ShopBtn_Offline = m.button(check, "ShopBtn_Offline", 0, -160, 560, 140, "Buttons/Gold",
+                                "Get Coins", {m.op("CoinsBundle_Btn")}, "Icons/Shop");
+  m.close(check, "DeActive_Coin_Check_Offline");
+  lm.Check_Coins_Panel_Offline = *check.parent();
+
+  GameObject& rules =
+      dialog_panel(canvas, "RuleAcknowledgement_panel", "Choose a Rule", kDialogWidth, 1120);
+  struct Rule {
+    const char* button;
+    const char* caption;
+    const char* op;
+    const char* text_name;
+    const char* text;
+    ObjRef LevelManager::*target;
+  };
+  const Rule variants[] = {
+      {"Classic_Btn", "Classic", "onclick_Classic", "ClasicRule",
+       "Classic: every pin may walk into its home column at once. Bring all four pins home to "
+       "win.",
+       &LevelManager::ClasicRule},
+      {"Master_Btn", "Master", "onclick_Master", "MasterRule",
+       "Master: a colour's pins may enter the home column only after it has captured a rival "
+       "pin. Bring all four home.",
+       &LevelManager::MasterRule},
+      {"Quick_Btn", "Quick", "onclick_Quick", "QuickRule",
+       "Quick: one pin of each colour starts on the board, a capture opens the home column, and "
+       "the first pin home wins.",
+       &LevelManager::QuickRule}};
+  float x = -290;
+  for (const Rule& r : variants) {
+    m.button(rules, r.button, x, 330, 270, 120, "Buttons/Violet", r.caption, {m.op(r.op)});
+    GameObject& text =
+        label(rules, r.text_name, 0, 40, 800, 380, r.text, 42, colour::white).object();
+    text.set_active(r.target == &LevelManager::ClasicRule);
+    lm.*r.target = text;
+    x += 290;
+  }
+  m.button(rules, "RulePlay_Btn", 0, -350, 560, 150, "Buttons/Green", "Start Match",
+           {m.op("RuleAcknowledgement_PlayBtn")}, "Icons/Dice");
+  lm.RuleAcknowledgement_panel = *rules.parent();
+}
+
+void build_exit(GameObject& canvas, const Menu& m) {
+  GameObject& d = dialog_panel(canvas, "ExitPanel_MainMenu", "Leave?", kDialogWidth, 760);
+  label(d, "Question", 0, 110, 800, 120, "Do you really want to leave Pawnrise?", 44, colour::white,
+        true);
+  m.button(d, "Quit_Btn", -210, -150, 360, 140, "Buttons/Red", "Quit", {m.op("GameExit")});
+  m.button(d, "Stay_Btn", 210, -150, 360, 140, "Buttons/Green", "Stay",
+           {m.op("ExitPanel_MainMenu_Continue")});
+  m.close(d, "ExitPanel_MainMenu_Cros");
+  m.lm.ExitPanel_MainMenu = *d.parent();
+}
+
+// Full-screen covers: plain loading, and the one shown while an advertisement is asked for
+// before the next screen. The cover's caption is child 2 of its child 0, where match screens
+// look for it.
+void build_covers(GameObject& canvas, const Menu& m) {
+  for (const char* name : {"loadingPanel", "Show_Intenstitial_Ads_Panel"}) {
+    GameObject& cover = node(canvas, name, 0, 0, kCanvasWidth, kCanvasHeight);
+    Image& back = picture(cover, "Backgrounds/0");
+    back.blocks_taps = true;
+    cover.set_active(false);
+    GameObject& box = node(cover, "Box", 0, 0, 600, 600);
+    image(box, "Logo", "UI/Logo", 0, 120, 260, 260);
+    image(box, "Loader", "UI/Loader", 0, -150, 160, 160);
+    label(box, "Caption", 0, -270, 600, 70, "Loading...", 44, colour::soft, true);
+    (std::string_view(name) == "loadingPanel" ? m.lm.loadingPanel
+                                              : m.lm.Show_Intenstitial_Ads_Panel) = cover;
+  }
+}
+
+void build(App& app) {
+  register_resources(app.resources());
+
+  // The controller comes first on each object so that a copy brought by a later visit removes
+  // itself before its source starts playing.
+  GameObject& music = app.create_root(std::string(frontend::kMusicObject));
+  music.add<frontend::Music_Manager>();
+  AudioSource& tune = music.add<AudioSource>("MenuMusic", 1.0f, true);
+  tune.play_on_start = true;
+  GameObject& sound = app.create_root(std::string(frontend::kSoundObject));
+  sound.add<frontend::Sound_Manager>();
+  sound.add<AudioSource>("clicksound", 1.0f, false);
+
+  GameObject& canvas = app.create_root("Canvas");
+  canvas.transform().width = kCanvasWidth;
+  canvas.transform().height = kCanvasHeight;
+  LevelManager& lm = canvas.add<LevelManager>();
+  lm.AllAvatarPictures = frontend::avatar_set();
+  const Menu m{lm};
+
+  image(canvas, "Background", "Backgrounds/0", 0, 0, kCanvasWidth, kCanvasHeight);
+  build_top_bar(canvas, m);
+  build_title(canvas);
+  build_profile_card(canvas, m);
+  build_modes(canvas, m);
+  build_round_buttons(canvas, m);
+
+  // Panels in drawing order: the ones opened from another panel lie above it.
+  build_later_mode_panels(canvas, m);
+  build_offline_entry(canvas, m);
+  build_statistics(canvas, m);
+  build_login_offer(canvas, m);
+  build_login_welcome(canvas, m);
+  build_name_editor(canvas, m);
+  build_shop(canvas, m);
+  build_coin_bundle(canvas, m);
+  build_info_panels(canvas, m);
+  build_settings(canvas, m);
+  build_privacy(canvas, m);
+  build_exit(canvas, m);
+  build_covers(canvas, m);
+}
+
+const ScreenRegistrar registrar("MainMenu", build);
+
+}  // namespace
+}  // namespace pawnrise::screens

@@ -1,0 +1,146 @@
+#include "screens/menu_kit.h"
+
+#include <algorithm>
+
+#include "platform/resources.h"
+
+namespace pawnrise::screens::kit {
+
+GameObject& node(GameObject& parent, std::string name, float x, float y, float w, float h) {
+  GameObject& o = parent.add_child(std::move(name));
+  Transform& t = o.transform();
+  t.x = x;
+  t.y = y;
+  t.width = w;
+  t.height = h;
+  return o;
+}
+
+Image& picture(GameObject& o, const std::string& path) {
+  return o.add<Image>(path);
+}
+
+GameObject& image(GameObject& parent, std::string name, const std::string& path, float x, float y,
+                  float w, float h) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  picture(o, path);
+  return o;
+}
+
+Text& label(GameObject& parent, std::string name, float x, float y, float w, float h,
+            std::string text, float size, Color colour, bool bold, TextAlign align) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  Text& t = o.add<Text>(std::move(text), size);
+  t.color = colour;
+  t.bold = bold;
+  t.align = align;
+  return t;
+}
+
+GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,
+                   const std::string& face, const std::string& caption,
+                   std::initializer_list<Op> ops, const std::string& icon) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  if (!face.empty()) picture(o, face);
+  Button& b = o.add<Button>();
+  for (const Op& op : ops) b.bind(*op.target, op.name, op.arg);
+  const float lift = h * 0.04f;  // the face's lip sits below its middle
+  if (!icon.empty() && caption.empty()) {
+    const float side = std::min(w, h) * 0.58f;
+    image(o, "Icon", icon, 0, lift, side, side);
+  } else if (!icon.empty()) {
+    const float side = h * 0.52f;
+    image(o, "Icon", icon, -w / 2 + h * 0.5f, lift, side, side);
+    label(o, "Caption", h * 0.3f, lift, w - h, h, caption, h * 0.3f, colour::white, true);
+  } else if (!caption.empty()) {
+    label(o, "Caption", 0, lift, w, h, caption, std::min(h * 0.34f, 64.0f), colour::white, true);
+  }
+  return o;
+}
+
+GameObject& dialog_panel(GameObject& parent, std::string panel_name, const std::string& title,
+                         float w, float h, float y) {
+  GameObject& panel = node(parent, std::move(panel_name), 0, 0, kCanvasWidth, kCanvasHeight);
+  picture(panel, "Panels/Dim").blocks_taps = true;
+  panel.set_active(false);
+  GameObject& sheet = image(panel, "Dialog", "Panels/Dialog", 0, y, w, h);
+  GameObject& ribbon = image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
+  label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, colour::white, true);
+  return sheet;
+}
+
+GameObject& close_button(GameObject& dialog, std::initializer_list<Op> ops) {
+  const Transform& t = dialog.transform();
+  GameObject& b = button(dialog, "Close", t.width / 2 - 60, t.height / 2 - 60, 110, 110,
+                         "Buttons/Red", "", ops, "Icons/Close");
+  b.set_tag("BackButton");
+  return b;
+}
+
+GameObject& slider(GameObject& parent, std::string name, float x, float y, float w, float min,
+                   float max, float value, bool with_knob) {
+  constexpr float kTrack = 40;
+  GameObject& o = node(parent, std::move(name), x, y, w, kTrack);
+  picture(o, "UI/SliderTrack");
+  Slider& s = o.add<Slider>();
+  s.min_value = min;
+  s.max_value = max;
+  s.set_value_without_notify(value);
+  GameObject& fill = node(o, "Fill", 0, 0, w - 8, kTrack - 10);
+  Image& f = picture(fill, "UI/White");
+  f.color = colour::gold;
+  f.fill = FillMethod::Horizontal;
+  if (with_knob) image(o, "Knob", "UI/SliderKnob", 0, 0, 84, 84);
+  o.add<SliderLook>();
+  return o;
+}
+
+GameObject& text_field(GameObject& parent, std::string name, float x, float y, float w, float h,
+                       const std::string& placeholder) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  Image& box = o.add<Image>();
+  box.color = {1, 1, 1, 0.95f};
+  box.corner_radius = h * 0.3f;
+  InputField& f = o.add<InputField>();
+  f.placeholder = placeholder;
+  label(o, "Text", 0, 0, w - 40, h, "", h * 0.45f, colour::ink, false, TextAlign::Left);
+  o.add<TextFieldLook>();
+  return o;
+}
+
+void register_kit_pictures(Resources& r) {
+  for (const char* p : {"Panels/Dim", "Panels/Dialog", "Panels/Header", "Panels/Card", "Panels/Bar",
+                        "Panels/Glass"})
+    r.add_picture(p, 512, 512);
+  for (const char* p : {"Buttons/Gold", "Buttons/Green", "Buttons/Red", "Buttons/Blue",
+                        "Buttons/Violet", "Buttons/Grey"})
+    r.add_picture(p, 400, 140);
+  r.add_picture("UI/SliderTrack", 512, 40);
+  r.add_picture("UI/SliderKnob", 96, 96);
+  r.add_picture("UI/White", 8, 8);
+  r.add_picture("Icons/Close", 96, 96);
+}
+
+void SliderLook::update() {
+  GameObject& o = object();
+  const Slider* s = o.get<Slider>();
+  if (!s) return;
+  const float span = s->max_value - s->min_value;
+  const float share = span != 0 ? std::clamp((s->value - s->min_value) / span, 0.0f, 1.0f) : 0;
+  if (GameObject* fill = o.child(0))
+    if (Image* img = fill->get<Image>()) img->fill_amount = share;
+  if (GameObject* knob = o.child(1)) knob->transform().x = (share - 0.5f) * o.transform().width;
+}
+
+void TextFieldLook::update() {
+  GameObject& o = object();
+  const InputField* f = o.get<InputField>();
+  GameObject* shown = o.child(0);
+  Text* t = shown ? shown->get<Text>() : nullptr;
+  if (!f || !t) return;
+  const bool empty = f->text.empty();
+  t->text = empty ? f->placeholder : f->text;
+  t->color = empty ? Color{0.5f, 0.46f, 0.6f, 1} : colour::ink;
+}
+
+}  // namespace pawnrise::screens::kit
