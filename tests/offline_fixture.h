@@ -36,10 +36,12 @@ struct OfflineMatch : ::testing::Test {
     app.prefs().set_text(keys::Rule, rule);
     app.prefs().set_float(keys::SoundSavedValue, 1);
     ASSERT_TRUE(app.load_screen_now("OffLine_GP"));
+    match_ = app.find_behaviour<Dice2D_Rotation>();
+    ASSERT_NE(match_, nullptr);
     frames(1);
   }
 
-  Dice2D_Rotation& dice() const { return *app.find_behaviour<Dice2D_Rotation>(); }
+  Dice2D_Rotation& dice() const { return *match_; }
   Pin& pin(Colour c, int number) const { return *dice().pin(c, number - 1); }
   GameObject& die() const { return *dice().DicePosition; }
   std::string record() { return app.prefs().get_text(keys::DataBase); }
@@ -72,6 +74,9 @@ struct OfflineMatch : ::testing::Test {
     p.PinOnFinalPosition = true;
     p.BigInSize();
   }
+
+ private:
+  Dice2D_Rotation* match_ = nullptr;
 };
 
 }  // namespace pawnrise::testing

@@ -80,6 +80,10 @@ class MatchDice : public Controller<Self> {
   void on_tap() override {
     if (!Diceclick) return;
     if (GameWin) return;  // a complete match rolls no more
+    // A turn change may release the die again while it still spins (a pin that finishes with
+    // the record empty releases it at once and the extra turn 0.25 s later): one roll at a time,
+    // or two values would land in one record.
+    if (spinning_) return;
     if (!self().may_roll_now()) return;
     RemainingTime = kTimerSpinning;
     set_spinning(true);
@@ -90,7 +94,9 @@ class MatchDice : public Controller<Self> {
   Task Rolling() {
     Diceclick = false;
     set_spinning(true);
+    spinning_ = true;
     co_await wait_real(kSpinTime);
+    spinning_ = false;
     set_spinning(false);
     const int value = specificNumber != 0 ? specificNumber : this->app().random().range(1, 7);
     DiceCurrentValue = value;
@@ -417,6 +423,7 @@ class MatchDice : public Controller<Self> {
   }
 
  private:
+  bool spinning_ = false;
   using PinField = ObjRef MatchDice::*;
   static const std::array<PinField, kColourCount * kPinsPerColour>& pin_fields() {
     static const std::array<PinField, kColourCount* kPinsPerColour> fields = {
