@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
@@ -35,15 +36,18 @@ inline bool truthy(const Value& v) {
 }  // namespace input_detail
 
 // A finger at an output pixel: a tap at that canvas point, where the topmost shown target gets
-// it. Points on the letterbox bars touch nothing.
+// it, unless an ad over the game takes it first. Points on the letterbox bars touch nothing.
 inline void tap_pixel(App& app, const Letterbox& box, float px, float py) {
   if (!box.inside(px, py)) return;
-  app.tap_at(box.canvas_x(px), box.canvas_y(py));
+  const float x = box.canvas_x(px), y = box.canvas_y(py);
+  if (ad_takes_tap(app, x, y)) return;
+  app.tap_at(x, y);
 }
 
 // Space: the die of the match on screen, tapped where it lies (so a panel over it keeps the tap,
 // as it would a finger), while the die is released. False when there is nothing to roll.
 inline bool tap_die(App& app) {
+  if (ad_covers_screen()) return false;
   Behaviour* c = input_detail::match_controller(app);
   if (!c) return false;
   const ClassInfo& info = c->class_info();
@@ -59,6 +63,7 @@ inline bool tap_die(App& app) {
 
 // Keys 1 to 4: pin n of the colour to move, while its highlight offers it.
 inline bool tap_pin(App& app, int n) {
+  if (ad_covers_screen()) return false;
   Behaviour* c = input_detail::match_controller(app);
   if (!c || n < 1 || n > 4) return false;
   const ClassInfo& info = c->class_info();

@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace pawnrise::desktop {
 
@@ -19,12 +23,44 @@ constexpr int kChannels = 24;
 
 }  // namespace
 
+namespace {
+
+// The system's sound libraries print to standard error when they find no device; a game
+// without sound is still a game, so those lines are kept from the player's terminal.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ >= 0) {
+      dup2(saved_, STDERR_FILENO);
+      close(saved_);
+    }
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
+
 Mixer::Mixer() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-  // Small buffers keep a tap and its click together (about 23 ms at this rate).
-  if (Mix_OpenAudio(sound::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // Small buffers keep a tap and its click together (about 23 ms at this rate).
+    if (Mix_OpenAudio(sound::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return;
+    }
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);

@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/game_object.h"
+#include "services/ads_manager.h"
 
 namespace pawnrise::desktop {
 
@@ -46,33 +47,53 @@ void Renderer::draw(App& app) {
   SDL_RenderSetClipRect(sdl_, &clip);
   SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
   SDL_RenderFillRect(sdl_, &clip);
-  for (GameObject* root : app.roots()) draw_tree(*root);
+  for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_ads(app);
   draw_toast(app);
   SDL_RenderSetClipRect(sdl_, nullptr);
   textures_.end_frame();
 }
 
-void Renderer::draw_tree(GameObject& o) {
+void Renderer::draw_tree(GameObject& o, double t) {
   if (!o.active_self() || o.pending_destroy()) return;
-  const Transform& t = o.transform();
-  if (const Image* img = o.get<Image>(); img || o.get<Text>()) {
+  const Transform& tr = o.transform();
+  // Looping animations the game switches on: the platform keeps only the switch, the look of
+  // each loop is drawn here on the real clock (they run on while game time is paused).
+  const AnimationSwitch* anim = o.get<AnimationSwitch>();
+  const bool playing = anim && anim->playing;
+  const std::string& loop = playing ? anim->name : std::string();
+  const Image* img = o.get<Image>();
+  const Text* txt = o.get<Text>();
+  if (img || txt || loop == "spin") {
     WorldPlacement w = o.world();
-    Quad q{w.x,      w.y,     std::fabs(t.width * w.sx), std::fabs(t.height * w.sy), w.rotation,
+    Quad q{w.x,      w.y,     std::fabs(tr.width * w.sx), std::fabs(tr.height * w.sy), w.rotation,
            w.sx < 0, w.sy < 0};
-    if (img) image(q, *img);
-    if (const Text* txt = o.get<Text>()) {
+    float alpha = 1;
+    if (loop == "blink") alpha = static_cast<float>(0.35 + 0.65 * (0.5 + 0.5 * std::sin(t * 7.5)));
+    if (loop == "pulse") {
+      float k = static_cast<float>(1 + 0.07 * std::sin(t * 9.4));
+      q.w *= k;
+      q.h *= k;
+    }
+    if (loop == "spin" || loop == "rotate")
+      q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
+    if (img) image(q, *img, alpha);
+    // A spinning die shows its tumbling blank face over whatever face it last showed.
+    if (!img && loop == "spin") picture(q, "Dice/0");
+    if (txt) {
       // Text grows with the object's vertical scale, as a scaled UI element's text does.
-      text(q, txt->text, txt->font_size * std::fabs(w.sy), to_sdl(txt->color), txt->align,
-           txt->wrap, txt->bold);
+      SDL_Color c = to_sdl(txt->color);
+      c.a = static_cast<Uint8>(c.a * alpha);
+      text(q, txt->text, txt->font_size * std::fabs(w.sy), c, txt->align, txt->wrap, txt->bold);
     }
   }
-  for (const auto& c : o.children()) draw_tree(*c);
+  for (const auto& c : o.children()) draw_tree(*c, t);
 }
 
-void Renderer::image(const Quad& q, const Image& img) {
+void Renderer::image(const Quad& q, const Image& img, float alpha) {
   if (q.w <= 0 || q.h <= 0 || img.color.a <= 0) return;
   SDL_Color tint = to_sdl(img.color);
+  tint.a = static_cast<Uint8>(tint.a * std::clamp(alpha, 0.0f, 1.0f));
   Tex t;
   if (img.sprite.pixels) {
     t = textures_.decoded(img.sprite.pixels);
@@ -201,6 +222,68 @@ void Renderer::draw_toast(App& app) {
            FillMethod::None, 1);
 }
 
-void Renderer::draw_ads(App&) {}
+namespace {
+constexpr SDL_Color kInk{42, 30, 61, 255};
+}  // namespace
+
+void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall) {
+  picture({r.cx, r.cy, r.w, r.h}, "Panels/Card");
+  // The small "Ad" mark every ad view carries.
+  Quad mark{r.cx - r.w / 2 + 50, r.cy + r.h / 2 - 34, 64, 36};
+  rect(mark, {255, 183, 3, 255}, 10);
+  text(mark, "Ad", 24, kInk, TextAlign::Center, false, true);
+  if (tall) {
+    float icon = std::min(r.w, r.h) * 0.32f;
+    Quad disc{r.cx, r.cy + r.h * 0.2f, icon * 1.35f, icon * 1.35f};
+    picture(disc, "Seats/Blue");
+    picture({disc.cx, disc.cy, icon, icon}, card.picture);
+    text({r.cx, r.cy - r.h * 0.08f, r.w * 0.85f, 90}, card.title, 64, kInk, TextAlign::Center,
+         false, true);
+    text({r.cx, r.cy - r.h * 0.22f, r.w * 0.8f, 200}, card.line, 40, {90, 80, 110, 255});
+  } else {
+    float icon = r.h * 0.62f;
+    Quad disc{r.cx - r.w / 2 + 60 + icon / 2, r.cy, icon, icon};
+    picture(disc, "Seats/Blue");
+    picture({disc.cx, disc.cy, icon * 0.62f, icon * 0.62f}, card.picture);
+    float left = disc.cx + icon / 2 + 30, width = r.cx + r.w / 2 - 40 - left;
+    text({left + width / 2, r.cy + r.h * 0.17f, width, r.h * 0.3f}, card.title, r.h * 0.22f, kInk,
+         TextAlign::Left, false, true);
+    text({left + width / 2, r.cy - r.h * 0.17f, width, r.h * 0.4f}, card.line, r.h * 0.16f,
+         {90, 80, 110, 255}, TextAlign::Left);
+  }
+}
+
+void Renderer::draw_ads(App&) {
+  AdsManager2022* ads = AdsManager2022::instance();
+  if (!ads) return;
+  AdLayout l = ad_layout(*ads);
+  std::size_t slot = 0;
+  for (const AdLayout::Banner& b : l.banners) {
+    CanvasRect inner{b.rect.cx, b.rect.cy, b.rect.w - 24, b.rect.h - 16};
+    rect({b.rect.cx, b.rect.cy, b.rect.w, b.rect.h}, {24, 12, 52, 255});
+    house_card(inner, ::pawnrise::desktop::house_card(slot++ + 1),
+               b.kind == AdLayout::Kind::Rectangle);
+  }
+  if (!l.full_screen) return;
+  rect({0, 0, kCanvasWidth, kCanvasHeight}, {11, 6, 24, 238});
+  std::size_t which = l.rewarded ? 4 : std::hash<std::string>{}(l.placement);
+  house_card(l.card, ::pawnrise::desktop::house_card(which), true);
+  if (l.rewarded) {
+    Quad track{l.card.cx, l.card.cy - l.card.h / 2 + 150, l.card.w - 160, 44};
+    rect(track, {220, 212, 236, 255}, 22);
+    Quad bar = track;
+    bar.w = std::max(track.w * l.progress, 44.0f);
+    bar.cx = track.cx - track.w / 2 + bar.w / 2;
+    rect(bar, {31, 179, 91, 255}, 22);
+    int left =
+        static_cast<int>(std::ceil(AdsManager2022::kRewardedLasts * (1 - l.progress) - 1e-6));
+    text({l.card.cx, track.cy + 70, track.w, 60},
+         left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!", 40, kInk);
+  } else if (l.close) {
+    Quad c{l.close->cx, l.close->cy, l.close->w, l.close->h};
+    picture(c, "Seats/Red");
+    picture({c.cx, c.cy, c.w * 0.45f, c.h * 0.45f}, "Icons/Close");
+  }
+}
 
 }  // namespace pawnrise::desktop

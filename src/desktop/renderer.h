@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
 #include "desktop/textures.h"
 #include "platform/ui.h"
@@ -33,7 +34,7 @@ class Renderer {
     float rotation = 0;    // degrees, counter-clockwise
     bool flip_x = false, flip_y = false;
   };
-  void image(const Quad& q, const Image& img);
+  void image(const Quad& q, const Image& img, float alpha = 1);
   void picture(const Quad& q, const std::string& path, SDL_Color tint = {255, 255, 255, 255});
   void rect(const Quad& q, SDL_Color colour, float corner_radius = 0);
   // Text centred vertically in the quad, aligned as asked, wrapped at the quad's width.
@@ -41,9 +42,10 @@ class Renderer {
             TextAlign align = TextAlign::Center, bool wrap = true, bool bold = false);
 
  private:
-  void draw_tree(GameObject& o);
+  void draw_tree(GameObject& o, double real_time);
   void draw_toast(App& app);
   void draw_ads(App& app);
+  void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
 
   SDL_Renderer* sdl_;

@@ -69,6 +69,14 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     return 1;
   }
   sdl.video = true;
+  // With no display SDL falls back to its offscreen driver, where a window would be invisible.
+  // That is only what the player wants when they asked for it by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    std::fprintf(stderr, "%s\n", no_display_message("no window system is running").c_str());
+    return 1;
+  }
   if (TTF_Init() != 0) {
     std::fprintf(stderr, "pawnrise: cannot start the font renderer: %s\n", TTF_GetError());
     return 1;

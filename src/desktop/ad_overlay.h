@@ -1,0 +1,113 @@
+#pragma once
+
+// Where the ad layer's stand-in shows its house cards on the canvas, and what a finger on them
+// does. Header-only and free of SDL: the renderer draws from this layout and the input asks it
+// first, so what is drawn is what takes the tap.
+
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "desktop/canvas.h"
+#include "platform/app.h"
+#include "services/ads_manager.h"
+
+namespace pawnrise::desktop {
+
+// A rectangle on the canvas by its centre and size (origin at the centre, y up).
+struct CanvasRect {
+  float cx = 0, cy = 0, w = 0, h = 0;
+  bool contains(float x, float y) const {
+    return std::fabs(x - cx) <= w / 2 && std::fabs(y - cy) <= h / 2;
+  }
+};
+
+struct AdLayout {
+  enum class Kind { Banner, Rectangle, Adaptive };
+  struct Banner {
+    Kind kind;
+    CanvasRect rect;
+  };
+  std::vector<Banner> banners;
+  bool full_screen = false;  // an interstitial or a rewarded video covers everything
+  bool rewarded = false;
+  CanvasRect card;                  // the full-screen card
+  std::optional<CanvasRect> close;  // the interstitial's close button, once it shows
+  float progress = 0;               // the rewarded video's run, 0 to 1
+  std::string placement;
+};
+
+// Banners keep the proportions of their phone sizes (320 x 50, 300 x 250, full-width adaptive)
+// across the 1080-pixel canvas.
+inline AdLayout ad_layout(const AdsManager2022& ads) {
+  AdLayout l;
+  auto place = [&](AdLayout::Kind kind, const std::string& position, float w, float h) {
+    if (position.empty()) return;
+    float edge = kCanvasHeight / 2 - h / 2;
+    l.banners.push_back({kind, {0, position == "TOP" ? edge : -edge, w, h}});
+  };
+  place(AdLayout::Kind::Rectangle, ads.rectangle_position(), 780, 650);
+  place(AdLayout::Kind::Banner, ads.banner_position(), 1080, 170);
+  place(AdLayout::Kind::Adaptive, ads.adaptive_position(), 1080, 190);
+  l.full_screen = ads.interstitial_showing() || ads.rewarded_showing();
+  l.rewarded = ads.rewarded_showing();
+  l.placement = ads.interstitial_placement();
+  l.card = {0, 0, 920, 1400};
+  if (ads.interstitial_showing() && ads.interstitial_close_shown())
+    l.close = CanvasRect{l.card.cx + l.card.w / 2 - 70, l.card.cy + l.card.h / 2 - 70, 110, 110};
+  if (l.rewarded)
+    l.progress =
+        static_cast<float>(std::fmin(1.0, ads.overlay_seconds() / AdsManager2022::kRewardedLasts));
+  return l;
+}
+
+// A finger at a canvas point, asked of the ad layer before the game: the close button closes
+// the interstitial; a full-screen ad or a banner under the finger keeps the tap, as an ad view
+// over the game does on a phone. True when the ad layer took the tap.
+inline bool ad_takes_tap(App&, float x, float y) {
+  AdsManager2022* ads = AdsManager2022::instance();
+  if (!ads) return false;
+  AdLayout l = ad_layout(*ads);
+  if (l.close && l.close->contains(x, y)) {
+    ads->CloseInterstitial();
+    return true;
+  }
+  if (l.full_screen) return true;
+  for (const auto& b : l.banners)
+    if (b.rect.contains(x, y)) return true;
+  return false;
+}
+
+// True while an ad covers the whole screen: keys that stand for taps do nothing then.
+inline bool ad_covers_screen() {
+  AdsManager2022* ads = AdsManager2022::instance();
+  return ads && (ads->interstitial_showing() || ads->rewarded_showing());
+}
+
+// The house cards: tips about the game's own modes, shown where an ad would be.
+struct HouseCard {
+  const char* picture;
+  const char* title;
+  const char* line;
+};
+inline constexpr std::array<HouseCard, 6> kHouseCards = {{
+    {"Icons/Profile", "Pass and play",
+     "Two to four friends share one device: classic, quick or master rules."},
+    {"Icons/Dice", "Beat the computer",
+     "Three difficulties, from a gentle start to a sharp rival."},
+    {"Icons/Chat", "One versus one", "Enter for 500 coins, win 1000, and trade emoji as you play."},
+    {"Icons/Trophy", "Tournaments",
+     "Knock-outs of 4 or 8 and group stages of 16 or 32 in six cities."},
+    {"Icons/Wheel", "Daily spin", "Spin the prize wheel once a day and collect your daily reward."},
+    {"Icons/Shop", "Board shop",
+     "Six boards to collect: wood, neon night, ocean, candy and royal."},
+}};
+
+// Which card a slot shows: stable for a placement, different between placements.
+inline const HouseCard& house_card(std::size_t slot) {
+  return kHouseCards[slot % kHouseCards.size()];
+}
+
+}  // namespace pawnrise::desktop
