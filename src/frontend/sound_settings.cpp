@@ -55,7 +55,7 @@ float saved_volume(App& app, std::string_view key) {
 // The effect volume is the scale of each one-shot, read as it plays. "SoundManager"'s own source
 // stays at full volume, so a slider at one half is heard at one half, not at its square.
 void play_effect(App& app, const std::string& clip) {
-  const float volume = app.prefs().get_float(keys::SoundSavedValue);
+  const float volume = saved_volume(app, keys::SoundSavedValue);
   if (AudioSource* s = source_named(app, kSoundObject))
     s->play_one_shot(clip, volume);
   else

@@ -108,7 +108,7 @@ void build_top_bar(GameObject& canvas, const Menu& m) {
            "Icons/Exit")
       .set_tag("QuitButton");
   GameObject& pill = image(canvas, "CoinBar", "Panels/Bar", 275, 860, 420, 100);
-  m.lm.textCoins = m.coin_text(pill, "textCoins", 10, 0, 220);
+  m.lm.textCoins = m.coin_text(pill, "textCoins", 10, 0, 220, 48, colour::ink);
   m.button(pill, "AddCoinsBtn", 170, 0, 80, 80, "Buttons/Green", "", {m.op("CoinsBundle_Btn")},
            "Icons/Plus");
 }
@@ -136,12 +136,12 @@ void build_profile_card(GameObject& canvas, const Menu& m) {
 
 void build_modes(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
-  GameObject& play = m.button(canvas, "Play_Btn", 0, -90, 620, 220, "Buttons/Green", "PLAY",
+  GameObject& play = m.button(canvas, "Play_Btn", 0, -140, 620, 220, "Buttons/Green", "PLAY",
                               {m.op("OnPlay_ButtonClick")});
   lm.Play_Btn = play;
 
   // The second button is the tournament: a tournament waiting on its next match keeps it shut.
-  GameObject& modes = node(canvas, "PlayButtons", 0, -100, 980, 420);
+  GameObject& modes = node(canvas, "PlayButtons", 0, -150, 980, 420);
   modes.set_active(false);
   m.button(modes, "Offline_Btn", -245, 100, 470, 180, "Buttons/Blue", "Pass & Play",
            {m.op("OFFlinePlayerSelectionPanel_Ftn")}, "Icons/Profile");
@@ -173,7 +173,7 @@ void build_round_buttons(GameObject& canvas, const Menu& m) {
       {"RateUs_Btn", "Icons/Star", "Rate", "Buttons/Red", "ShowToastMassage"},
       {"Share_Btn", "Icons/Share", "Share", "Buttons/Violet", "ShowToastMassage"},
   };
-  GameObject& row = node(canvas, "RoundButtons", 0, -540, 1040, 220);
+  GameObject& row = node(canvas, "RoundButtons", 0, -620, 1040, 220);
   float x = -425;
   for (const Round& r : rounds) {
     m.button(row, r.name, x, 20, 140, 140, r.face, "", {m.op(r.op)}, r.icon);

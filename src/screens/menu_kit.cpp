@@ -49,9 +49,10 @@ GameObject& button(GameObject& parent, std::string name, float x, float y, float
     const float side = std::min(w, h) * 0.58f;
     image(o, "Icon", icon, 0, lift, side, side);
   } else if (!icon.empty()) {
-    const float side = h * 0.52f;
-    image(o, "Icon", icon, -w / 2 + h * 0.5f, lift, side, side);
-    label(o, "Caption", h * 0.3f, lift, w - h, h, caption, h * 0.3f, colour::white, true);
+    const float side = h * 0.48f;
+    image(o, "Icon", icon, -w / 2 + h * 0.42f, lift, side, side);
+    label(o, "Caption", h * 0.36f, lift, w - h * 0.78f, h, caption, std::min(h * 0.26f, 44.0f),
+          colour::white, true);
   } else if (!caption.empty()) {
     label(o, "Caption", 0, lift, w, h, caption, std::min(h * 0.34f, 64.0f), colour::white, true);
   }

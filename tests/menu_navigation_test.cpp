@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frontend/profile.h"
+#include "menu_fixture.h"
+#include "platform/device.h"
+#include "services/ads_manager.h"
+
+namespace pawnrise::menu_test {
+namespace {
+
+using frontend::LevelManager;
+
+// The menu as a match hands back to it: the splash ran long ago, the player has a name.
+MenuGame menu_after(const std::string& start_game, int is_login, bool network = true) {
+  MenuGame g;
+  g.app->device().override_network(network);
+  g.prefs().set_text(keys::StartGame, start_game);
+  g.prefs().set_int(keys::isLogin, is_login);
+  g.prefs().set_text(keys::Rule, "Master");
+  g.screen("MainMenu");
+  return g;
+}
+
+TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
+  struct Case {
+    const char* start_game;
+    int is_login;
+    bool network;
+    const char* panel;  // shown after the start, or empty for the bare menu
+    bool bottom_banner;
+  };
+  const Case cases[] = {
+      {"nothing", 0, true, "FB_Panel", true},
+      {"nothing", 0, false, "FB_Panel", true},
+      {"nothing", 1, true, "", false},
+      {"OfflineGame", 0, true, "OfflinePlayerSelectionPanel", true},
+      {"Tournament", 1, true, "PlayerSelection_Tournament", false},
+      {"computer", 0, true, "", false},
+      {"somewhere", 1, true, "", false},
+  };
+  const std::vector<std::string> panels = {"FB_Panel", "OfflinePlayerSelectionPanel",
+                                           "PlayerSelection_Tournament", "loadingPanel",
+                                           "ExitPanel_MainMenu"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start_game) + " isLogin " + std::to_string(c.is_login) +
+                 (c.network ? " online" : " offline"));
+    MenuGame g = menu_after(c.start_game, c.is_login, c.network);
+    for (const std::string& p : panels) EXPECT_EQ(g.shown(p), p == c.panel) << p;
+    const bool bottom = AdsManager2022::instance()->adaptive_position() == "BOTTOM";
+    EXPECT_EQ(bottom, c.bottom_banner);
+    if (std::string(c.panel) == "FB_Panel") {
+      EXPECT_EQ(g.menu().FBLogin_Btn->need<Button>().interactable, c.network);
+    }
+    EXPECT_EQ(g.prefs().get_text(keys::Rule), "Classic");
+    EXPECT_EQ(g.prefs().get_float(keys::Coins), frontend::kStartingBalance);
+  }
+}
+
+TEST(MenuNavigation, ABalanceChangedElsewhereShowsInAllNineCoinTextsOnTheNextFrame) {
+  MenuGame g = menu_after("nothing", 1);
+  LevelManager& lm = g.menu();
+  g.prefs().set_float(keys::Coins, 51000);
+  g.frame();
+  for (const ObjRef* t : {&lm.textCoins, &lm.TextCoinsMenu, &lm.TextCoinsShop, &lm.coinbundleText,
+                          &lm.cityCoinText, &lm.onlineCoinCheckText, &lm.offlineCoinCheckText,
+                          &lm.ComputerCoinCheckText, &lm.tournamentCoinCheckText})
+    EXPECT_EQ(g.text(*t), "51000") << (*t)->name();
+}
+
+TEST(MenuNavigation, TheBackKeyUsesAShownBackButtonElseTheQuitButtonElseNothing) {
+  MenuGame g = menu_after("nothing", 1);
+  g.back();  // only the menu's exit button is shown: it asks to quit
+  EXPECT_TRUE(g.shown("ExitPanel_MainMenu"));
+  g.back();  // the exit panel's close button answers now
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+
+  g.tap("Settings_Btn");
+  ASSERT_TRUE(g.shown("SettingPanel_MainMenu"));
+  g.wait(AdsManager2022::kInterstitialLasts);  // the key belongs to the advertisement meanwhile
+  g.back();
+  EXPECT_FALSE(g.shown("SettingPanel_MainMenu"));
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+
+  g.object("ExitBtn").set_active(false);
+  g.back();
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+  EXPECT_FALSE(g.app->device().quit_requested());
+}
+
+TEST(MenuNavigation, PlainButtonsShowAnAdvertisementOnEverySecondRequest) {
+  MenuGame g = menu_after("nothing", 1);
+  for (int i = 0; i < 2; ++i) {
+    g.tap("Settings_Btn");
+    g.tap_in("SettingPanel_MainMenu", "Close");
+  }
+  EXPECT_EQ(g.count("ads", "interstitial"), 1);
+  EXPECT_EQ(g.count("events", "A_SettingPanel"), 2);
+}
+
+TEST(MenuNavigation, TheSecondModeButtonWaitsOnlyWhileAPendingTournamentOpenedTheApp) {
+  struct Case {
+    const char* status;
+    bool opened_from_notification;
+    bool interactable;
+  };
+  for (const Case& c : {Case{"Clear", false, true}, Case{"Clear", true, true},
+                        Case{"Send", false, true}, Case{"Send", true, false}}) {
+    SCOPED_TRACE(std::string(c.status) + (c.opened_from_notification ? " opened" : ""));
+    MenuGame g = menu_after("nothing", 1);
+    g.prefs().set_text(keys::NotificationStatus, c.status);
+    g.prefs().set_int(keys::IsTournamentPause, 1);  // stay on the menu when the app comes back
+    if (c.opened_from_notification) {
+      g.app->device().post({"Round ready", "Your next match is ready", "", "", 0, ""});
+      g.frame();
+      ASSERT_TRUE(g.app->device().open_notification(0));
+    }
+    g.tap("Play_Btn");
+    EXPECT_FALSE(g.shown("Play_Btn"));
+    ASSERT_TRUE(g.shown("PlayButtons"));
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(g.menu().PlayButtons->child(i)->need<Button>().interactable,
+                i != 1 || c.interactable)
+          << i;
+  }
+}
+
+TEST(MenuNavigation, ButtonsOfLaterFeaturesSayComingSoon) {
+  MenuGame g = menu_after("nothing", 1);
+  g.tap("Play_Btn");
+  for (const char* b :
+       {"Computer_Btn", "Online_Btn", "Shop_Btn", "DailyReward_Btn", "RateUs_Btn", "Share_Btn"})
+    g.tap(b);
+  EXPECT_EQ(g.count("toasts", "Coming soon"), 6);
+  EXPECT_EQ(g.app->device().current_toast()->length, ToastLength::Long);
+}
+
+}  // namespace
+}  // namespace pawnrise::menu_test
