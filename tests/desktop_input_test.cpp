@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
+#include "desktop/ad_overlay.h"
 #include "desktop/input.h"
 #include "offline_fixture.h"
 
@@ -59,6 +63,43 @@ TEST_F(DesktopInput, NumberKeysTapOnlyPinsThatTheirHighlightOffers) {
   wait(1);
   EXPECT_FALSE(pin(Colour::Blue, 2).PinAtHome);
   EXPECT_TRUE(pin(Colour::Blue, 1).PinAtHome);
+}
+
+TEST_F(DesktopInput, AnInterstitialKeepsEveryTapUntilItsCloseButtonIsClicked) {
+  start(4);
+  dice().SpecificNumberShow(4);
+  AdsManager2022& ads = *AdsManager2022::instance();
+  ads.Call_Interstitial_Splash_All();
+  frames(1);
+  ASSERT_TRUE(ads.interstitial_showing());
+  click(die());
+  EXPECT_FALSE(desktop::tap_die(app));
+  settle();
+  EXPECT_EQ(record(), "000");
+
+  wait(AdsManager2022::kCloseButtonAfter);
+  std::optional<desktop::CanvasRect> close = desktop::ad_layout(ads).close;
+  ASSERT_TRUE(close);
+  desktop::tap_pixel(app, box, box.px(close->cx), box.py(close->cy));
+  frames(1);
+  EXPECT_FALSE(ads.interstitial_showing());
+  click(die());
+  settle();
+  EXPECT_EQ(record(), "400");
+}
+
+TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
+  start(4);
+  AdsManager2022& ads = *AdsManager2022::instance();
+  ads.Call_Rectangle_All("BOTTOM");
+  frames(1);
+  std::vector<desktop::AdLayout::Banner> banners = desktop::ad_layout(ads).banners;
+  ASSERT_FALSE(banners.empty());
+  const desktop::CanvasRect r = banners.front().rect;
+  EXPECT_TRUE(desktop::ad_takes_tap(app, r.cx, r.cy));
+  EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy + r.h));
+  ads.Destroy_All_Banners();
+  EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy));
 }
 
 }  // namespace

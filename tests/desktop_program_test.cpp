@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,11 @@ struct Outcome {
   std::string out;
 };
 
+// Runs the program with `args`; a line starting with "env " is run as it stands.
 Outcome run(const std::string& args) {
   Outcome r;
-  std::string command = std::string(PAWNRISE_BINARY) + " " + args + " 2>&1";
+  std::string command =
+      (args.rfind("env ", 0) == 0 ? args : std::string(PAWNRISE_BINARY) + " " + args) + " 2>&1";
   FILE* p = popen(command.c_str(), "r");
   if (!p) return r;
   char buf[4096];
@@ -120,6 +123,14 @@ TEST_F(DesktopProgram, EveryPictureAndSoundTheScreensAskForIsPaintedOrSynthesize
   for (const char* name : {"picture Boards/Board0", "picture Boards/Board5", "picture Pic/30",
                            "picture Pins/Blue", "picture Dice/6"})
     EXPECT_NE(list.out.find(name), std::string::npos) << name << "\n" << list.out;
+}
+
+TEST_F(DesktopProgram, WithoutADisplayTheGameSaysHowToPlayHeadlessAndExitsWithOne) {
+  Outcome r = run("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                  std::string(PAWNRISE_BINARY) + " --data-dir " + (dir / "data").string());
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.out.find("pawnrise script FILE"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
 }
 
 TEST_F(DesktopProgram, HelpListsEveryCommand) {

@@ -1,14 +1,12 @@
 #include "desktop/mixer.h"
 
+#include "desktop/quiet_stderr.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace pawnrise::desktop {
 
@@ -20,35 +18,6 @@ int mix_volume(float v) {
 
 // Enough voices for a die, a few pin steps, a coin burst and the music at once.
 constexpr int kChannels = 24;
-
-}  // namespace
-
-namespace {
-
-// The system's sound libraries print to standard error when they find no device; a game
-// without sound is still a game, so those lines are kept from the player's terminal.
-class QuietStderr {
- public:
-  QuietStderr() {
-    std::fflush(stderr);
-    saved_ = dup(STDERR_FILENO);
-    int null = open("/dev/null", O_WRONLY);
-    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
-    if (null >= 0) close(null);
-  }
-  ~QuietStderr() {
-    std::fflush(stderr);
-    if (saved_ >= 0) {
-      dup2(saved_, STDERR_FILENO);
-      close(saved_);
-    }
-  }
-  QuietStderr(const QuietStderr&) = delete;
-  QuietStderr& operator=(const QuietStderr&) = delete;
-
- private:
-  int saved_ = -1;
-};
 
 }  // namespace
 

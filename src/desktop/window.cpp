@@ -10,6 +10,7 @@
 #include "desktop/input.h"
 #include "desktop/mixer.h"
 #include "desktop/paint/picture_names.h"
+#include "desktop/quiet_stderr.h"
 #include "desktop/renderer.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
@@ -64,7 +65,12 @@ struct SdlSession {
 int play(const std::optional<std::filesystem::path>& data_dir) {
   SdlSession sdl;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  int started_sdl = 0;
+  {
+    QuietStderr quiet;
+    started_sdl = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  if (started_sdl != 0) {
     std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
     return 1;
   }
