@@ -1,5 +1,7 @@
 #include "desktop/paint/kit.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -104,6 +106,11 @@ std::uint32_t name_hash(std::string_view s) {
     h *= 16777619u;
   }
   return h;
+}
+
+void release_static_data() {
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 }  // namespace pawnrise::paint

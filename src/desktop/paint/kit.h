@@ -59,4 +59,8 @@ void label(cairo_t* cr, std::string_view text, double cx, double cy, double size
 // name always shows the same face.
 std::uint32_t name_hash(std::string_view s);
 
+// Frees the font caches Cairo and fontconfig keep for the process, so a leak checker sees a
+// clean exit. Call once at the very end, when no picture is being painted.
+void release_static_data();
+
 }  // namespace pawnrise::paint
