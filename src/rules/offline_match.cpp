@@ -123,6 +123,9 @@ void Dice2D_Rotation::on_start() {
   App& a = app();
   PrefStore& prefs = a.prefs();
   GamePanelsManager::pauseBool = false;
+  // The way here from a complete match may have left game time stopped; a match that starts
+  // frozen would never run its timer or its board.
+  a.set_time_scale(1);
   GameWin = false;
   ExtraTurn = false;
   Diceclick = true;

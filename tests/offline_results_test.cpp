@@ -1,0 +1,111 @@
+// How an offline match ends: rankings under each rule, the result panels, the 400 coins and the
+// events, and a complete match that takes no more play.
+
+#include "offline_fixture.h"
+#include "platform/journal.h"
+#include "platform/ui.h"
+
+namespace pawnrise::testing {
+namespace {
+
+std::string text_of(const ObjRef& o) {
+  return o->get<Text>()->text;
+}
+
+struct Results : OfflineMatch {
+  void SetUp() override { app.prefs().set_float(keys::Coins, 1000); }
+
+  void finished(Colour c, int n) {
+    Pin& p = pin(c, n);
+    p.PinAtHome = p.PinOnFinalPosition = false;
+    p.PinCurrentValue = p.PinFinalValue = rules::kFinishIndex;
+    p.BigInSize();
+  }
+  // Colour c's pin n walks home from 53 on its own turn.
+  void bring_home(Colour c, int n) {
+    dice().switch_to(c);
+    app.prefs().set_int(rules::killer_key<rules::OfflineMode>(c), 1);
+    place(c, n, 53);
+    frames(2);
+    roll(3);
+    ASSERT_TRUE(highlighted(c, n)) << rules::colour_text(c);
+    tap(pin(c, n).object());
+    wait(1.5);
+  }
+  int paid() { return app.journal().count("toasts", "400 coins are added"); }
+  std::string caption() {
+    return app.find_any("Show_Intenstitial_Ads_Panel")->child(0)->child(2)->get<Text>()->text;
+  }
+};
+
+TEST_F(Results, QuickFourColoursRanksInFinishingOrderAndPaysAtTheThird) {
+  start(4, "Quick");
+  for (Colour c : rules::kTurnOrder) {
+    EXPECT_FALSE(pin(c, 1).PinAtHome) << "pin 1 starts on its entry square";
+    EXPECT_EQ(app.prefs().get_int(rules::killer_key<rules::OfflineMode>(c)), 0);
+  }
+  EXPECT_TRUE(app.find_with_tag("All_Locks"));
+  bring_home(Colour::Green, 2);
+  EXPECT_TRUE(dice().GreenPlayer_Win);
+  EXPECT_EQ(text_of(dice().Green_WinStatus_Text), "1");
+  EXPECT_NE(dice().CurrentColor, "Green") << "a ranked colour does not roll again";
+  bring_home(Colour::Blue, 3);
+  EXPECT_EQ(paid(), 0);
+  EXPECT_FALSE(Dice2D_Rotation::GameWin);
+  bring_home(Colour::Red, 1);
+  EXPECT_TRUE(Dice2D_Rotation::GameWin);
+  EXPECT_TRUE(dice().WinnerPanel->active_self());
+  const std::vector<std::string> order = {"Green", "Blue", "Red"};
+  EXPECT_EQ(dice().ArrayForWinners, order);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(text_of(dice().Winners_Position[static_cast<std::size_t>(i)]), order[i]);
+  EXPECT_EQ(text_of(dice().Red_WinStatus_Text), "3");
+  EXPECT_EQ(paid(), 1);
+  EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), 1400);
+  EXPECT_EQ(app.journal().count("events", "A_Offfline_Winning_4Player"), 1);
+  EXPECT_EQ(app.time().scale, 0.0f) << "a complete match stands still";
+}
+
+TEST_F(Results, ThreeColoursClassicShowsTheTwoFinishersInOrder) {
+  start(3, "Classic");
+  EXPECT_FALSE(app.find_with_tag("All_Locks")) << "Classic hides the lock marks";
+  for (int n = 1; n <= 3; ++n) finished(Colour::Green, n);
+  bring_home(Colour::Green, 4);
+  for (int n = 2; n <= 4; ++n) finished(Colour::Blue, n);
+  bring_home(Colour::Blue, 1);
+  EXPECT_TRUE(dice().WinnerPanel_3p->active_self());
+  EXPECT_EQ(text_of(dice().Winners_Position_3p[0]), "Green");
+  EXPECT_EQ(text_of(dice().Winners_Position_3p[1]), "Blue");
+  EXPECT_EQ(caption(), "Game Complete");
+  EXPECT_EQ(paid(), 1);
+  EXPECT_EQ(app.journal().count("events", "A_Offfline_Winning_3Player"), 0);
+}
+
+TEST_F(Results, TwoColoursEndWithTheFirstFinisherAndPayOnlyOnce) {
+  for (const char* rule : {"Master", "Quick"}) {
+    start(2, rule);
+    EXPECT_EQ(app.time().scale, 1.0f) << "a new match runs, even after a complete one";
+    const int before_paid = paid();
+    const float coins = app.prefs().get_float(keys::Coins);
+    for (int n = 2; n <= 4; ++n) finished(Colour::Blue, n);
+    bring_home(Colour::Blue, 1);
+    EXPECT_TRUE(dice().Blue_PlayerVictoryPanel->active_self()) << rule;
+    EXPECT_EQ(caption(), std::string(rule) == "Quick" ? "Blue player win" : "Game Complete");
+    EXPECT_EQ(paid(), before_paid + 1);
+    EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), coins + 400);
+    // Whatever still shows, the complete match takes no more rolls, moves or results.
+    Dice2D_Rotation::Diceclick = true;
+    tap(die());
+    wait(1);
+    EXPECT_EQ(record(), "000");
+    for (int n = 1; n <= 4; ++n) finished(Colour::Green, n);
+    dice().Check_For_Winning();
+    EXPECT_FALSE(dice().Green_PlayerVictoryPanel->active_self());
+    EXPECT_EQ(paid(), before_paid + 1);
+    EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), coins + 400);
+  }
+  EXPECT_EQ(app.journal().count("events", "A_Offfline_Winning_2Player"), 1);
+}
+
+}  // namespace
+}  // namespace pawnrise::testing
