@@ -33,13 +33,14 @@ struct TwoColourMatch {
   App app;
   using PinClass = typename Dice::PinClass;
 
-  // Loads the screen with the die random; the match starts on the first frame.
-  void start() {
+  // Loads the screen with the die random; the match starts on the first frame, which may be
+  // long enough to hold fixed steps before the controllers start.
+  void start(double first_frame = kTwoColourFrame) {
     Dice::specificNumber = 0;
     app.prefs().set_float(keys::SoundSavedValue, 1);
     app.device().override_network(true);
     EXPECT_TRUE(app.load_screen_now(kScreenOf<Dice>));
-    frames(1);
+    app.frame(first_frame);
   }
 
   Dice& dice() const { return *app.find_behaviour<Dice>(); }

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "rules/board_geometry.h"
+
 #include "two_colour_fixture.h"
 
 namespace pawnrise::testing {
@@ -39,6 +41,22 @@ struct Terms<One_Vs_One_Ludo_Dice> {
   static constexpr const char* win_event = "A_Online_Win";
   static constexpr const char* lose_event = "A_Online_Lose";
 };
+
+TYPED_TEST(TwoColour, PinsStartOnTheirOwnYardSpotsAndOneLeavingLeavesTheOthersUnstacked) {
+  this->start(0.05);  // fixed steps, and the yard areas, come before the pins start
+  for (Colour c : {Colour::Blue, Colour::Green})
+    for (int n = 1; n <= 4; ++n) {
+      const rules::board::Point spot = rules::board::yard_spot(c, n - 1);
+      const auto& p = this->pin(c, n);
+      EXPECT_FLOAT_EQ(p.HomePositionSaver[0], spot.x);
+      EXPECT_FLOAT_EQ(p.HomePositionSaver[1], spot.y);
+      EXPECT_FLOAT_EQ(p.object().transform().x, spot.x);
+    }
+  this->roll(6);
+  this->tap(this->pin(Colour::Blue, 1).object());
+  this->wait(0.5);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(this->pin(Colour::Blue, n).PinsCollide, 1) << n;
+}
 
 TYPED_TEST(TwoColour, TheDeviceRollsOneAndAHalfSecondsIntoItsTurnAndWaitsWhileThePlayerPauses) {
   this->start();

@@ -188,6 +188,9 @@ Built build_two_colour_screen(App& app, const Words& words) {
       }
       PinT& pin = o.add<PinT>();
       pin.Path = *f.paths[s];
+      // The pin also records its spot when it starts; the yard area may put it back there on a
+      // fixed step that comes before that, so the screen gives it the spot too.
+      pin.HomePositionSaver = {spot.x, spot.y, 0};
       pin.Roll = *f.die;
       pin.FindColor = std::string(rules::colour_text(c));
       pin.PinJumpingClip = "PinStep";
