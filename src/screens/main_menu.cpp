@@ -36,6 +36,18 @@ using namespace kit;
 
 constexpr float kDialogWidth = 940;
 
+// A rule tab looks chosen while its description is the one shown.
+class ChosenTab : public Behaviour {
+ public:
+  ObjRef description;
+  void update() override {
+    if (Image* face = object().get<Image>())
+      face->sprite =
+          Image(description && description->active_self() ? "Buttons/Gold" : "Buttons/Violet")
+              .sprite;
+  }
+};
+
 void register_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
@@ -246,20 +258,21 @@ void build_statistics(GameObject& canvas, const Menu& m) {
 
 void build_name_editor(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
+  // Below the top banner the editor asks for.
   GameObject& d =
-      dialog_panel(canvas, "ProfilePic_InputName_panel", "Edit Profile", 1000, 1560, -40);
+      dialog_panel(canvas, "ProfilePic_InputName_panel", "Edit Profile", 1000, 1220, -110);
   lm.UserNameText_ProfilePanel =
-      label(d, "UserNameText_ProfilePanel", 0, 570, 800, 80, "", 56, colour::gold, true).object();
-  lm.userInputField = text_field(d, "userInputField", -120, 450, 620, 110, "Type a name");
-  m.button(d, "SaveName_Btn", 330, 450, 220, 110, "Buttons/Green", "Save", {m.op("ChangeName")});
-  label(d, "Hint", 0, 360, 860, 50, "3 to 15 letters. Pick a picture below.", 34, colour::soft);
+      label(d, "UserNameText_ProfilePanel", 0, 480, 800, 80, "", 56, colour::gold, true).object();
+  lm.userInputField = text_field(d, "userInputField", -120, 370, 620, 110, "Type a name");
+  m.button(d, "SaveName_Btn", 330, 370, 220, 110, "Buttons/Green", "Save", {m.op("ChangeName")});
+  label(d, "Hint", 0, 285, 860, 50, "3 to 15 letters. Pick a picture below.", 34, colour::soft);
 
   // A grid of six columns; the tick mark sits beside the grid so the cells stay its only
   // children, in the order of the avatar set.
-  GameObject& grid = node(d, "AvatarGrid", 0, -180, 900, 900);
-  GameObject& cells = node(grid, "All_Content", 0, 0, 900, 640);
+  GameObject& grid = node(d, "AvatarGrid", 0, -105, 900, 620);
+  GameObject& cells = node(grid, "All_Content", 0, 0, 900, 620);
   constexpr int kColumns = 6;
-  constexpr float kPitch = 146;
+  constexpr float kPitch = 148;
   for (int i = 0; i < frontend::kAvatarCount; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kPitch;
     const float y = (1.5f - static_cast<float>(i / kColumns)) * kPitch;
@@ -450,14 +463,16 @@ void build_offline_entry(GameObject& canvas, const Menu& m) {
        "Quick: one pin of each colour starts on the board, a capture opens the home column, and "
        "the first pin home wins.",
        &LevelManager::QuickRule}};
-  float x = -290;
+  float x = -270;
   for (const Rule& r : variants) {
-    m.button(rules, r.button, x, 330, 270, 120, "Buttons/Violet", r.caption, {m.op(r.op)});
+    GameObject& tab =
+        m.button(rules, r.button, x, 330, 250, 120, "Buttons/Violet", r.caption, {m.op(r.op)});
     GameObject& text =
         label(rules, r.text_name, 0, 40, 800, 380, r.text, 42, colour::white).object();
     text.set_active(r.target == &LevelManager::ClasicRule);
+    tab.add<ChosenTab>().description = text;
     lm.*r.target = text;
-    x += 290;
+    x += 270;
   }
   m.button(rules, "RulePlay_Btn", 0, -350, 560, 150, "Buttons/Green", "Start Match",
            {m.op("RuleAcknowledgement_PlayBtn")}, "Icons/Dice");

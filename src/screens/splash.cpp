@@ -89,10 +89,10 @@ void build_loading_bar(GameObject& canvas, SplashOneTimeCode& splash) {
   bar.add<LoadingBar>();
   bar.get<Slider>()->on_change.push_back([&splash](float) { splash.onvaluechanged(); });
   splash.loading_slider = bar;
-  splash.loading_percentage = label(canvas, "loading_percentage", -20, -700, 120, 60, "0", 44,
+  splash.loading_percentage = label(canvas, "loading_percentage", -40, -700, 120, 60, "0", 44,
                                     colour::gold, true, TextAlign::Right)
                                   .object();
-  label(canvas, "PercentSign", 50, -700, 60, 60, "%", 44, colour::gold, true, TextAlign::Left);
+  label(canvas, "PercentSign", 55, -700, 60, 60, "%", 44, colour::gold, true, TextAlign::Left);
 }
 
 void build_agreement(GameObject& canvas, SplashOneTimeCode& splash) {
@@ -103,8 +103,8 @@ void build_agreement(GameObject& canvas, SplashOneTimeCode& splash) {
         "this device. The game shows advertisements to stay free.\n\nBy tapping Accept you agree "
         "to these terms and to our privacy policy.",
         38, colour::white);
-  button(d, "AcceptBtn", 0, -380, 520, 140, "Buttons/Green", "Accept", {{&splash, "UserAgree"}});
-  button(d, "QuitBtn", 0, -520, 320, 100, "Buttons/Red", "Quit", {{&splash, "QuitGame"}})
+  button(d, "AcceptBtn", 0, -300, 520, 140, "Buttons/Green", "Accept", {{&splash, "UserAgree"}});
+  button(d, "QuitBtn", 0, -440, 320, 100, "Buttons/Red", "Quit", {{&splash, "QuitGame"}})
       .set_tag("QuitButton");
   splash.UserAgreement_Panel = *d.parent();
 }
@@ -117,9 +117,9 @@ void build_welcome(GameObject& canvas, SplashOneTimeCode& splash) {
   splash.UserNameText =
       label(d, "UserNameText", 0, -50, 760, 90, "", 64, colour::gold, true).object();
   label(d, "Greeting", 0, -130, 760, 60, "Ready for another game?", 38, colour::soft);
-  button(d, "ContinueBtn", 0, -290, 520, 140, "Buttons/Green", "Continue",
+  button(d, "ContinueBtn", 0, -240, 520, 140, "Buttons/Green", "Continue",
          {{&splash, "NextProfile"}});
-  button(d, "QuitBtn", 0, -430, 320, 100, "Buttons/Red", "Quit", {{&splash, "QuitGame"}})
+  button(d, "QuitBtn", 0, -380, 320, 100, "Buttons/Red", "Quit", {{&splash, "QuitGame"}})
       .set_tag("QuitButton");
   splash.WellComePanel = *d.parent();
 }
