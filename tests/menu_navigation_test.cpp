@@ -39,6 +39,7 @@ TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
       {"OfflineGame", 0, true, "OfflinePlayerSelectionPanel", true},
       {"Tournament", 1, true, "PlayerSelection_Tournament", false},
       {"computer", 0, true, "", false},
+      {"OnlineGame_Restart", 0, true, "", true},
       {"somewhere", 1, true, "", false},
   };
   const std::vector<std::string> panels = {"FB_Panel", "OfflinePlayerSelectionPanel",

@@ -62,9 +62,11 @@ TEST(MenuSoundSettings, TheMusicObjectOutlivesAMatchAndIsNeverDoubled) {
     g.wait(0.1);
     EXPECT_EQ(g.app->find_any("MusicManager"), kept) << screen;
   }
-  int copies = 0;
-  for (GameObject* root : g.app->roots()) copies += root->name() == "MusicManager";
-  EXPECT_EQ(copies, 1);
+  for (const char* name : {"MusicManager", "SoundManager"}) {
+    int copies = 0;
+    for (GameObject* root : g.app->roots()) copies += root->name() == name;
+    EXPECT_EQ(copies, 1) << name;
+  }
   EXPECT_EQ(g.count("sounds", "MenuMusic"), 1);
   EXPECT_EQ(kept->need<AudioSource>().volume, 0.3f);
   EXPECT_TRUE(kept->need<AudioSource>().is_playing());
