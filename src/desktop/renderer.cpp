@@ -143,6 +143,30 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (fill != FillMethod::None && amount <= 0) return;
   const float hw = q.w / 2, hh = q.h / 2;
+  const bool whole = fill == FillMethod::None || amount >= 1;
+  if (whole && std::fabs(std::remainder(q.rotation, 360.0f)) < 0.01f) {
+    // Upright and whole: a plain copy, which the software renderer blits far faster than it
+    // rasterises triangles.
+    SDL_FRect dst{box_.px(q.cx - hw), box_.py(q.cy + hh), q.w * box_.scale, q.h * box_.scale};
+    // Within a pixel of the texture's own size: drawn at that size on whole pixels, so the
+    // copy needs no scaling.
+    if (std::fabs(dst.w - t.w) < 1 && std::fabs(dst.h - t.h) < 1) {
+      dst = {std::round(dst.x + (dst.w - t.w) / 2), std::round(dst.y + (dst.h - t.h) / 2),
+             static_cast<float>(t.w), static_cast<float>(t.h)};
+    }
+    SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t.texture, tint.a);
+    SDL_SetTextureBlendMode(t.texture,
+                            t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+      SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
+    } else {
+      SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, 0, nullptr,
+                        static_cast<SDL_RendererFlip>(flip));
+    }
+    return;
+  }
   const float rad = q.rotation * kPi / 180, c = std::cos(rad), s = std::sin(rad);
   // A local point of the quad (canvas pixels from its centre, y up) as an output vertex.
   auto vertex = [&](float lx, float ly) {
@@ -155,6 +179,7 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
     out.tex_coord = {u, v};
     return out;
   };
+  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   std::vector<SDL_Vertex> verts;
   std::vector<int> indices;
   auto quad = [&](float x0, float y0, float x1, float y1) {

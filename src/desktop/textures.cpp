@@ -78,6 +78,9 @@ Tex Textures::upload(const Picture& picture) {
                                 picture.width, picture.height);
   if (!t.texture) return t;
   SDL_UpdateTexture(t.texture, nullptr, picture.rgba.data(), picture.width * 4);
+  t.opaque = true;
+  for (std::size_t i = 3; i < picture.rgba.size() && t.opaque; i += 4)
+    t.opaque = picture.rgba[i] == 255;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
   t.w = picture.width;
@@ -94,12 +97,13 @@ Tex Textures::white() {
 }
 
 Tex Textures::painted(const std::string& path, float w, float h) {
-  int bw = bucket(w), bh = bucket(h);
-  auto key = std::make_tuple(path, bw, bh);
+  auto key = std::make_tuple(path, bucket(w), bucket(h));
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Entry e;
-    if (paint::painter_for(path)) e.tex = upload(paint::paint_picture(path, bw, bh));
+    int pw = std::clamp(static_cast<int>(std::lround(w)), 1, 4096);
+    int ph = std::clamp(static_cast<int>(std::lround(h)), 1, 4096);
+    if (paint::painter_for(path)) e.tex = upload(paint::paint_picture(path, pw, ph));
     it = painted_.emplace(key, e).first;
   }
   touch(it->second);

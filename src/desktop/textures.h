@@ -17,11 +17,14 @@ namespace pawnrise::desktop {
 struct Tex {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
+  bool opaque = false;  // every pixel has full alpha: copied, not blended
 };
 
 // Every texture the renderer draws with, made on first use and kept while it is used: pictures
-// painted at the size they are shown (sizes rounded up to a step so a pulsing button does not
-// repaint every frame), pictures decoded from files, and rendered texts.
+// painted at the size they are shown, pictures decoded from files, and rendered texts. A picture
+// is painted at the exact pixel size it is first shown at, and sizes close to that one (within a
+// step) reuse it: a still picture is copied pixel for pixel, which the software renderer does
+// fastest, and a pulsing button does not repaint every frame.
 class Textures {
  public:
   explicit Textures(SDL_Renderer* renderer);
