@@ -10,6 +10,10 @@ using namespace palette;
 void pin(const Pen& p, Seat seat) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
+  // The marker fills its square a little past the design box, so a pin reads at board scale.
+  cairo_translate(cr, 50, 50);
+  cairo_scale(cr, 1.12, 1.12);
+  cairo_translate(cr, -50, -53);
   Rgb c = seat_colour(seat);
   // Ground shadow: pins sit on the board, not float over it.
   cairo_save(cr);
