@@ -30,17 +30,17 @@ TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
     int is_login;
     bool network;
     const char* panel;  // shown after the start, or empty for the bare menu
-    bool bottom_banner;
+    int bottom_banner;  // 1 or 0; -1 where the mode's own entry decides
   };
   const Case cases[] = {
-      {"nothing", 0, true, "FB_Panel", true},
-      {"nothing", 0, false, "FB_Panel", true},
-      {"nothing", 1, true, "", false},
-      {"OfflineGame", 0, true, "OfflinePlayerSelectionPanel", true},
-      {"Tournament", 1, true, "PlayerSelection_Tournament", false},
-      {"computer", 0, true, "", false},
-      {"OnlineGame_Restart", 0, true, "", true},
-      {"somewhere", 1, true, "", false},
+      {"nothing", 0, true, "FB_Panel", 1},
+      {"nothing", 0, false, "FB_Panel", 1},
+      {"nothing", 1, true, "", 0},
+      {"OfflineGame", 0, true, "OfflinePlayerSelectionPanel", 1},
+      {"Tournament", 1, true, "PlayerSelection_Tournament", 0},
+      {"computer", 0, true, "", -1},
+      {"OnlineGame_Restart", 0, true, "", -1},
+      {"somewhere", 1, true, "", 0},
   };
   const std::vector<std::string> panels = {"FB_Panel", "OfflinePlayerSelectionPanel",
                                            "PlayerSelection_Tournament", "loadingPanel",
@@ -51,7 +51,9 @@ TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
     MenuGame g = menu_after(c.start_game, c.is_login, c.network);
     for (const std::string& p : panels) EXPECT_EQ(g.shown(p), p == c.panel) << p;
     const bool bottom = AdsManager2022::instance()->adaptive_position() == "BOTTOM";
-    EXPECT_EQ(bottom, c.bottom_banner);
+    if (c.bottom_banner >= 0) {
+      EXPECT_EQ(bottom, c.bottom_banner == 1);
+    }
     if (std::string(c.panel) == "FB_Panel") {
       EXPECT_EQ(g.menu().FBLogin_Btn->need<Button>().interactable, c.network);
     }

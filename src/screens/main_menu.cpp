@@ -14,10 +14,13 @@
 //   Icons/Exit  Icons/Close  Icons/Plus  Icons/Edit  Icons/Settings  Icons/Shop  Icons/Gift
 //   Icons/Wheel  Icons/Star  Icons/Share  Icons/Music  Icons/Sound  Icons/Privacy  Icons/Profile
 //   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Facebook  Icons/Video  Icons/Calendar
+//   Icons/Minus
 //   UI/SliderTrack  UI/SliderKnob  UI/White   the sliders
 // Sounds: MenuMusic, clicksound.
 
+#include <cmath>
 #include <string>
+#include <tuple>
 
 #include "frontend/level_manager.h"
 #include "frontend/profile.h"
@@ -60,10 +63,10 @@ void register_resources(Resources& r) {
   for (const char* s : {"Seats/Blue", "Seats/Red", "Seats/Green", "Seats/Yellow"})
     r.add_picture(s, 96, 96);
   for (const char* i :
-       {"Icons/Exit", "Icons/Plus", "Icons/Edit", "Icons/Settings", "Icons/Shop", "Icons/Gift",
-        "Icons/Wheel", "Icons/Star", "Icons/Share", "Icons/Music", "Icons/Sound", "Icons/Privacy",
-        "Icons/Profile", "Icons/Trophy", "Icons/Dice", "Icons/Network", "Icons/Facebook",
-        "Icons/Video", "Icons/Calendar"})
+       {"Icons/Exit",    "Icons/Plus",     "Icons/Edit",    "Icons/Settings", "Icons/Shop",
+        "Icons/Gift",    "Icons/Wheel",    "Icons/Star",    "Icons/Share",    "Icons/Music",
+        "Icons/Sound",   "Icons/Privacy",  "Icons/Profile", "Icons/Trophy",   "Icons/Dice",
+        "Icons/Network", "Icons/Facebook", "Icons/Video",   "Icons/Calendar", "Icons/Minus"})
     r.add_picture(i, 96, 96);
   r.add_sound("MenuMusic");
   r.add_sound("clicksound");
@@ -302,10 +305,21 @@ void build_settings(GameObject& canvas, const Menu& m) {
     GameObject& badge =
         image(d, std::string(r.caption) + "_Icon", "Buttons/Violet", -340, r.y, 110, 110);
     image(badge, "Icon", r.icon, 0, 4, 64, 64);
-    label(d, std::string(r.caption) + "_Caption", -150, r.y + 55, 240, 50, r.caption, 36,
+    label(d, std::string(r.caption) + "_Caption", -160, r.y + 55, 240, 50, r.caption, 36,
           colour::soft, true, TextAlign::Left);
-    GameObject& s = slider(d, std::string(r.slider), 100, r.y - 10, 480, 0, 1, 1);
+    GameObject& s = slider(d, std::string(r.slider), 95, r.y - 10, 380, 0, 1, 1);
     Slider& slider = s.need<Slider>();
+    // Steps of a tenth either side, for a pointer that taps rather than drags. They move the
+    // slider as a drag would, so its own handlers apply and keep the volume.
+    for (auto [name, x, delta, icon] : {std::tuple{"_Down", -180.0f, -0.1f, "Icons/Minus"},
+                                        std::tuple{"_Up", 370.0f, 0.1f, "Icons/Plus"}}) {
+      GameObject& step = m.button(d, std::string(r.caption) + name, x, r.y - 10, 80, 80,
+                                  "Buttons/Violet", "", {}, icon);
+      step.need<Button>().on_click.push_back([knob = s.handle(), delta] {
+        if (Slider* sl = knob ? knob->get<Slider>() : nullptr)
+          sl->set_value(std::round((sl->value + delta) * 10) / 10);
+      });
+    }
     if (r.slider == frontend::kMusicSlider) {
       auto& c = s.add<frontend::SettingNew>();
       slider.on_change.push_back([&c](float) { c.WhenValueChanged(); });
