@@ -28,6 +28,7 @@ void FourColourMatchToCompletion(benchmark::State& state) {
     rules::Dice2D_Rotation::specificNumber = 0;
     app.prefs().set_text(keys::Rule, "Classic");
     app.load_screen_now("OffLine_GP");
+    app.frame(1.0 / 60);  // the match starts on its first frame
     testing::TappingBot bot(seed++);
     while (!rules::Dice2D_Rotation::GameWin && app.time().real < 4 * 3600) {
       bot.act(app);
