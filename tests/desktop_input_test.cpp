@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "desktop/ad_overlay.h"
@@ -100,6 +101,60 @@ TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy + r.h));
   ads.Destroy_All_Banners();
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy));
+}
+
+GameObject& sized(GameObject& o, float x, float y, float w, float h) {
+  o.transform() = Transform{x, y, 0, 1, 1, 0, w, h};
+  return o;
+}
+
+TEST(DesktopControls, ASliderFollowsThePointerWhileDraggedUnlessAPanelCoversIt) {
+  App app;
+  GameObject& menu = app.create_root("Menu");
+  Slider& volume = sized(menu.add_child("Volume"), 100, 0, 400, 40).add<Slider>();
+  std::vector<float> heard;
+  volume.on_change.push_back([&](float v) { heard.push_back(v); });
+  desktop::Pointer pointer;
+  ASSERT_TRUE(pointer.press(app, 100 + 100, 0));  // three quarters along
+  EXPECT_FLOAT_EQ(volume.value, 0.75f);
+  pointer.move(-500);  // past the left end
+  EXPECT_FLOAT_EQ(volume.value, 0);
+  EXPECT_TRUE(pointer.release());
+  pointer.move(300);  // no longer dragged
+  EXPECT_FLOAT_EQ(volume.value, 0);
+  EXPECT_EQ(heard, (std::vector<float>{0.75f, 0}));
+
+  GameObject& panel = sized(app.create_root("Panel"), 0, 0, 1080, 1920);
+  panel.add<Image>().blocks_taps = true;
+  EXPECT_FALSE(pointer.press(app, 100, 0));
+  EXPECT_FALSE(pointer.release());
+  EXPECT_FLOAT_EQ(volume.value, 0);
+}
+
+TEST(DesktopControls, AFieldTakesTypingUntilEnterOrATapElsewhereEndsTheEdit) {
+  App app;
+  GameObject& menu = app.create_root("Menu");
+  InputField& name = sized(menu.add_child("Name"), 0, 300, 600, 100).add<InputField>();
+  name.character_limit = 6;
+  std::vector<std::string> ended;
+  name.on_end_edit.push_back([&](const std::string& t) { ended.push_back(t); });
+  desktop::Pointer pointer;
+  pointer.type("ignored");  // nothing has focus yet
+  ASSERT_TRUE(pointer.press(app, 0, 300));
+  ASSERT_EQ(pointer.editing(), &name);
+  pointer.type("Zoë");
+  pointer.erase();  // one letter, however many bytes it takes
+  pointer.type("e");
+  pointer.type(" Marie");  // would pass the limit of six
+  pointer.type(" M");
+  EXPECT_EQ(name.text, "Zoe M");
+  pointer.end_edit();
+  EXPECT_EQ(pointer.editing(), nullptr);
+  EXPECT_FALSE(pointer.press(app, 0, -500));  // elsewhere: no second end of edit
+  ASSERT_TRUE(pointer.press(app, 0, 300));
+  pointer.erase();
+  EXPECT_FALSE(pointer.press(app, 0, -500));
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoe M", "Zoe "}));
 }
 
 }  // namespace

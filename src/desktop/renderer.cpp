@@ -48,6 +48,7 @@ void Renderer::draw(App& app) {
   SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
   SDL_RenderFillRect(sdl_, &clip);
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
+  draw_focus(app.time().real);
   draw_ads(app);
   draw_toast(app);
   SDL_RenderSetClipRect(sdl_, nullptr);
@@ -224,6 +225,37 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
   }
   SDL_RenderGeometry(sdl_, t.texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
                      static_cast<int>(indices.size()));
+}
+
+void Renderer::draw_focus(double t) {
+  GameObject* o = focus_.get();
+  if (!o || !o->active_in_hierarchy()) return;
+  const WorldPlacement w = o->world();
+  const Quad field{w.x, w.y, std::fabs(o->transform().width * w.sx),
+                   std::fabs(o->transform().height * w.sy)};
+  // A gold rim says where the keys go; the caret blinks at the end of the typed text.
+  SDL_Color gold{255, 183, 3, 255};
+  const float rim = 5;
+  rect({field.cx, field.cy + field.h / 2 - rim / 2, field.w, rim}, gold);
+  rect({field.cx, field.cy - field.h / 2 + rim / 2, field.w, rim}, gold);
+  rect({field.cx - field.w / 2 + rim / 2, field.cy, rim, field.h}, gold);
+  rect({field.cx + field.w / 2 - rim / 2, field.cy, rim, field.h}, gold);
+  if (std::fmod(t, 1.0) > 0.5) return;
+  const InputField* f = o->get<InputField>();
+  GameObject* shown = o->child(0);
+  const Text* txt = shown ? shown->get<Text>() : nullptr;
+  float left = field.cx - field.w / 2 + 20, size = field.h * 0.45f;
+  float width = 0;
+  if (txt && shown) {
+    const WorldPlacement tw = shown->world();
+    size = txt->font_size * std::fabs(tw.sy);
+    left = tw.x - std::fabs(shown->transform().width * tw.sx) / 2;
+  }
+  if (f && !f->text.empty()) {
+    int px = static_cast<int>(std::lround(size * box_.scale));
+    width = textures_.text_width(f->text, px, txt && txt->bold) / box_.scale;
+  }
+  rect({left + width + 4, field.cy, 4, size * 1.2f}, {42, 30, 61, 255});
 }
 
 void Renderer::draw_toast(App& app) {

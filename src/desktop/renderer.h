@@ -7,6 +7,7 @@
 #include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
 #include "desktop/textures.h"
+#include "platform/game_object.h"
 #include "platform/ui.h"
 
 namespace pawnrise {
@@ -25,6 +26,8 @@ class Renderer {
   // Clears the output and draws the frame; the caller presents it.
   void draw(App& app);
   const Letterbox& letterbox() const { return box_; }
+  // The input field being typed into: drawn with a caret.
+  void set_focus(GameObject* field) { focus_ = field ? field->handle() : Handle(); }
   Textures& textures() { return textures_; }
 
   // Drawing helpers in canvas coordinates (origin at the centre, y up), used by the overlays.
@@ -44,6 +47,7 @@ class Renderer {
  private:
   void draw_tree(GameObject& o, double real_time);
   void draw_toast(App& app);
+  void draw_focus(double real_time);
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
@@ -51,6 +55,7 @@ class Renderer {
   SDL_Renderer* sdl_;
   Textures textures_;
   Letterbox box_;
+  Handle focus_;
 };
 
 SDL_Color to_sdl(const Color& c);

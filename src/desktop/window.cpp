@@ -128,6 +128,13 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     std::string screen = first_screen();
     if (!screen.empty()) app.load_screen_now(screen);
 
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_renderer, &info);
+    const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    Pointer pointer;
+    bool pressed_control = false;
+    bool typing = false;
+    SDL_StopTextInput();
     bool running = true, first_frame = true;
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -144,17 +151,47 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           case SDL_QUIT:
             running = false;
             break;
+          case SDL_MOUSEBUTTONDOWN:
           case SDL_MOUSEBUTTONUP:
-            // Touches arrive as finger events too; their mouse copies are skipped.
-            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-              tap_pixel(app, renderer.letterbox(), e.button.x * kx, e.button.y * ky);
-            break;
+          case SDL_MOUSEMOTION:
+          case SDL_FINGERDOWN:
           case SDL_FINGERUP:
-            tap_pixel(app, renderer.letterbox(), e.tfinger.x * out_w, e.tfinger.y * out_h);
+          case SDL_FINGERMOTION: {
+            const bool finger =
+                e.type == SDL_FINGERDOWN || e.type == SDL_FINGERUP || e.type == SDL_FINGERMOTION;
+            // Touches arrive as finger events too; their mouse copies are skipped.
+            if (!finger &&
+                (e.type == SDL_MOUSEMOTION ? e.motion.which : e.button.which) == SDL_TOUCH_MOUSEID)
+              break;
+            if (!finger && e.type != SDL_MOUSEMOTION && e.button.button != SDL_BUTTON_LEFT) break;
+            float px = finger ? e.tfinger.x * out_w
+                              : (e.type == SDL_MOUSEMOTION ? e.motion.x : e.button.x) * kx;
+            float py = finger ? e.tfinger.y * out_h
+                              : (e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y) * ky;
+            const Letterbox& box = renderer.letterbox();
+            if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
+              pressed_control =
+                  box.inside(px, py) && pointer.press(app, box.canvas_x(px), box.canvas_y(py));
+            } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
+              pointer.move(box.canvas_x(px));
+            } else {
+              // A tap is a press and release: the release lands it, unless a control took the
+              // press (a slider dragged, a field to type in).
+              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py);
+              pressed_control = false;
+            }
+            break;
+          }
+          case SDL_TEXTINPUT:
+            pointer.type(e.text.text);
             break;
           case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
-            if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+            if (pointer.editing()) {
+              // While a field is typed into, keys edit it; Enter or Escape finish.
+              if (k == SDLK_BACKSPACE) pointer.erase();
+              if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) pointer.end_edit();
+            } else if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
               app.press_back();
             } else if (k == SDLK_F11) {
               bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -170,6 +207,17 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             break;
         }
       }
+      // The system's text input (and an on-screen keyboard, where there is one) follows the
+      // field being typed into.
+      if (typing != (pointer.editing() != nullptr)) {
+        typing = !typing;
+        if (typing) {
+          SDL_StartTextInput();
+        } else {
+          SDL_StopTextInput();
+        }
+      }
+      renderer.set_focus(pointer.editing_object());
       if (app.device().quit_requested()) running = false;
       Uint64 now = SDL_GetPerformanceCounter();
       // The clock gets the real time that passed; the platform caps a long stall (a dragged
@@ -177,6 +225,12 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       app.frame(static_cast<double>(now - last) / freq);
       last = now;
       SDL_RenderPresent(sdl_renderer);
+      if (!vsync) {
+        // Without vsync the loop would spin a core; about 60 frames a second is what a phone
+        // shows.
+        double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
+      }
       if (first_frame && SDL_getenv("PAWNRISE_STARTUP_TIME")) {
         std::fprintf(stderr, "pawnrise: first frame shown after %.1f ms\n",
                      1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) / freq);
