@@ -7,6 +7,7 @@
 #include "desktop/ad_overlay.h"
 #include "desktop/input.h"
 #include "offline_fixture.h"
+#include "two_colour_fixture.h"
 
 namespace pawnrise::testing {
 namespace {
@@ -101,6 +102,19 @@ TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy + r.h));
   ads.Destroy_All_Banners();
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy));
+}
+
+struct DesktopKeysAgainstTheComputer : ::testing::Test, TwoColourMatch<modes::Computer_Dice> {};
+
+TEST_F(DesktopKeysAgainstTheComputer, SpaceRollsOnlyOnThePlayersOwnTurn) {
+  start();
+  give_green_the_turn();
+  dice().Diceclick = true;  // even a released die is the computer's to roll on its turn
+  EXPECT_FALSE(desktop::tap_die(app));
+  EXPECT_FALSE(desktop::tap_pin(app, 1));
+  dice().give_turn_to(Colour::Blue);
+  frames(1);
+  EXPECT_TRUE(desktop::tap_die(app));
 }
 
 GameObject& sized(GameObject& o, float x, float y, float w, float h) {

@@ -30,6 +30,14 @@ inline Behaviour* match_controller(App& app) {
   return nullptr;
 }
 
+// In the two-colour modes (no Red pins) the device plays Green: its turns are not the player's.
+inline bool players_turn(Behaviour& c) {
+  const ClassInfo& info = c.class_info();
+  if (info.field("RedPin_1")) return true;
+  const FieldInfo* colour = info.field("CurrentColor");
+  return !(colour->get && format_value(colour->get(c)) == "Green");
+}
+
 inline bool truthy(const Value& v) {
   if (auto* b = std::get_if<bool>(&v)) return *b;
   if (auto* i = std::get_if<int>(&v)) return *i != 0;
@@ -48,11 +56,12 @@ inline void tap_pixel(App& app, const Letterbox& box, float px, float py) {
 }
 
 // Space: the die of the match on screen, tapped where it lies (so a panel over it keeps the tap,
-// as it would a finger), while the die is released. False when there is nothing to roll.
+// as it would a finger), while the die is released and the turn is the player's. False when
+// there is nothing to roll.
 inline bool tap_die(App& app) {
   if (ad_covers_screen()) return false;
   Behaviour* c = input_detail::match_controller(app);
-  if (!c) return false;
+  if (!c || !input_detail::players_turn(*c)) return false;
   const ClassInfo& info = c->class_info();
   const FieldInfo* released = info.field("Diceclick");
   if (!released->get || !input_detail::truthy(released->get(*c))) return false;
@@ -68,7 +77,7 @@ inline bool tap_die(App& app) {
 inline bool tap_pin(App& app, int n) {
   if (ad_covers_screen()) return false;
   Behaviour* c = input_detail::match_controller(app);
-  if (!c || n < 1 || n > 4) return false;
+  if (!c || n < 1 || n > 4 || !input_detail::players_turn(*c)) return false;
   const ClassInfo& info = c->class_info();
   const FieldInfo* colour = info.field("CurrentColor");
   if (!colour->get) return false;
