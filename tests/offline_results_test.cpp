@@ -107,5 +107,23 @@ TEST_F(Results, TwoColoursEndWithTheFirstFinisherAndPayOnlyOnce) {
   EXPECT_EQ(app.journal().count("events", "A_Offfline_Winning_2Player"), 1);
 }
 
+TEST_F(Results, ARollStartedJustBeforeTheTurnPassesIsVoidForTheNextColour) {
+  start(4, "Classic");
+  for (int n = 2; n <= 4; ++n) finished(Colour::Blue, n);
+  place(Colour::Blue, 1, 53);
+  frames(2);
+  roll(3);
+  tap(pin(Colour::Blue, 1).object());
+  wait(0.25 + 0.3);  // home, ranked, and the die released for the last moment of the turn
+  ASSERT_TRUE(dice().BluePlayer_Win);
+  ASSERT_TRUE(Dice2D_Rotation::Diceclick);
+  dice().SpecificNumberShow(6);
+  tap(die());
+  wait(0.6);
+  EXPECT_EQ(dice().CurrentColor, "Red");
+  EXPECT_EQ(record(), "000") << "Blue's last roll is not Red's";
+  EXPECT_TRUE(Dice2D_Rotation::Diceclick);
+}
+
 }  // namespace
 }  // namespace pawnrise::testing

@@ -95,9 +95,13 @@ class MatchDice : public Controller<Self> {
     Diceclick = false;
     set_spinning(true);
     spinning_ = true;
+    const std::string roller = CurrentColor;
     co_await wait_real(kSpinTime);
     spinning_ = false;
     set_spinning(false);
+    // The die is released for a moment after a pin finishes; if the turn passed while it spun,
+    // the value belongs to nobody and must not land in the next colour's record.
+    if (CurrentColor != roller) co_return;
     const int value = specificNumber != 0 ? specificNumber : this->app().random().range(1, 7);
     DiceCurrentValue = value;
     RemainingTime = kMoveTime;
