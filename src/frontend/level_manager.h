@@ -52,6 +52,16 @@ class LevelManager : public Controller<LevelManager> {
   ObjRef Check_Coins_Panel_Offline, ShopBtn_Offline, playBtn_Offline, HomeBtn_Offline;
   ObjRef RuleAcknowledgement_panel, ClasicRule, MasterRule, QuickRule;
 
+  // --- the versus-computer entry (computer_entry.cpp)
+  ObjRef Check_Coins_Panel_Computer, ShopBtn_Computer, playBtn_Computer, HomeBtn_Computer;
+  ObjRef ComputerSelectionModePanel, RuleAcknowledgement_Computerpanel;
+  ObjRef BasicRuleAcknowledgement_computer, StandardRuleAcknowledgement_computer,
+      AdvanceRuleAcknowledgement_computer;
+
+  // --- the one-versus-one entry and the opponent search (online_entry.cpp)
+  ObjRef ShopBtn, playBtn, HomeBtn, RuleAcknowledgement_onlinepanel;
+  ObjRef Player2Name_Connecting_Panel, OpponentPic_Connecting_Panel;
+
   // The click clip played on "SoundManager".
   std::string clicksound = "clicksound";
 
@@ -111,6 +121,30 @@ class LevelManager : public Controller<LevelManager> {
   void RuleAcknowledgement_PlayBtn();
   void BackToSelectionPanel();
 
+  // --- the versus-computer entry
+  void Active_Coin_Check_Computer();
+  void Computer_CheckingCoins_areGreaterthen400();
+  void ComputerCoinCheck_to_ComputerSelectionModePanel();
+  void SelectionComputerMode(std::string str);
+  void LoadLevelComputer();
+  void ComputerSelectionPanel_Deactive();
+  void DeActive_Coin_Check_Computer();
+
+  // --- the one-versus-one entry
+  void Online_1V1_Players();
+  void check_onlineCoins();
+  void Cross_CheckCoinsPanel();
+  void PurchaseCoins_1v1();
+  void Play_1V1_GameScene();
+  void Online_RuleAcknowledgement();
+  void ConnectingPanel_Acticate();
+  void ConnectingPanel_Cross_Btn();
+
+  // The description of the menu's own part and of the mode entries written in their own files.
+  const ClassInfo& class_info() const override;
+  static void describe_computer_entry(Describer<LevelManager>& d);
+  static void describe_online_entry(Describer<LevelManager>& d);
+
  private:
   void route(const std::string& start_game);
   void show_player_picture();
@@ -121,6 +155,9 @@ class LevelManager : public Controller<LevelManager> {
   void call_if_present(const char* op);
   Task showinterstitial_For_LoadingScene(std::string screen);
   Task LoadSceneAsync();
+  Task LoadSceneAsyncComputer();
+  Task showinterstitial();
+  Task opponent_search();
 };
 
 }  // namespace pawnrise::frontend

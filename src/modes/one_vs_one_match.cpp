@@ -107,12 +107,6 @@ Task One_Vs_One_Ludo_Dice::Set_Player2Emoji() {
   if (Player2_Emoji) Player2_Emoji->set_active(false);
 }
 
-std::string opponent_picture(std::string_view number) {
-  std::string path = "Pic/";
-  path += number;
-  return path;
-}
-
 void ProfilePIc_Name::on_start() {
   PrefStore& prefs = app().prefs();
   if (Opponent_NameText)

@@ -11,6 +11,7 @@
 
 #include "frontend/keys.h"
 #include "modes/computer_match.h"
+#include "modes/opponent_search.h"
 #include "modes/two_colour_match.h"
 #include "rules/area_counters.h"
 
@@ -114,8 +115,5 @@ class ProfilePIc_Name : public Controller<ProfilePIc_Name> {
 
   void on_start() override;
 };
-
-// The resource name of opponent picture `number`: "Pic/17".
-std::string opponent_picture(std::string_view number);
 
 }  // namespace pawnrise::modes

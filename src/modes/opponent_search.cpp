@@ -19,6 +19,12 @@ const std::array<std::string_view, kSearchRollNames> kSearchRoll = {
     "Hoang", "Nia",   "Viktor", "Rania", "Kai",   "Amani",  "Joaquin", "Meera",
     "Oskar", "Fiona", "Tunde",  "Hana",  "Arash", "Lina"};
 
+std::string opponent_picture(std::string_view number) {
+  std::string path = "Pic/";
+  path += number;
+  return path;
+}
+
 Opponent draw_opponent(Random& random) {
   Opponent o;
   o.row = random.range(0, kOpponentRows);

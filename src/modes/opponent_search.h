@@ -34,6 +34,9 @@ struct Opponent {
   int picture = kFirstPicture;  // the number of "Pic/<n>"
 };
 
+// The resource name of opponent picture `number`: "Pic/17".
+std::string opponent_picture(std::string_view number);
+
 // A fresh draw: every search forgets the last one, so the same opponent may come twice.
 Opponent draw_opponent(Random& random);
 
