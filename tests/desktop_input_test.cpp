@@ -117,6 +117,28 @@ TEST_F(DesktopKeysAgainstTheComputer, SpaceRollsOnlyOnThePlayersOwnTurn) {
   EXPECT_TRUE(desktop::tap_die(app));
 }
 
+TEST(DesktopTray, ADueNotificationShowsAsACardThenABellAndATapOnEitherOpensTheApp) {
+  for (double later : {0.0, desktop::Tray::kHeadsUpSeconds + 1}) {
+    App app;
+    app.device().post({"Pawnrise", "Your semi final is ready", "smallicon", "largeicon", 0, "c"});
+    app.frame(0.1);
+    ASSERT_EQ(app.device().displayed().size(), 1u);
+    desktop::Tray tray;
+    tray.update(app.device(), 0);
+    tray.update(app.device(), later);
+    desktop::Tray::Layout l = tray.layout(app.device());
+    std::optional<desktop::CanvasRect> target = later > 0 ? l.bell : l.card;
+    ASSERT_TRUE(target) << "after " << later << " s";
+    EXPECT_EQ(static_cast<bool>(l.card), later == 0);
+    Letterbox box = Letterbox::fit(720, 1280);
+    desktop::tap_pixel(app, box, box.px(target->cx), box.py(target->cy), &tray);
+    ASSERT_TRUE(app.device().opened_from());
+    EXPECT_EQ(app.device().opened_from()->text, "Your semi final is ready");
+    EXPECT_TRUE(app.device().displayed().empty());
+    EXPECT_FALSE(tray.layout(app.device()).card || tray.layout(app.device()).bell);
+  }
+}
+
 GameObject& sized(GameObject& o, float x, float y, float w, float h) {
   o.transform() = Transform{x, y, 0, 1, 1, 0, w, h};
   return o;

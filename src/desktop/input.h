@@ -9,6 +9,7 @@
 
 #include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
+#include "desktop/tray.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/reflect.h"
@@ -47,10 +48,12 @@ inline bool truthy(const Value& v) {
 }  // namespace input_detail
 
 // A finger at an output pixel: a tap at that canvas point, where the topmost shown target gets
-// it, unless an ad over the game takes it first. Points on the letterbox bars touch nothing.
-inline void tap_pixel(App& app, const Letterbox& box, float px, float py) {
+// it, unless the notification tray or an ad over the game takes it first. Points on the letterbox
+// bars touch nothing.
+inline void tap_pixel(App& app, const Letterbox& box, float px, float py, Tray* tray = nullptr) {
   if (!box.inside(px, py)) return;
   const float x = box.canvas_x(px), y = box.canvas_y(py);
+  if (tray && tray->takes_tap(app.device(), x, y)) return;
   if (ad_takes_tap(app, x, y)) return;
   app.tap_at(x, y);
 }

@@ -51,6 +51,7 @@ void Renderer::draw(App& app) {
   draw_focus(app.time().real);
   draw_ads(app);
   draw_toast(app);
+  draw_tray(app);
   SDL_RenderSetClipRect(sdl_, nullptr);
   textures_.end_frame();
 }
@@ -256,6 +257,29 @@ void Renderer::draw_focus(double t) {
     width = textures_.text_width(f->text, px, txt && txt->bold) / box_.scale;
   }
   rect({left + width + 4, field.cy, 4, size * 1.2f}, {42, 30, 61, 255});
+}
+
+void Renderer::draw_tray(App& app) {
+  if (!tray_) return;
+  Tray::Layout l = tray_->layout(app.device());
+  if (l.card) {
+    const CanvasRect& r = *l.card;
+    picture({r.cx, r.cy, r.w, r.h}, "Panels/Card");
+    picture({r.cx - r.w / 2 + 90, r.cy, 120, 120}, "UI/Logo");
+    float left = r.cx - r.w / 2 + 180, width = r.w - 220;
+    text({left + width / 2, r.cy + 40, width, 60}, l.title, 40, {42, 30, 61, 255}, TextAlign::Left,
+         false, true);
+    text({left + width / 2, r.cy - 30, width, 90}, l.text, 32, {90, 80, 110, 255}, TextAlign::Left);
+  } else if (l.bell) {
+    const CanvasRect& r = *l.bell;
+    picture({r.cx, r.cy, r.w, r.h}, "Seats/Red");
+    picture({r.cx, r.cy, r.w * 0.5f, r.h * 0.5f}, "Icons/Bell");
+    if (l.count > 1) {
+      Quad badge{r.cx + r.w * 0.36f, r.cy + r.h * 0.36f, 48, 48};
+      rect(badge, {255, 194, 26, 255}, 24);
+      text(badge, std::to_string(l.count), 30, {42, 30, 61, 255}, TextAlign::Center, false, true);
+    }
+  }
 }
 
 void Renderer::draw_toast(App& app) {

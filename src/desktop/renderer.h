@@ -7,6 +7,7 @@
 #include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
 #include "desktop/textures.h"
+#include "desktop/tray.h"
 #include "platform/game_object.h"
 #include "platform/ui.h"
 
@@ -28,6 +29,8 @@ class Renderer {
   const Letterbox& letterbox() const { return box_; }
   // The input field being typed into: drawn with a caret.
   void set_focus(GameObject* field) { focus_ = field ? field->handle() : Handle(); }
+  // The notification tray to draw above everything; none in pictures made headless.
+  void set_tray(const Tray* tray) { tray_ = tray; }
   Textures& textures() { return textures_; }
 
   // Drawing helpers in canvas coordinates (origin at the centre, y up), used by the overlays.
@@ -48,6 +51,7 @@ class Renderer {
   void draw_tree(GameObject& o, double real_time);
   void draw_toast(App& app);
   void draw_focus(double real_time);
+  void draw_tray(App& app);
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
@@ -56,6 +60,7 @@ class Renderer {
   Textures textures_;
   Letterbox box_;
   Handle focus_;
+  const Tray* tray_ = nullptr;
 };
 
 SDL_Color to_sdl(const Color& c);

@@ -132,6 +132,9 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     SDL_GetRendererInfo(sdl_renderer, &info);
     const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     Pointer pointer;
+    Tray tray;
+    renderer.set_tray(&tray);
+    bool awake = false;
     bool pressed_control = false;
     bool typing = false;
     SDL_StopTextInput();
@@ -177,11 +180,15 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             } else {
               // A tap is a press and release: the release lands it, unless a control took the
               // press (a slider dragged, a field to type in).
-              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py);
+              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py, &tray);
               pressed_control = false;
             }
             break;
           }
+          case SDL_WINDOWEVENT:
+            // Back from the taskbar is the app coming back to the foreground on a phone.
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.device().come_to_foreground();
+            break;
           case SDL_TEXTINPUT:
             pointer.type(e.text.text);
             break;
@@ -218,6 +225,16 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
         }
       }
       renderer.set_focus(pointer.editing_object());
+      tray.update(app.device(), app.time().real);
+      if (awake != app.device().screen_awake()) {
+        // The game asks to keep the screen on during matches; the desktop's screensaver obeys.
+        awake = !awake;
+        if (awake) {
+          SDL_DisableScreenSaver();
+        } else {
+          SDL_EnableScreenSaver();
+        }
+      }
       if (app.device().quit_requested()) running = false;
       Uint64 now = SDL_GetPerformanceCounter();
       // The clock gets the real time that passed; the platform caps a long stall (a dragged

@@ -343,6 +343,20 @@ void icon(const Pen& p, Icon kind, Rgb colour) {
       cairo_close_path(cr);
       cairo_fill(cr);
       break;
+    case Icon::Bell:
+      cairo_move_to(cr, 50, 10);
+      cairo_curve_to(cr, 74, 10, 78, 34, 78, 48);
+      cairo_line_to(cr, 78, 64);
+      cairo_line_to(cr, 88, 76);
+      cairo_line_to(cr, 12, 76);
+      cairo_line_to(cr, 22, 64);
+      cairo_line_to(cr, 22, 48);
+      cairo_curve_to(cr, 22, 34, 26, 10, 50, 10);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      circle(cr, 50, 86, 9);
+      cairo_fill(cr);
+      break;
     case Icon::Location:
       cairo_move_to(cr, 50, 92);
       cairo_curve_to(cr, 30, 64, 18, 52, 18, 38);

@@ -72,7 +72,8 @@ enum class Icon {
   Video,
   Edit,
   Privacy,
-  Location
+  Location,
+  Bell
 };
 void icon(const Pen& p, Icon kind, Rgb colour);
 enum class PanelLook { Dialog, Card, Bar, Dim, Header, Glass };
