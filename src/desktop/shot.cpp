@@ -53,6 +53,10 @@ int shot_command(const std::vector<std::string>& args,
     return 1;
   }
   Renderer renderer(window->renderer());
+  // Notifications that came due show as they would on arriving.
+  Tray tray;
+  tray.update(session.app().device(), session.app().time().real);
+  renderer.set_tray(&tray);
   // The last frame as the script left it; drawing changes nothing in the game.
   renderer.draw(session.app());
   Picture picture = window->read_pixels();
