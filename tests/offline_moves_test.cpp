@@ -175,6 +175,17 @@ TEST_F(OfflineMatch, TheHomeColumnOpensOnlyToAKiller) {
   }
 }
 
+TEST_F(OfflineMatch, UnderQuickPinOneStartsOnItsEntrySquareAndMovesWithAFirstRoll) {
+  for (int v = 1; v <= 5; ++v) {
+    start(4, "Quick");
+    EXPECT_EQ(pin(Colour::Blue, 1).object().transform().x,
+              rules::board::waypoint(Colour::Blue, 0).x);
+    roll(v);
+    EXPECT_TRUE(highlighted(Colour::Blue, 1)) << v;
+    EXPECT_FALSE(highlighted(Colour::Blue, 2)) << v;
+  }
+}
+
 TEST_F(OfflineMatch, APinReachingTheFinishEarnsAnotherRollAndNoEndOfTurn) {
   start(4);
   place(Colour::Blue, 1, 53);
