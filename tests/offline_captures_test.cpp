@@ -2,6 +2,7 @@
 
 #include "offline_fixture.h"
 #include "platform/journal.h"
+#include "platform/overlap.h"
 #include "rules/board_geometry.h"
 
 namespace pawnrise::testing {
@@ -151,6 +152,30 @@ TEST_F(Captures, ACaptureWithTheSixOfSixThreeStillPlaysTheThreeThenRollsAgain) {
   EXPECT_EQ(dice().CurrentColor, "Blue");
   EXPECT_TRUE(Dice2D_Rotation::Diceclick);
   EXPECT_EQ(record(), "000");
+}
+
+// The geometry table is proven on its own; this proves the screen places and scales the pins'
+// areas as the table means them, through the platform's own overlap test.
+TEST_F(Captures, OnTheScreenPinsMeetOnTheirSquareAndNeverOnTheNext) {
+  start(4);
+  Pin& a = pin(Colour::Blue, 1);
+  Pin& b = pin(Colour::Red, 1);
+  auto meet = [](const Pin& p, const Pin& q) {
+    return overlaps(bounds_of(p.object().need<Area>()), bounds_of(q.object().need<Area>()));
+  };
+  for (int i = 0; i <= rules::kLastLoopIndex; ++i) {
+    const int red = red_index_on(i);
+    if (red > rules::kLastLoopIndex) continue;  // the one loop square Red never stands on
+    for (int other : {red, red + 1}) {
+      place(Colour::Blue, 1, i);
+      place(Colour::Red, 1, other);
+      const bool same = other == red;
+      ASSERT_EQ(meet(a, b), same) << "Blue " << i << ", normal size";
+      a.SmallInSize(rules::kShareShift, rules::kShareShift, 0);
+      b.SmallInSize(-rules::kShareShift, -rules::kShareShift, 0);
+      ASSERT_EQ(meet(a, b), same) << "Blue " << i << ", both small in opposite corners";
+    }
+  }
 }
 
 }  // namespace

@@ -14,9 +14,10 @@
 //   Avatars/0 .. Avatars/11                the avatar set
 // Sounds: DiceRoll, PinStep, PinKill.
 //
-// Roots, in draw order. "GamePanelsManager" comes first so that its fixed step (the network
-// watch, which sets the game-time scale to 1) runs before the match controller's (which sets it
-// to 0 once the match is complete): a complete match then stands still under its result panel.
+// Roots, in draw order. "gamePanelsManager" (the in-match panels' controller) comes first so that
+// its fixed step (the network watch, which sets the game-time scale to 1) runs before the match
+// controller's (which sets it to 0 once the match is complete): a complete match then stands still
+// under its result panel.
 
 #include <string>
 #include <vector>
@@ -240,7 +241,7 @@ void build_pins(GameObject& layer, GameObject& dice, GameObject& extra_turn, Boa
 void build(App& app) {
   register_resources(app.resources());
 
-  GameObject& gpm_root = app.create_root("GamePanelsManager");
+  GameObject& gpm_root = app.create_root("gamePanelsManager");
   GamePanelsManager& gpm = gpm_root.add<GamePanelsManager>();
   for (int i = 0; i < kAvatarCount; ++i) gpm.AllAvatarPictures.push_back(avatar_picture(i));
 
