@@ -99,6 +99,7 @@ TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
   ASSERT_FALSE(banners.empty());
   const desktop::CanvasRect r = banners.front().rect;
   EXPECT_TRUE(desktop::ad_takes_tap(app, r.cx, r.cy));
+  EXPECT_TRUE(desktop::overlay_covers(app, r.cx, r.cy, nullptr)) << "no drag starts under it";
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy + r.h));
   ads.Destroy_All_Banners();
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy));

@@ -47,6 +47,22 @@ inline bool truthy(const Value& v) {
 
 }  // namespace input_detail
 
+// Whether the notification tray or an ad lies over the canvas point: then the game beneath
+// gets neither taps nor drags there.
+inline bool overlay_covers(const App& app, float x, float y, const Tray* tray) {
+  if (tray) {
+    Tray::Layout l = tray->layout(app.device());
+    if ((l.card && l.card->contains(x, y)) || (l.bell && l.bell->contains(x, y))) return true;
+  }
+  AdsManager2022* ads = AdsManager2022::instance();
+  if (!ads) return false;
+  AdLayout l = ad_layout(*ads);
+  if (l.full_screen) return true;
+  for (const auto& b : l.banners)
+    if (b.rect.contains(x, y)) return true;
+  return false;
+}
+
 // A finger at an output pixel: a tap at that canvas point, where the topmost shown target gets
 // it, unless the notification tray or an ad over the game takes it first. Points on the letterbox
 // bars touch nothing.

@@ -173,8 +173,9 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
                               : (e.type == SDL_MOUSEMOTION ? e.motion.y : e.button.y) * ky;
             const Letterbox& box = renderer.letterbox();
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
-              pressed_control =
-                  box.inside(px, py) && pointer.press(app, box.canvas_x(px), box.canvas_y(py));
+              const float x = box.canvas_x(px), y = box.canvas_y(py);
+              pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, &tray) &&
+                                pointer.press(app, x, y);
             } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
               pointer.move(box.canvas_x(px));
             } else {
