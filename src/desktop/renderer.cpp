@@ -72,11 +72,13 @@ void Renderer::draw_tree(GameObject& o, double t) {
            w.sx < 0, w.sy < 0};
     float alpha = 1;
     if (loop == "blink") alpha = static_cast<float>(0.35 + 0.65 * (0.5 + 0.5 * std::sin(t * 7.5)));
-    if (loop == "pulse") {
+    if (loop == "pulse" || loop == "search") {
       float k = static_cast<float>(1 + 0.07 * std::sin(t * 9.4));
       q.w *= k;
       q.h *= k;
     }
+    // The opponent search shakes the unknown picture a little while names roll past.
+    if (loop == "search") q.rotation += static_cast<float>(6 * std::sin(t * 13));
     if (loop == "spin" || loop == "rotate")
       q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     if (img) image(q, *img, alpha);
