@@ -294,7 +294,9 @@ class MatchDice : public Controller<Self> {
       if (Image* ring = timerImage->get<Image>()) ring->fill_amount = RemainingTime / kMoveTime;
   }
 
-  // The timer ran out: roll for the player, or move an offered pin for them.
+  // The timer ran out: roll for the player, or move an offered pin for them. Shown highlights
+  // are found in the scene's order, which is always the colour's pins 1 to 4: bringing a
+  // colour to the front moves its pins to the back of the layer in that order.
   void act_for_the_player(bool random_pick) {
     std::vector<GameObject*> shown = this->app().find_all_with_tag(kBlinkerTag);
     if (shown.empty()) {
