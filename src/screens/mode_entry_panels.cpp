@@ -1,0 +1,186 @@
+#include "screens/mode_entry_panels.h"
+
+#include <string>
+
+#include "frontend/level_manager.h"
+#include "platform/app.h"
+#include "platform/resources.h"
+#include "platform/ui.h"
+#include "screens/menu_kit.h"
+
+namespace pawnrise::screens {
+namespace {
+
+using namespace kit;
+using frontend::LevelManager;
+
+constexpr float kDialogWidth = 900;
+constexpr int kOpponentPictures = 30;
+
+// The dialog sheet inside one of the menu's panels.
+GameObject* dialog_of(GameObject& canvas, const char* panel) {
+  GameObject* p = canvas.find_child(panel);
+  return p ? p->find_child("Dialog") : nullptr;
+}
+
+Op on(LevelManager& lm, const char* op, Value arg = {}) {
+  return {&lm, op, std::move(arg)};
+}
+
+// Every menu button clicks first.
+GameObject& menu_button(GameObject& parent, const char* name, float x, float y, float w, float h,
+                        const char* face, const char* caption, LevelManager& lm, const char* op,
+                        Value arg = {}, const char* icon = "") {
+  return button(parent, name, x, y, w, h, face, caption,
+                {on(lm, "clickSoundPlay"), on(lm, op, std::move(arg))}, icon);
+}
+
+void rebind(GameObject& canvas, const char* name, LevelManager& lm, const char* op) {
+  GameObject* b = canvas.find_child(name);
+  if (!b) return;
+  Button& button = b->need<Button>();
+  button.on_click.clear();
+  button.bind(lm, "clickSoundPlay");
+  button.bind(lm, op);
+}
+
+Text& paragraph(GameObject& parent, const char* name, float y, const char* text) {
+  Text& t = label(parent, name, 0, y, 760, 360, text, 40, colour::white);
+  t.wrap = true;
+  return t;
+}
+
+void fee_line(GameObject& dialog, const char* text) {
+  label(dialog, "Fee", 0, 230, 760, 70, text, 44, colour::soft, true);
+}
+
+void build_computer(GameObject& canvas, LevelManager& lm) {
+  if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel_Computer")) {
+    lm.Check_Coins_Panel_Computer = *check->parent();
+    fee_line(*check, "Entry 400 coins - a win pays 800");
+    lm.playBtn_Computer =
+        menu_button(*check, "playBtn_Computer", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
+                    "ComputerCoinCheck_to_ComputerSelectionModePanel");
+    lm.ShopBtn_Computer = menu_button(*check, "ShopBtn_Computer", 0, -110, 520, 150, "Buttons/Gold",
+                                      "Get Coins", lm, "CoinsBundle_Btn", {}, "Icons/Shop");
+    lm.HomeBtn_Computer = menu_button(*check, "HomeBtn_Computer", 0, -280, 520, 130, "Buttons/Blue",
+                                      "Home", lm, "DeActive_Coin_Check_Computer");
+  }
+
+  GameObject& pick =
+      dialog_panel(canvas, "ComputerSelectionModePanel", "Difficulty", kDialogWidth, 900);
+  label(pick, "Question", 0, 270, 760, 70, "How strong a computer?", 46, colour::white, true);
+  struct Level {
+    const char* name;
+    const char* caption;
+    const char* face;
+    float y;
+  };
+  const Level levels[] = {{"Basic", "Basic", "Buttons/Green", 110},
+                          {"Standard", "Standard", "Buttons/Blue", -70},
+                          {"Advance", "Advance", "Buttons/Red", -250}};
+  for (const Level& l : levels)
+    menu_button(pick, (std::string(l.name) + "_Btn").c_str(), 0, l.y, 600, 150, l.face, l.caption,
+                lm, "SelectionComputerMode", std::string(l.name));
+  button(pick, "Close", kDialogWidth / 2 - 60, 900.f / 2 - 60, 110, 110, "Buttons/Red", "",
+         {on(lm, "clickSoundPlay"), on(lm, "ComputerSelectionPanel_Deactive")}, "Icons/Close")
+      .set_tag("BackButton");
+  lm.ComputerSelectionModePanel = *pick.parent();
+
+  GameObject& rules =
+      dialog_panel(canvas, "RuleAcknowledgement_Computerpanel", "Rules", kDialogWidth, 1000);
+  const char* kCommon = " Capture a pin of the computer before yours may enter the home column.";
+  lm.BasicRuleAcknowledgement_computer =
+      paragraph(rules, "BasicRuleAcknowledgement_computer", 130,
+                (std::string("Basic: the computer takes a capture or brings a pin out when it "
+                             "can, and otherwise moves its first pin.") +
+                 kCommon)
+                    .c_str())
+          .object();
+  lm.StandardRuleAcknowledgement_computer =
+      paragraph(rules, "StandardRuleAcknowledgement_computer", 130,
+                (std::string("Standard: the computer also heads for the safe squares.") + kCommon)
+                    .c_str())
+          .object();
+  lm.AdvanceRuleAcknowledgement_computer =
+      paragraph(rules, "AdvanceRuleAcknowledgement_computer", 130,
+                (std::string("Advance: the computer also keeps behind your pins, where you "
+                             "cannot catch it.") +
+                 kCommon)
+                    .c_str())
+          .object();
+  for (const ObjRef* r :
+       {&lm.BasicRuleAcknowledgement_computer, &lm.StandardRuleAcknowledgement_computer,
+        &lm.AdvanceRuleAcknowledgement_computer})
+    (*r)->set_active(false);
+  label(rules, "Prize", 0, -170, 760, 70, "Win and take 800 coins", 44, colour::gold, true);
+  menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Play", lm,
+              "LoadLevelComputer");
+  lm.RuleAcknowledgement_Computerpanel = *rules.parent();
+  close_button(rules, {on(lm, "clickSoundPlay"), on(lm, "ComputerSelectionPanel_Deactive")})
+      .need<Button>()
+      .on_click.push_back([panel = rules.parent()->handle()] {
+        if (panel) panel->set_active(false);
+      });
+
+  rebind(canvas, "Computer_Btn", lm, "Active_Coin_Check_Computer");
+}
+
+void build_online(GameObject& canvas, LevelManager& lm) {
+  if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel")) {
+    fee_line(*check, "Entry 500 coins - a win pays 1000");
+    lm.playBtn = menu_button(*check, "playBtn", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
+                             "Play_1V1_GameScene");
+    lm.ShopBtn = menu_button(*check, "ShopBtn", 0, -110, 520, 150, "Buttons/Gold", "Get Coins", lm,
+                             "PurchaseCoins_1v1", {}, "Icons/Shop");
+    lm.HomeBtn = menu_button(*check, "HomeBtn", 0, -280, 520, 130, "Buttons/Blue", "Home", lm,
+                             "Cross_CheckCoinsPanel");
+  }
+
+  GameObject& rules =
+      dialog_panel(canvas, "RuleAcknowledgement_onlinepanel", "1 vs 1", kDialogWidth, 1000);
+  paragraph(rules, "Rules", 130,
+            "Play Blue against a player from anywhere in the world. Capture one of their pins "
+            "before yours may enter the home column. The first to bring all four pins home wins.");
+  label(rules, "Prize", 0, -170, 760, 70, "Win and take 1000 coins", 44, colour::gold, true);
+  menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Find a player", lm,
+              "Online_RuleAcknowledgement");
+  lm.RuleAcknowledgement_onlinepanel = *rules.parent();
+
+  if (GameObject* search = dialog_of(canvas, "Connecting_Panel")) {
+    // The player on the left, the opponent being found on the right.
+    for (const char* mine : {"ProfilePic_Connecting_Panel", "UserName_Connecting_Panel"})
+      if (GameObject* o = search->find_child(mine)) o->transform().x = -220;
+    if (GameObject* pic = search->find_child("ProfilePic_Connecting_Panel"))
+      pic->transform().y = 120;
+    label(*search, "Versus", 0, 120, 160, 120, "VS", 72, colour::gold, true);
+    GameObject& theirs =
+        image(*search, "OpponentPic_Connecting_Panel", "UI/Question", 220, 120, 220, 220);
+    theirs.add<AnimationSwitch>("search").playing = true;
+    lm.OpponentPic_Connecting_Panel = theirs;
+    lm.Player2Name_Connecting_Panel = label(*search, "Player2Name_Connecting_Panel", 220, -20, 380,
+                                            80, "", 52, colour::gold, true)
+                                          .object();
+    label(*search, "Searching", 0, -200, 760, 70, "Finding a player...", 42, colour::soft);
+    if (GameObject* close = search->find_child("Close")) {
+      Button& b = close->need<Button>();
+      b.on_click.clear();
+      b.bind(lm, "clickSoundPlay");
+      b.bind(lm, "ConnectingPanel_Cross_Btn");
+    }
+  }
+
+  rebind(canvas, "Online_Btn", lm, "Online_1V1_Players");
+}
+
+}  // namespace
+
+void build_mode_entry_panels(GameObject& canvas, LevelManager& lm) {
+  Resources& r = canvas.app().resources();
+  for (int i = 1; i <= kOpponentPictures; ++i) r.add_picture("Pic/" + std::to_string(i), 128, 128);
+  r.add_picture("UI/Question", 128, 128);
+  build_computer(canvas, lm);
+  build_online(canvas, lm);
+}
+
+}  // namespace pawnrise::screens
