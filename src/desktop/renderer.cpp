@@ -72,6 +72,12 @@ void Renderer::draw_tree(GameObject& o, double t) {
            w.sx < 0, w.sy < 0};
     float alpha = 1;
     if (loop == "blink") alpha = static_cast<float>(0.35 + 0.65 * (0.5 + 0.5 * std::sin(t * 7.5)));
+    // A pin's highlight breathes, so the pins that may move catch the eye.
+    if (o.tag() == "blinker") {
+      float k = static_cast<float>(1 + 0.08 * std::sin(t * 8));
+      q.w *= k;
+      q.h *= k;
+    }
     if (loop == "pulse" || loop == "search") {
       float k = static_cast<float>(1 + 0.07 * std::sin(t * 9.4));
       q.w *= k;

@@ -59,26 +59,21 @@ void pin(const Pen& p, Seat seat) {
 void pin_highlight(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  // A glowing halo, bright gold at the rim, fading inward: visible on every skin and colour.
-  for (int i = 0; i < 6; ++i) {
-    circle(cr, 50, 50, 46 - i * 1.5);
-    set(cr, gold_light, 0.08 + i * 0.02);
-    cairo_set_line_width(cr, 8 - i);
+  // A glowing halo, bright gold at the rim and fading inward, with a white edge: it must read
+  // on every skin and around every colour, down to the smallest pin.
+  for (int i = 0; i < 5; ++i) {
+    circle(cr, 50, 50, 44 - i * 3);
+    set(cr, gold_light, 0.12 + i * 0.05);
+    cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
   }
-  circle(cr, 50, 50, 42);
-  set(cr, white, 0.95);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  cairo_set_line_width(cr, 4);
-  cairo_set_dash(cr, nullptr, 0, 0);
-  for (int i = 0; i < 8; ++i) {
-    double a = i * M_PI / 4;
-    cairo_move_to(cr, 50 + 44 * std::cos(a), 50 + 44 * std::sin(a));
-    cairo_line_to(cr, 50 + 49 * std::cos(a), 50 + 49 * std::sin(a));
-  }
+  circle(cr, 50, 50, 44);
   set(cr, gold);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_width(cr, 9);
+  cairo_stroke(cr);
+  circle(cr, 50, 50, 44);
+  set(cr, white);
+  cairo_set_line_width(cr, 3.5);
   cairo_stroke(cr);
 }
 
