@@ -1,6 +1,7 @@
 #include "rules/game_panels_manager.h"
 
 #include "frontend/keys.h"
+#include "frontend/profile.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -29,10 +30,6 @@ void show(const ObjRef& o, bool shown) {
 }
 
 // Whole balances print without a decimal point, as the game shows coins.
-std::string coins_text(float coins) {
-  return format_float(coins);
-}
-
 }  // namespace
 
 void GamePanelsManager::describe(Describer<GamePanelsManager>& d) {
@@ -165,7 +162,7 @@ std::optional<Sprite> GamePanelsManager::LoadSprite(const std::string& path) {
 }
 
 void GamePanelsManager::Setcoins() {
-  set_text(ProfileCoins, coins_text(app().prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, frontend::coins_text(app().prefs().get_float(keys::Coins)));
   if (ProfileCoins && CoinsTopBar)
     if (Text* from = ProfileCoins->get<Text>()) set_text(CoinsTopBar, from->text);
 }
@@ -312,11 +309,7 @@ void GamePanelsManager::OnTournamentVictoryPanel_lose() {
 
 void GamePanelsManager::QuitGame() {
   App& a = app();
-  const float coins = a.prefs().get_float(keys::Coins);
-  if (coins >= kQuitPenalty) {
-    a.prefs().set_float(keys::Coins, coins - kQuitPenalty);
-    a.device().toast("100 coins are deducted!");
-  }
+  if (frontend::spend(a, kQuitPenalty)) a.device().toast("100 coins are deducted!");
   a.device().quit();
 }
 
@@ -332,8 +325,8 @@ void GamePanelsManager::OpenProfilePanel() {
   a.audio().pause_all(true);
   show(ProfilePanel, true);
   set_text(ProfileName, a.prefs().get_text(keys::UserName));
-  set_text(ProfileCoins, coins_text(a.prefs().get_float(keys::Coins)));
-  set_text(CoinsTopBar, coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, frontend::coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(CoinsTopBar, frontend::coins_text(a.prefs().get_float(keys::Coins)));
   set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
   set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
   set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));

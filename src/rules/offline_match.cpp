@@ -1,6 +1,7 @@
 #include "rules/offline_match.h"
 
 #include "frontend/keys.h"
+#include "frontend/profile.h"
 #include "rules/ad_layer.h"
 #include "rules/game_panels_manager.h"
 #include "rules/player_selection.h"
@@ -252,7 +253,7 @@ void Dice2D_Rotation::Check_For_Winning() {
   };
   auto pay = [&] {
     GameWin = true;
-    a.prefs().set_float(keys::Coins, a.prefs().get_float(keys::Coins) + kOfflinePrize);
+    frontend::credit(a, kOfflinePrize);
     a.device().toast("400 coins are added");
   };
 

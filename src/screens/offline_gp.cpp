@@ -11,7 +11,7 @@
 //   Icons/Arrow  Icons/Lock  Icons/ExtraTurn  Icons/Pause  Icons/Coin  Icons/Indicator
 //   Panels/Background  Panels/TopBar  Panels/Bar  Panels/Quick  Panels/Result  Panels/Pause
 //   Panels/Profile  Panels/NoNetwork  Panels/Cover  Panels/Button
-//   Avatars/0 .. Avatars/11                the avatar set
+//   Avatars/0 .. Avatars/23                the avatar set
 // Sounds: DiceRoll, PinStep, PinKill.
 //
 // Roots, in draw order. "gamePanelsManager" (the in-match panels' controller) comes first so that
@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/profile.h"
 #include "platform/app.h"
 #include "platform/overlap.h"
 #include "platform/resources.h"
@@ -37,7 +38,6 @@ namespace {
 using namespace rules;
 namespace board = rules::board;
 
-constexpr int kAvatarCount = 12;
 constexpr float kPinPictureSize = 80;
 
 const char* pin_picture(Colour c) {
@@ -59,9 +59,6 @@ std::string timer_picture(Colour c) {
 }
 std::string face_picture(int v) {
   return "Dice/" + std::to_string(v);
-}
-std::string avatar_picture(int i) {
-  return "Avatars/" + std::to_string(i);
 }
 
 Color colour_tint(Colour c) {
@@ -98,7 +95,8 @@ void register_resources(Resources& r) {
        {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick", "Panels/Result",
         "Panels/Pause", "Panels/Profile", "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
     r.add_picture(p, 512, 512);
-  for (int i = 0; i < kAvatarCount; ++i) r.add_picture(avatar_picture(i), 128, 128);
+  for (int i = 0; i < frontend::kAvatarCount; ++i)
+    r.add_picture(frontend::avatar_picture(i), 128, 128);
   for (const char* s : {"DiceRoll", "PinStep", "PinKill"}) r.add_sound(s);
 }
 
@@ -243,7 +241,8 @@ void build(App& app) {
 
   GameObject& gpm_root = app.create_root("gamePanelsManager");
   GamePanelsManager& gpm = gpm_root.add<GamePanelsManager>();
-  for (int i = 0; i < kAvatarCount; ++i) gpm.AllAvatarPictures.push_back(avatar_picture(i));
+  for (int i = 0; i < frontend::kAvatarCount; ++i)
+    gpm.AllAvatarPictures.push_back(frontend::avatar_picture(i));
 
   // The player-count choice lives on the main menu; this hidden copy lets a session on this
   // screen alone choose the colours (it never starts, so it never clears them).
