@@ -30,18 +30,19 @@ void build(App& app) {
 
   for (int i = 0; i < kEmojiPictures; ++i) match.Emojies_SpritArray.push_back(emoji_picture(i));
 
-  // The bubbles sit between each bar and the board; hidden until an emoji is sent.
-  GameObject& mine = node(*built.hud, "Player1_Emoji", -360, -740, 120, 120);
+  // The bubbles sit above each bar; hidden until an emoji is sent.
+  GameObject& mine = node(*built.hud, "Player1_Emoji", kBlueBarX, kBlueBarY + 125, 120, 120);
   picture(mine, emoji_picture(0));
   mine.set_active(false);
-  GameObject& theirs = node(*built.hud, "Player2_Emoji", 360, 600, 120, 120);
+  GameObject& theirs = node(*built.hud, "Player2_Emoji", kGreenBarX, kGreenBarY + 125, 120, 120);
   picture(theirs, emoji_picture(0));
   theirs.set_active(false);
   match.Player1_Emoji = mine;
   match.Player2_Emoji = theirs;
 
-  GameObject& chat = node(*built.player_bar, "EmojiButton", -360, 0, 110, 110);
-  picture(chat, "Icons/Chat");
+  GameObject& chat = node(*built.player_bar, "EmojiButton", kBarWidth / 2 - 50, 0, 84, 84);
+  picture(chat, "Buttons/Violet");
+  picture(node(chat, "Icon", 0, 0, 56, 56), "Icons/Chat");
   chat.add<Button>().bind(match, "Active_EmojiChatPanel");
 
   const int rows = (kEmojiPictures + kPickerColumns - 1) / kPickerColumns;

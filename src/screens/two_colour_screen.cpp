@@ -29,6 +29,7 @@ void register_resources(Resources& r) {
   r.add_picture("Icons/Coin", 60, 60);
   r.add_picture("Icons/Indicator", 480, 480);
   r.add_picture("Icons/Chat", 110, 110);
+  r.add_picture("Buttons/Violet", 256, 256);
   r.add_picture("Icons/Dice", 150, 150);
   for (const char* p : {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick",
                         "Panels/Result", "Panels/Pause", "Panels/Profile", "Panels/NoNetwork",
@@ -105,13 +106,13 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm, Text*& coins
 GameObject& seat_bar(GameObject& back, Colour c, float y, Image*& pic, Text*& name,
                      const std::string& name_field, const std::string& pic_field) {
   const bool blue = c == Colour::Blue;
-  GameObject& bar =
-      node(back, std::string(rules::colour_text(c)) + "Bar", blue ? 230.f : -230.f, y, 560, 120);
+  GameObject& bar = node(back, std::string(rules::colour_text(c)) + "Bar",
+                         blue ? kBlueBarX : kGreenBarX, y, kBarWidth, kBarHeight);
   picture(bar, "Panels/Bar").color = seat_tint(c);
-  GameObject& frame = node(bar, "PictureFrame", -205, 0, 104, 104);
+  GameObject& frame = node(bar, "PictureFrame", -kBarWidth / 2 + 58, 0, 100, 100);
   picture(frame, "Panels/Card");
-  pic = &picture(node(frame, pic_field, 0, 0, 92, 92), "");
-  name = &label(bar, name_field, 40, 0, 320, 90, "", 38);
+  pic = &picture(node(frame, pic_field, 0, 0, 88, 88), "");
+  name = &label(bar, name_field, 15, 0, 180, 90, "", 38);
   name->align = TextAlign::Left;
   name->bold = true;
   name->color = {1, 1, 1, 1};
@@ -152,9 +153,9 @@ Frame build_frame(App& app, const Words& words) {
   f.built.opponent_name = green_name;
   f.built.opponent_picture = green_pic;
   // The bars of the colours that do not play; the match hides them when it starts.
-  f.red_bar = &node(back, "RedBar", -300, kGreenBarY, 460, 110);
+  f.red_bar = &node(back, "RedBar", kGreenBarX, kGreenBarY, kBarWidth, kBarHeight);
   picture(*f.red_bar, "Panels/Bar").color = seat_tint(Colour::Red);
-  f.yellow_bar = &node(back, "YellowBar", 300, kBlueBarY, 460, 110);
+  f.yellow_bar = &node(back, "YellowBar", kBlueBarX, kBlueBarY, kBarWidth, kBarHeight);
   picture(*f.yellow_bar, "Panels/Bar").color = seat_tint(Colour::Yellow);
 
   // --- the board: a root in the die's units, the board layer in its own units inside it

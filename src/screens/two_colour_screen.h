@@ -7,8 +7,8 @@
 // it has (the opponent's card, the emoji exchange).
 //
 // Layout on the 1080 x 1920 canvas (origin at the centre, y up): top bar at 880, the opponent's
-// bar at 705 with Green's die and record at 500 beside it, the board centred at -72.5 and 1000
-// wide, Blue's die and record at -645 and the player's bar at -850.
+// bar at 500 beside Green's die and record, the board centred at -72.5 and 1000
+// wide, Blue's die and record at -645 beside the player's bar.
 
 #include <array>
 #include <string>
@@ -34,8 +34,10 @@ inline constexpr int kAvatarPictures = 24;
 inline constexpr int kEmojiPictures = 20;
 inline constexpr int kOpponentPictures = 30;
 inline constexpr float kPinPictureSize = 80;
-inline constexpr float kBlueBarY = -850;
-inline constexpr float kGreenBarY = 705;
+// Each seat's bar sits on its die row, across the die from its record and ring.
+inline constexpr float kBlueBarX = 320, kBlueBarY = -645;
+inline constexpr float kGreenBarX = -320, kGreenBarY = 500;
+inline constexpr float kBarWidth = 400, kBarHeight = 110;
 
 inline std::string pin_picture(Colour c) {
   return "Pins/" + std::string(rules::colour_text(c));
