@@ -5,6 +5,7 @@
 
 #include "frontend/keys.h"
 #include "frontend/level_manager.h"
+#include "frontend/profile.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
@@ -28,7 +29,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return app.prefs().get_float(keys::Coins) >= kComputerFee;
+  return balance(app) >= kComputerFee;
 }
 
 }  // namespace
@@ -105,12 +106,16 @@ void LevelManager::LoadLevelComputer() {
   App& a = app();
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
   show(ComputerSelectionModePanel, false);
-  start_sequence(LoadSceneAsyncComputer());
-  a.prefs().set_float(keys::Coins, a.prefs().get_float(keys::Coins) - kComputerFee);
+  // The balance may have changed since the coin check; without the fee there is no match.
+  if (!spend(a, kComputerFee)) {
+    a.device().toast("Your coin is less then 400");
+    return;
+  }
   Setcoins();
   // Said when the coins go, as the other entries do: said on opening the difficulty panel it
   // would be untrue for a player who then closes the panel and keeps them.
   a.device().toast("400 Coins are Deducted");
+  start_sequence(LoadSceneAsyncComputer());
 }
 
 Task LevelManager::LoadSceneAsyncComputer() {

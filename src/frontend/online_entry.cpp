@@ -6,6 +6,7 @@
 
 #include "frontend/keys.h"
 #include "frontend/level_manager.h"
+#include "frontend/profile.h"
 #include "modes/opponent_search.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -36,7 +37,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return app.prefs().get_float(keys::Coins) >= kOnlineFee;
+  return balance(app) >= kOnlineFee;
 }
 
 }  // namespace
@@ -95,14 +96,13 @@ void LevelManager::PurchaseCoins_1v1() {
 void LevelManager::Play_1V1_GameScene() {
   App& a = app();
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  if (!can_pay(a)) {
+  if (!spend(a, kOnlineFee)) {
     a.device().toast("Your coin is less then 500");
     return;
   }
   show(Check_Coins_Panel, false);
   show(RuleAcknowledgement_onlinepanel, true);
   with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
-  a.prefs().set_float(keys::Coins, a.prefs().get_float(keys::Coins) - kOnlineFee);
   Setcoins();
   a.device().toast("500 Coins are Deducted");
   AdsManager2022::interstitial_button = true;

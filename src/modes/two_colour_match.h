@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "frontend/keys.h"
+#include "frontend/profile.h"
 #include "modes/computer_choice.h"
 #include "platform/app.h"
 #include "platform/audio.h"
@@ -215,7 +216,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
     if (won) {
       prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
-      prefs.set_float(keys::Coins, prefs.get_float(keys::Coins) + terms.prize);
+      frontend::credit(a, terms.prize);
       a.device().toast(terms.win_toast);
     } else {
       prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);

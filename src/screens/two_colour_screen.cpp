@@ -1,5 +1,6 @@
 #include "screens/two_colour_screen.h"
 
+#include "frontend/profile.h"
 #include "modes/computer_match.h"
 
 namespace pawnrise::screens::two_colour {
@@ -35,7 +36,7 @@ void register_resources(Resources& r) {
                         "Panels/Result", "Panels/Pause", "Panels/Profile", "Panels/NoNetwork",
                         "Panels/Cover", "Panels/Button", "Panels/Card"})
     r.add_picture(p, 512, 512);
-  for (int i = 0; i < kAvatarPictures; ++i) r.add_picture(avatar_picture(i), 128, 128);
+  for (const std::string& a : frontend::avatar_set()) r.add_picture(a, 128, 128);
   for (int i = 0; i < kEmojiPictures; ++i) r.add_picture(emoji_picture(i), 120, 120);
   for (int i = 1; i <= kOpponentPictures; ++i) r.add_picture("Pic/" + std::to_string(i), 128, 128);
   for (const char* s : {"DiceRoll", "PinStep", "PinKill"}) r.add_sound(s);
@@ -127,7 +128,7 @@ Frame build_frame(App& app, const Words& words) {
 
   GameObject& gpm_root = app.create_root("GamePanelsManager");
   rules::GamePanelsManager& gpm = gpm_root.add<rules::GamePanelsManager>();
-  for (int i = 0; i < kAvatarPictures; ++i) gpm.AllAvatarPictures.push_back(avatar_picture(i));
+  gpm.AllAvatarPictures = frontend::avatar_set();
   f.built.gpm = &gpm;
 
   // --- background, top bar and the two seats' bars

@@ -30,7 +30,6 @@ using rules::Colour;
 namespace board = rules::board;
 
 inline constexpr std::array<Colour, 2> kSeats = {Colour::Blue, Colour::Green};
-inline constexpr int kAvatarPictures = 24;
 inline constexpr int kEmojiPictures = 20;
 inline constexpr int kOpponentPictures = 30;
 inline constexpr float kPinPictureSize = 80;
@@ -47,9 +46,6 @@ inline std::string timer_picture(Colour c) {
 }
 inline std::string face_picture(int v) {
   return "Dice/" + std::to_string(v);
-}
-inline std::string avatar_picture(int i) {
-  return "Avatars/" + std::to_string(i);
 }
 inline std::string emoji_picture(int i) {
   return "Emoji/" + std::to_string(i);
