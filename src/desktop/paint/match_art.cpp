@@ -194,7 +194,7 @@ void dialog_sheet(const Pen& p, Sheet kind) {
       cairo_line_to(cr, cw * 0.06, -cw * 0.9);
       cairo_close_path(cr);
     }
-    set(cr, gold_light, 0.18);
+    set(cr, gold_light, 0.1);
     cairo_fill(cr);
     cairo_restore(cr);
   }
