@@ -5,11 +5,14 @@
 //   pawnrise_bench --benchmark_filter=StrategyWinRates
 //
 // Each run plays PAWNRISE_SIM_MATCHES matches (default 10000); the counters report Green's and
-// Blue's share of the wins and the matches that hit the time cap. Run it in a Release build.
+// Blue's share of the wins, the matches that stalled and those that tripped an engine check. Run it
+// in a Release build.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,8 +34,11 @@ using rules::Colour;
 
 // Frames of 0.05 s: the walk's half steps, the shortest waits of a match, still take one each.
 constexpr int kFps = 20;
-// A match that has not ended after this much play is counted apart.
-constexpr double kMatchCap = 4 * 3600;
+// With both colours gated out of their home columns until they capture, a match can reach a
+// position where no pin of either colour can ever move again (every pin near the end of the loop,
+// out of reach of the other colour). A match in which no pin has moved for this long is counted
+// as stalled.
+constexpr double kStallAfter = 600;
 
 const char* mode_text(Strategy s) {
   switch (s) {
@@ -80,7 +86,7 @@ void blue_acts(App& app, Dice& d, std::optional<Strategy> strategy) {
   app.tap(offered[static_cast<std::size_t>(pick)]->object());
 }
 
-enum class Outcome { Green, Blue, Capped };
+enum class Outcome { Green, Blue, Stalled, Faulted };
 
 // The simulated opponent plays on its own screen; the difficulties on the computer's.
 template <class Dice>
@@ -93,11 +99,28 @@ Outcome play_on(const char* screen, std::uint64_t seed, Strategy green,
   app.load_screen_now(screen);
   app.frame(1.0 / kFps);
   Dice& d = *app.find_behaviour<Dice>();
-  while (!Dice::GameWin && app.time().real < kMatchCap) {
+  auto progress = [&d] {
+    long sum = 0;
+    for (Colour c : {Colour::Blue, Colour::Green})
+      for (int i = 0; i < rules::kPinsPerColour; ++i) {
+        const auto* p = d.pin(c, i);
+        sum = sum * 3 + p->PinFinalValue * 2 + (p->PinAtHome ? 1 : 0);
+      }
+    return sum;
+  };
+  long last = progress();
+  double last_move = app.time().real;
+  while (!Dice::GameWin) {
     blue_acts(app, d, blue);
     app.frame(1.0 / kFps);
+    if (const long now = progress(); now != last) {
+      last = now;
+      last_move = app.time().real;
+    } else if (app.time().real - last_move > kStallAfter) {
+      return Outcome::Stalled;
+    }
   }
-  if (!Dice::GameWin) return Outcome::Capped;
+  if (!Dice::GameWin) return Outcome::Stalled;
   return d.VictoryPanel->active_self() ? Outcome::Blue : Outcome::Green;
 }
 
@@ -109,24 +132,37 @@ Outcome play_one(std::uint64_t seed, Strategy green, std::optional<Strategy> blu
 
 void StrategyWinRates(benchmark::State& state, Strategy green, std::optional<Strategy> blue) {
   std::uint64_t seed = 1;
-  double green_wins = 0, blue_wins = 0, capped = 0, matches = 0;
+  double green_wins = 0, blue_wins = 0, stalled = 0, matches = 0;
+  double faulted = 0;
   for (auto _ : state) {
-    switch (play_one(seed++, green, blue)) {
+    Outcome outcome = Outcome::Faulted;
+    // A match that trips an engine check is counted and named, and the run goes on.
+    try {
+      outcome = play_one(seed, green, blue);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "match %llu: %s\n", static_cast<unsigned long long>(seed), e.what());
+    }
+    ++seed;
+    switch (outcome) {
+      case Outcome::Faulted:
+        ++faulted;
+        break;
       case Outcome::Green:
         ++green_wins;
         break;
       case Outcome::Blue:
         ++blue_wins;
         break;
-      case Outcome::Capped:
-        ++capped;
+      case Outcome::Stalled:
+        ++stalled;
         break;
     }
     ++matches;
   }
   state.counters["green_win_rate"] = green_wins / matches;
   state.counters["blue_win_rate"] = blue_wins / matches;
-  state.counters["capped"] = capped;
+  state.counters["stalled"] = stalled;
+  state.counters["faulted"] = faulted;
   state.counters["matches"] = matches;
 }
 
