@@ -127,6 +127,29 @@ TYPED_TEST(TwoColour, TheHomeColumnOpensOnlyAfterTheColoursFirstCaptureUnderItsO
   EXPECT_TRUE(this->pin(Colour::Blue, 1).highlighted());
 }
 
+TYPED_TEST(TwoColour, AFinishShowsTheExtraTurnPictureAndTheEndOfAWalkRestartsTheTimer) {
+  this->start();
+  this->prefs().set_int(keys::killer("Blue", Terms<TypeParam>::suffix), 1);
+  this->place(Colour::Blue, 1, 53);
+  this->place(Colour::Blue, 2, 10);
+  this->roll(3);
+  this->tap(this->pin(Colour::Blue, 1).object());
+  this->wait(0.35);
+  EXPECT_EQ(this->pin(Colour::Blue, 1).PinCurrentValue, rules::kFinishIndex);
+  GameObject& picture = *this->pin(Colour::Blue, 1).ExtraTurnImage;
+  EXPECT_TRUE(picture.active_self());
+  this->wait(1.0);
+  EXPECT_FALSE(picture.active_self());
+  EXPECT_EQ(this->dice().CurrentColor, "Blue") << "the finish earned another roll";
+
+  this->roll(2);
+  this->tap(this->pin(Colour::Blue, 2).object());
+  this->wait(0.65);
+  EXPECT_LT(TypeParam::RemainingTime, 19.5f);
+  this->wait(0.07);  // 0.5 s after the walk of two squares ended
+  EXPECT_GT(TypeParam::RemainingTime, 19.9f);
+}
+
 TYPED_TEST(TwoColour, AWinPaysAndCountsOnceAndALossCountsWithoutCoins) {
   using T = Terms<TypeParam>;
   this->prefs().set_float(keys::Coins, 100);
