@@ -90,8 +90,9 @@ TEST_F(DesktopProgram, AShotOfAFourColourMatchShowsEachColourInItsOwnYardCorner)
     board::Rect yard = board::yard_rect(c.colour);
     float outward = yard.cx < 0 ? -1.0f : 1.0f;
     float ux = yard.cx + outward * yard.w * 0.43f, uy = yard.cy;
-    float x = ux * board::kLayerPixelsPerUnit;
-    float y = board::kBoardCentreY + uy * board::kLayerPixelsPerUnit;
+    float x = board::kPlayAreaScale * ux * board::kLayerPixelsPerUnit;
+    float y = board::kPlayAreaRaise +
+              board::kPlayAreaScale * (board::kBoardCentreY + uy * board::kLayerPixelsPerUnit);
     int px = static_cast<int>(box.px(x)), py = static_cast<int>(box.py(y));
     const std::uint8_t* p = &pic->rgba[(static_cast<std::size_t>(py) * pic->width + px) * 4];
     EXPECT_EQ(hue_of(p), c.hue) << rules::colour_text(c.colour) << " yard at pixel " << px << ","

@@ -55,6 +55,10 @@ inline constexpr float kLayerPixelsPerUnit = 1000.0f / kBoardExtent;
 inline constexpr float kDieUnitPixels = 133.3f;
 inline constexpr float kDieOriginY = -146.5f;
 inline constexpr float kBoardCentreY = -72.5f;
+// The four-colour screen draws its bars, board and die rows this much smaller and raised by this
+// many pixels, so the banner a match keeps at the bottom never covers the bottom players' bars.
+inline constexpr float kPlayAreaScale = 0.94f;
+inline constexpr float kPlayAreaRaise = 80.0f;
 
 // Centre of a grid cell in board-layer units.
 Point cell_centre(Cell c);

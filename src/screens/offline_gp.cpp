@@ -236,6 +236,13 @@ void build_pins(GameObject& layer, GameObject& dice, GameObject& extra_turn, Boa
   }
 }
 
+void fit_play_area(GameObject& root) {
+  Transform& t = root.transform();
+  t.y = board::kPlayAreaRaise + board::kPlayAreaScale * t.y;
+  t.sx *= board::kPlayAreaScale;
+  t.sy *= board::kPlayAreaScale;
+}
+
 void build(App& app) {
   register_resources(app.resources());
 
@@ -270,6 +277,8 @@ void build(App& app) {
   Image& pic_in_game = picture(node(profile, "ProfilePic_in_Game", 0, 0, 100, 100), "");
   profile.add<Button>().bind(gpm, "OpenProfilePanel");
 
+  GameObject& bar_root = app.create_root("PlayerBars");
+  fit_play_area(bar_root);
   std::array<GameObject*, kColourCount> bars{};
   std::array<Text*, kColourCount> win_status{};
   Image* blue_bar_pic = nullptr;
@@ -277,7 +286,7 @@ void build(App& app) {
   for (Colour c : kTurnOrder) {
     const bool left = c == Colour::Blue || c == Colour::Red;
     const bool bottom = c == Colour::Blue || c == Colour::Yellow;
-    GameObject& bar = node(back, std::string(colour_text(c)) + "Bar", left ? -300.f : 300.f,
+    GameObject& bar = node(bar_root, std::string(colour_text(c)) + "Bar", left ? -300.f : 300.f,
                            bottom ? -850.f : 705.f, 460, 110);
     picture(bar, "Panels/Bar").color = colour_tint(c);
     if (c == Colour::Blue) {
@@ -296,6 +305,7 @@ void build(App& app) {
   GameObject& board_root = app.create_root("Board");
   board_root.transform().y = board::kDieOriginY;
   board_root.transform().sx = board_root.transform().sy = board::kDieUnitPixels;
+  fit_play_area(board_root);
   GameObject& layer = node(board_root, "BoardLayer", 0,
                            (board::kBoardCentreY - board::kDieOriginY) / board::kDieUnitPixels);
   layer.transform().sx = layer.transform().sy = board::kLayerPixelsPerUnit / board::kDieUnitPixels;
@@ -319,6 +329,7 @@ void build(App& app) {
 
   // --- what sits around the board on the screen layer
   GameObject& hud = app.create_root("Hud");
+  fit_play_area(hud);
   GameObject& arrows = node(hud, "Arrow_DiceIndicator_Holder", 0, 0);
   std::array<GameObject*, kColourCount> arrow{};
   for (Colour c : kTurnOrder) {
