@@ -215,12 +215,14 @@ std::optional<Clip> clip_for(std::string_view name) {
   // Order matters: "coin_click" is a coin, "dice_music" would be music.
   if (has({"music", "theme", "bgm", "background"})) return Clip::Music;
   if (has({"lose", "defeat", "fail"})) return Clip::Defeat;
-  if (has({"win", "victory", "cheer", "celebrat"})) return Clip::Victory;
-  if (has({"coin", "reward", "cash"})) return Clip::Coin;
+  if (has({"win", "victory", "cheer", "celebrat", "applause", "trophy"})) return Clip::Victory;
+  if (has({"coin", "reward", "cash", "prize", "bonus", "gift", "daily", "star"})) return Clip::Coin;
   if (has({"kill", "capture", "cut", "hit"})) return Clip::Capture;
   if (has({"dice", "roll"})) return Clip::DieRoll;
   if (has({"jump", "step", "move", "pin", "token"})) return Clip::PinStep;
-  if (has({"click", "button", "tap", "pop", "ui"})) return Clip::Click;
+  if (has({"click", "button", "tap", "pop", "ui", "spin", "wheel", "tick", "chat", "emoji",
+           "message"}))
+    return Clip::Click;
   return std::nullopt;
 }
 
