@@ -135,6 +135,7 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   if (s.empty() || colour.a == 0 || font_size <= 0) return;
   int px = static_cast<int>(std::lround(font_size * box_.scale));
   int wrap_px = wrap && q.w > 0 ? static_cast<int>(q.w * box_.scale) : 0;
+  px = textures_.fitted_size(s, px, bold, wrap_px);
   Tex t = textures_.text(s, px, bold, wrap_px, align);
   if (!t.texture) return;
   // The text block keeps its rendered pixel size; only its place in the rectangle is chosen.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "desktop/paint/kit.h"
 #include "desktop/paint/picture_names.h"
@@ -207,6 +208,31 @@ void Textures::end_frame() {
   sweep(painted_, frame_);
   sweep(decoded_, frame_);
   sweep(texts_, frame_);
+}
+
+int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {
+  if (wrap_px <= 0 || text.empty()) return px;
+  auto key = std::make_tuple(text, px, bold, wrap_px);
+  if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
+  std::vector<std::string> words;
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = text.find_first_of(" \n", from);
+    if (to == std::string::npos) to = text.size();
+    if (to > from) words.push_back(text.substr(from, to - from));
+    from = to + 1;
+  }
+  int size = px;
+  constexpr int kSmallest = 8;
+  while (size > kSmallest) {
+    int widest = 0;
+    for (const auto& w : words) widest = std::max(widest, text_width(w, size, bold));
+    if (widest <= wrap_px) break;
+    // Text width grows about linearly with the size; step down at least one pixel.
+    size = std::max(kSmallest, std::min(size - 1, size * wrap_px / std::max(widest, 1)));
+  }
+  fitted_.emplace(key, size);
+  return size;
 }
 
 }  // namespace pawnrise::desktop

@@ -45,6 +45,9 @@ class Textures {
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
+  // The largest size up to `px` at which no word of `text` is wider than `wrap_px`, so a wrapped
+  // text breaks between words, never inside one (a long name shrinks instead).
+  int fitted_size(const std::string& text, int px, bool bold, int wrap_px);
 
   // Forgets what was not used for a while; call once per frame.
   void end_frame();
@@ -64,6 +67,7 @@ class Textures {
   std::map<std::tuple<std::string, int, int>, Entry> painted_;
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
   std::map<std::tuple<std::string, int, bool, int, int>, Entry> texts_;
+  std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
