@@ -130,7 +130,8 @@ Outcome play_one(std::uint64_t seed, Strategy green, std::optional<Strategy> blu
   return play_on<Computer_Dice>("Computer_GP", seed, green, blue);
 }
 
-void StrategyWinRates(benchmark::State& state, Strategy green, std::optional<Strategy> blue) {
+void StrategyWinRates(benchmark::State& state, const char* name, Strategy green,
+                      std::optional<Strategy> blue) {
   std::uint64_t seed = 1;
   double green_wins = 0, blue_wins = 0, stalled = 0, matches = 0;
   double faulted = 0;
@@ -158,6 +159,10 @@ void StrategyWinRates(benchmark::State& state, Strategy green, std::optional<Str
         break;
     }
     ++matches;
+    // A long run reports as it goes, so a stopped run still tells its rates so far.
+    if (static_cast<long>(matches) % 500 == 0)
+      std::fprintf(stderr, "%s after %.0f: green %.4f blue %.4f stalled %.0f faulted %.0f\n", name,
+                   matches, green_wins / matches, blue_wins / matches, stalled, faulted);
   }
   state.counters["green_win_rate"] = green_wins / matches;
   state.counters["blue_win_rate"] = blue_wins / matches;
@@ -184,7 +189,7 @@ const int kRegistered = [] {
       {"StrategyWinRates/Opponent_vs_Advance", Strategy::SimulatedOpponent, Strategy::Advance},
   };
   for (const Pairing& p : pairings)
-    benchmark::RegisterBenchmark(p.name, StrategyWinRates, p.green, p.blue)
+    benchmark::RegisterBenchmark(p.name, StrategyWinRates, p.name, p.green, p.blue)
         ->Iterations(n)
         ->Unit(benchmark::kMillisecond);
   return n;
