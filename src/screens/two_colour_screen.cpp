@@ -242,12 +242,23 @@ Frame build_frame(App& app, const Words& words) {
   picture(*f.extra_turn, "Icons/ExtraTurn");
   f.extra_turn->set_active(false);
 
-  // While the device is to move, a clear sheet over the board and both dice keeps the player's
-  // finger off the die and off the device's offered pins.
-  f.die_cover = &node(hud, "Dont_Click_DicePanel", 0, -72.5f, 1080, 1500);
-  Image& sheet = picture(*f.die_cover, "");
-  sheet.color = {0, 0, 0, 0};
-  sheet.blocks_taps = true;
+  // While the device is to move, clear sheets over the board and over both die corners keep the
+  // player's finger off the die and off the device's offered pins; the bars, the emoji button
+  // and the pause button stay in reach.
+  f.die_cover =
+      &node(hud, "Dont_Click_DicePanel", 0, board::kBoardCentreY, board::kBoardExtent, 1000);
+  auto clear_sheet = [](GameObject& o) {
+    Image& sheet = picture(o, "");
+    sheet.color = {0, 0, 0, 0};
+    sheet.blocks_taps = true;
+  };
+  clear_sheet(*f.die_cover);
+  f.die_cover->transform().width = 1000;
+  for (Colour c : kSeats) {
+    const float die_y = board::kDieOriginY + seat_layout(c).die_y * board::kDieUnitPixels;
+    clear_sheet(node(*f.die_cover, std::string(rules::colour_text(c)) + "DieCover", 0,
+                     die_y - board::kBoardCentreY, 160, 160));
+  }
   f.die_cover->set_active(false);
 
   // --- panels over the board
