@@ -208,6 +208,9 @@ void Textures::end_frame() {
   sweep(painted_, frame_);
   sweep(decoded_, frame_);
   sweep(texts_, frame_);
+  // Texts that change every second (timers, counters) would grow this for ever; it is cheap to
+  // work out again.
+  if (fitted_.size() > 4096) fitted_.clear();
 }
 
 int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {
