@@ -183,6 +183,8 @@ const int kRegistered = [] {
       {"StrategyWinRates/Standard_vs_random", Strategy::Standard, std::nullopt},
       {"StrategyWinRates/Advance_vs_random", Strategy::Advance, std::nullopt},
       {"StrategyWinRates/Opponent_vs_random", Strategy::SimulatedOpponent, std::nullopt},
+      // The same strategy on both seats shows what the seat alone is worth.
+      {"StrategyWinRates/Basic_vs_Basic", Strategy::Basic, Strategy::Basic},
       {"StrategyWinRates/Advance_vs_Basic", Strategy::Advance, Strategy::Basic},
       {"StrategyWinRates/Standard_vs_Basic", Strategy::Standard, Strategy::Basic},
       {"StrategyWinRates/Advance_vs_Standard", Strategy::Advance, Strategy::Standard},
