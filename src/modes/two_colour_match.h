@@ -64,6 +64,20 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   ObjRef VictoryPanel, DefeatPanel;
   ObjRef RedBar, YellowBar;
 
+  static constexpr std::array<Colour, 2> kSeats = {Colour::Blue, Colour::Green};
+
+  // The fields and operations both two-colour controllers show; each adds its own after these.
+  static void describe_two_colour(Describer<Self>& d) {
+    Base::describe_common_fields(d, kSeats);
+    d.field("Dont_Click_DicePanel", &TwoColourDice::Dont_Click_DicePanel)
+        .field("VictoryPanel", &TwoColourDice::VictoryPanel)
+        .field("DefeatPanel", &TwoColourDice::DefeatPanel)
+        .field("RedBar", &TwoColourDice::RedBar)
+        .field("YellowBar", &TwoColourDice::YellowBar);
+    Base::describe_common_ops(d);
+    d.op("Check_For_Winning", &TwoColourDice::Check_For_Winning);
+  }
+
   // --- the match start
   void on_start() override {
     App& a = this->app();

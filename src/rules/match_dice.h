@@ -7,6 +7,7 @@
 // is its own instantiation.
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class MatchDice : public Controller<Self> {
   static inline float RemainingTime = kMoveTime;
   static inline bool GameWin = false;
 
-  // --- fields; each mode describes those it has, in its own order
+  // --- fields; each mode describes those of the colours it seats
   ObjRef BluePin_1, BluePin_2, BluePin_3, BluePin_4;
   ObjRef RedPin_1, RedPin_2, RedPin_3, RedPin_4;
   ObjRef GreenPin_1, GreenPin_2, GreenPin_3, GreenPin_4;
@@ -58,6 +59,41 @@ class MatchDice : public Controller<Self> {
   bool ExtraTurn = false;
   ObjRef Blue_Lock_Image, Green_Lock_Image, Red_Lock_Image, Yellow_Lock_Image;
   int countertotalvalueBlinker = 0;
+
+  // The fields every mode's controller shows under the same names, for the colours it seats; a
+  // mode adds its own fields after these.
+  static void describe_common_fields(Describer<Self>& d, std::span<const Colour> colours) {
+    for (Colour c : colours)
+      for (int i = 0; i < kPinsPerColour; ++i)
+        d.field(std::string(colour_text(c)) + "Pin_" + std::to_string(i + 1),
+                pin_fields()[static_cast<std::size_t>(index_of(c) * kPinsPerColour + i)]);
+    d.field("Dice_BD_Image1", &MatchDice::Dice_BD_Image1)
+        .field("Dice_BD_Image2", &MatchDice::Dice_BD_Image2)
+        .field("Dice_BD_Image3", &MatchDice::Dice_BD_Image3)
+        .field("spriteRenderer", &MatchDice::spriteRenderer)
+        .field("spriteArray", &MatchDice::spriteArray)
+        .shared("Diceclick", &Diceclick)
+        .field("anim", &MatchDice::anim)
+        .shared("DiceCurrentValue", &DiceCurrentValue)
+        .field("Audiosound", &MatchDice::Audiosound)
+        .field("DiceClip", &MatchDice::DiceClip)
+        .field("CurrentColor", &MatchDice::CurrentColor)
+        .field("DicePosition", &MatchDice::DicePosition)
+        .shared("specificNumber", &specificNumber);
+    for (Colour c : colours)
+      d.field(std::string(colour_text(c)) + "_ArrowDice_Image", colour_fields(c).arrow);
+    d.field("DataBase_Dices_Holder_Position", &MatchDice::DataBase_Dices_Holder_Position)
+        .field("timerImage", &MatchDice::timerImage)
+        .shared("RemainingTime", &RemainingTime)
+        .field("QuickActionPanel", &MatchDice::QuickActionPanel);
+    for (Colour c : colours) d.field(colour_fields(c).look_name, colour_fields(c).look);
+    d.field("gamePanelsManager", &MatchDice::gamePanelsManager)
+        .field("ExtraTurn", &MatchDice::ExtraTurn);
+    for (Colour c : colours)
+      d.field(std::string(colour_text(c)) + "_Lock_Image", colour_fields(c).lock);
+    d.shared("GameWin", &GameWin)
+        .field("countertotalvalueBlinker", &MatchDice::countertotalvalueBlinker);
+  }
 
   // The operations every mode's controller shows under the same names.
   static void describe_common_ops(Describer<Self>& d) {
@@ -431,6 +467,30 @@ class MatchDice : public Controller<Self> {
  private:
   bool spinning_ = false;
   using PinField = ObjRef MatchDice::*;
+  // A colour's arrow, ring look and lock among the fields.
+  struct ColourFields {
+    ObjRef MatchDice::*arrow;
+    std::string MatchDice::*look;
+    const char* look_name;
+    ObjRef MatchDice::*lock;
+  };
+  static ColourFields colour_fields(Colour c) {
+    switch (c) {
+      case Colour::Blue:
+        return {&MatchDice::Blue_ArrowDice_Image, &MatchDice::blue, "blue",
+                &MatchDice::Blue_Lock_Image};
+      case Colour::Red:
+        return {&MatchDice::Red_ArrowDice_Image, &MatchDice::red, "red",
+                &MatchDice::Red_Lock_Image};
+      case Colour::Green:
+        return {&MatchDice::Green_ArrowDice_Image, &MatchDice::green, "green",
+                &MatchDice::Green_Lock_Image};
+      case Colour::Yellow:
+        break;
+    }
+    return {&MatchDice::Yellow_ArrowDice_Image, &MatchDice::yellow, "yellow",
+            &MatchDice::Yellow_Lock_Image};
+  }
   static const std::array<PinField, kColourCount * kPinsPerColour>& pin_fields() {
     static const std::array<PinField, kColourCount* kPinsPerColour> fields = {
         &MatchDice::BluePin_1,   &MatchDice::BluePin_2,   &MatchDice::BluePin_3,
