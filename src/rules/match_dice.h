@@ -359,45 +359,9 @@ class MatchDice : public Controller<Self> {
     GameObject* o = pin_object(c, i);
     return o ? o->template get<PinClass>() : nullptr;
   }
-  GameObject* arrow(Colour c) const {
-    switch (c) {
-      case Colour::Blue:
-        return Blue_ArrowDice_Image.get();
-      case Colour::Red:
-        return Red_ArrowDice_Image.get();
-      case Colour::Green:
-        return Green_ArrowDice_Image.get();
-      case Colour::Yellow:
-        return Yellow_ArrowDice_Image.get();
-    }
-    return nullptr;
-  }
-  GameObject* lock_image(Colour c) const {
-    switch (c) {
-      case Colour::Blue:
-        return Blue_Lock_Image.get();
-      case Colour::Red:
-        return Red_Lock_Image.get();
-      case Colour::Green:
-        return Green_Lock_Image.get();
-      case Colour::Yellow:
-        return Yellow_Lock_Image.get();
-    }
-    return nullptr;
-  }
-  const std::string& ring_look(Colour c) const {
-    switch (c) {
-      case Colour::Blue:
-        return blue;
-      case Colour::Red:
-        return red;
-      case Colour::Green:
-        return green;
-      case Colour::Yellow:
-        break;
-    }
-    return yellow;
-  }
+  GameObject* arrow(Colour c) const { return (this->*colour_fields(c).arrow).get(); }
+  GameObject* lock_image(Colour c) const { return (this->*colour_fields(c).lock).get(); }
+  const std::string& ring_look(Colour c) const { return this->*colour_fields(c).look; }
   GameObject* record_image(int slot) const {
     switch (slot) {
       case 0:
