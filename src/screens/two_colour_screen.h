@@ -38,12 +38,10 @@ inline constexpr float kBarWidth = 400, kBarHeight = 110;
 
 using match_kit::button;
 using match_kit::colour_tint;
-using match_kit::face_picture;
 using match_kit::label;
 using match_kit::node;
 using match_kit::panel;
 using match_kit::picture;
-using match_kit::pin_picture;
 using match_kit::timer_picture;
 
 inline std::string emoji_picture(int i) {
