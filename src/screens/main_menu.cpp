@@ -30,6 +30,7 @@
 #include "platform/ui.h"
 #include "rules/player_selection.h"
 #include "screens/menu_kit.h"
+#include "screens/mode_entry_panels.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -163,9 +164,9 @@ void build_modes(GameObject& canvas, const Menu& m) {
   m.button(modes, "Tournament_Btn", 245, 100, 470, 180, "Buttons/Gold", "Tournament",
            {m.op("ShowToastMassage")}, "Icons/Trophy");
   m.button(modes, "Computer_Btn", -245, -100, 470, 180, "Buttons/Violet", "Vs Computer",
-           {m.op("ShowToastMassage")}, "Icons/Dice");
+           {m.op("Active_Coin_Check_Computer")}, "Icons/Dice");
   m.button(modes, "Online_Btn", 245, -100, 470, 180, "Buttons/Red", "1 vs 1",
-           {m.op("ShowToastMassage")}, "Icons/Network");
+           {m.op("Online_1V1_Players")}, "Icons/Network");
   lm.PlayButtons = modes;
 }
 
@@ -551,6 +552,7 @@ void build(App& app) {
 
   // Panels in drawing order: the ones opened from another panel lie above it.
   build_later_mode_panels(canvas, m);
+  build_mode_entry_panels(canvas, m.lm);
   build_offline_entry(canvas, m);
   build_statistics(canvas, m);
   build_login_offer(canvas, m);

@@ -35,15 +35,6 @@ GameObject& menu_button(GameObject& parent, const char* name, float x, float y, 
                 {on(lm, "clickSoundPlay"), on(lm, op, std::move(arg))}, icon);
 }
 
-void rebind(GameObject& canvas, const char* name, LevelManager& lm, const char* op) {
-  GameObject* b = canvas.find_child(name);
-  if (!b) return;
-  Button& button = b->need<Button>();
-  button.on_click.clear();
-  button.bind(lm, "clickSoundPlay");
-  button.bind(lm, op);
-}
-
 Text& paragraph(GameObject& parent, const char* name, float y, const char* text) {
   Text& t = label(parent, name, 0, y, 760, 360, text, 40, colour::white);
   t.wrap = true;
@@ -122,8 +113,6 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
       .on_click.push_back([panel = rules.parent()->handle()] {
         if (panel) panel->set_active(false);
       });
-
-  rebind(canvas, "Computer_Btn", lm, "Active_Coin_Check_Computer");
 }
 
 void build_online(GameObject& canvas, LevelManager& lm) {
@@ -169,8 +158,6 @@ void build_online(GameObject& canvas, LevelManager& lm) {
       b.bind(lm, "ConnectingPanel_Cross_Btn");
     }
   }
-
-  rebind(canvas, "Online_Btn", lm, "Online_1V1_Players");
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 // two coin checks, the difficulty panel, the rule panels and the opponent search's card, bound to
 // the entry operations of `LevelManager` (frontend/computer_entry.cpp, online_entry.cpp). The
 // menu's builder calls this once its own panels stand; it fills the placeholders the menu made
-// ("Check_Coins_Panel", "Check_Coins_Panel_Computer", "Connecting_Panel") and points the two
-// mode buttons ("Computer_Btn", "Online_Btn") at their entries.
+// ("Check_Coins_Panel", "Check_Coins_Panel_Computer", "Connecting_Panel").
 
 namespace pawnrise {
 class GameObject;
