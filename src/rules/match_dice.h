@@ -245,9 +245,14 @@ class MatchDice : public Controller<Self> {
       DataBaseReset();
       co_await wait_real(Timevalue);
       if (ExtraTurn) {
-        RemainingTime = kMoveTime;
-        Diceclick = true;
         ExtraTurn = false;
+        // A pin that finished with the record empty has already released the die, and the
+        // player may have rolled it since: releasing it again mid-roll, or with a value on
+        // offer, would let a second roll into the turn while a pin still walks.
+        if (!spinning_ && record() == record::kEmpty) {
+          RemainingTime = kMoveTime;
+          Diceclick = true;
+        }
         co_return;
       }
       const Seating seating = self().seating();
