@@ -166,7 +166,7 @@ TEST_F(AdLayer, ARewardedVideoReportsAfterFiveRealSecondsEvenWithTheGamePaused) 
 
 // The Back key on a screen laid out from a list of buttons: tag, shown, interactable.
 TEST_F(AdLayer, TheBackKeyClicksTheTopmostShownBackButtonElseTheQuitButton) {
-  struct Spec {
+  struct ButtonSetup {
     const char* tag;
     bool shown = true;
     bool interactable = true;
@@ -174,7 +174,7 @@ TEST_F(AdLayer, TheBackKeyClicksTheTopmostShownBackButtonElseTheQuitButton) {
   };
   struct Case {
     const char* name;
-    std::vector<Spec> buttons;
+    std::vector<ButtonSetup> buttons;
     int clicked;  // index into buttons, -1 for none
   };
   const std::vector<Case> cases = {
@@ -194,7 +194,7 @@ TEST_F(AdLayer, TheBackKeyClicksTheTopmostShownBackButtonElseTheQuitButton) {
     GameObject& screen = app.create_root("Panel");
     std::vector<int> clicks(c.buttons.size(), 0);
     for (std::size_t i = 0; i < c.buttons.size(); ++i) {
-      const Spec& s = c.buttons[i];
+      const ButtonSetup& s = c.buttons[i];
       GameObject& o = screen.add_child("Button" + std::to_string(i));
       o.set_tag(s.tag);
       if (s.has_button) {
