@@ -61,33 +61,7 @@ void tintable_bar(const Pen& p) {
 }
 
 void plain_lock(const Pen& p) {
-  cairo_t* cr = p.cr;
-  fit_square(p, 100);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (auto [width, colour] : {std::pair{14.0, ink}, std::pair{8.0, hex(0xE4E0EE)}}) {
-    cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
-    cairo_line_to(cr, 70, 50);
-    cairo_move_to(cr, 30, 50);
-    cairo_line_to(cr, 30, 42);
-    set(cr, colour);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-  }
-  rounded_rect(cr, 16, 44, 68, 50, 12);
-  shadow(cr, 3, 0.4);
-  fill_vertical(cr, 44, 94, gold_light, darker(gold, 0.15));
-  rounded_rect(cr, 16, 44, 68, 50, 12);
-  set(cr, ink);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
-  circle(cr, 50, 64, 7);
-  cairo_move_to(cr, 46, 66);
-  cairo_line_to(cr, 54, 66);
-  cairo_line_to(cr, 56, 82);
-  cairo_line_to(cr, 44, 82);
-  cairo_close_path(cr);
-  set(cr, ink);
-  cairo_fill(cr);
+  padlock(p, gold_light, darker(gold, 0.15));
 }
 
 void badge_disc(const Pen& p) {

@@ -18,6 +18,8 @@ void die_face(const Pen& p, int value);  // 0 is the blank face shown while the 
 void timer_ring(const Pen& p, Seat seat);
 enum class Direction { Up, Down, Left, Right };
 void turn_arrow(const Pen& p, Seat seat, Direction d);
+// A padlock whose body is filled from `top` to `bottom`; every lock mark is one.
+void padlock(const Pen& p, Rgb top, Rgb bottom);
 void lock_mark(const Pen& p, Seat seat);
 void extra_turn(const Pen& p);
 void seat_disc(const Pen& p, Seat seat);  // a colour's token for bars and indicators

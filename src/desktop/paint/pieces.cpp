@@ -1,6 +1,8 @@
 #include <cmath>
 #include <string>
 
+#include <utility>
+
 #include "desktop/paint/painters.h"
 
 namespace pawnrise::paint {
@@ -196,30 +198,23 @@ void turn_arrow(const Pen& p, Seat seat, Direction d) {
   cairo_path_destroy(path);
 }
 
-void lock_mark(const Pen& p, Seat seat) {
+void padlock(const Pen& p, Rgb top, Rgb bottom) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  Rgb c = seat_colour(seat);
-  // Shackle.
+  // Shackle: a dark outline under a light bar.
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
-  cairo_line_to(cr, 70, 48);
-  cairo_move_to(cr, 30, 48);
-  cairo_line_to(cr, 30, 42);
-  set(cr, ink);
-  cairo_set_line_width(cr, 13);
-  cairo_stroke(cr);
-  cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
-  cairo_line_to(cr, 70, 48);
-  cairo_move_to(cr, 30, 48);
-  cairo_line_to(cr, 30, 42);
-  set(cr, hex(0xD9D4E6));
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
-  // Body in the colour it locks.
+  for (auto [width, colour] : {std::pair{14.0, ink}, std::pair{8.0, hex(0xE4E0EE)}}) {
+    cairo_arc(cr, 50, 42, 20, M_PI, 2 * M_PI);
+    cairo_line_to(cr, 70, 50);
+    cairo_move_to(cr, 30, 50);
+    cairo_line_to(cr, 30, 42);
+    set(cr, colour);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+  }
   rounded_rect(cr, 16, 44, 68, 50, 12);
-  shadow(cr, 3, 0.35);
-  fill_vertical(cr, 44, 94, lighter(c, 0.25), darker(c, 0.2));
+  shadow(cr, 3, 0.4);
+  fill_vertical(cr, 44, 94, top, bottom);
   rounded_rect(cr, 16, 44, 68, 50, 12);
   set(cr, ink);
   cairo_set_line_width(cr, 4);
@@ -233,6 +228,12 @@ void lock_mark(const Pen& p, Seat seat) {
   cairo_close_path(cr);
   set(cr, ink);
   cairo_fill(cr);
+}
+
+void lock_mark(const Pen& p, Seat seat) {
+  // The body in the colour it locks.
+  const Rgb c = seat_colour(seat);
+  padlock(p, lighter(c, 0.25), darker(c, 0.2));
 }
 
 void extra_turn(const Pen& p) {
