@@ -12,26 +12,14 @@
 #include <string>
 #include <vector>
 
+#include "temp_dir.h"
+
 namespace pawnrise {
 namespace {
 
 namespace fs = std::filesystem;
 
-class TempDir {
- public:
-  TempDir() {
-    std::string tmpl = (fs::temp_directory_path() / "pawnrise-data-XXXXXX").string();
-    path_ = mkdtemp(tmpl.data());
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using testing_support::TempDir;
 
 // Sets (or with nullptr, clears) an environment variable for one scope.
 class EnvVar {
