@@ -14,7 +14,7 @@
 #include "desktop/headless.h"
 #include "desktop/input.h"
 #include "desktop/renderer.h"
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "rules/offline_match.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 
 #include "../tests/offline_bot.h"
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "rules/offline_match.h"

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "modes/computer_choice.h"
 #include "modes/computer_match.h"
 #include "modes/one_vs_one_match.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"

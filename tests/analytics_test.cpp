@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/analytics.h"
 #include "platform/journal.h"
-#include "services/analytics.h"
 
 namespace pawnrise {
 namespace {

@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "frontend/keys.h"
 #include "frontend/level_manager.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"

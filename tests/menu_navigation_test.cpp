@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "game/wallet.h"
 #include "menu_fixture.h"
 #include "platform/device.h"
 #include "services/ads_manager.h"
@@ -58,7 +58,7 @@ TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
       EXPECT_EQ(g.menu().FBLogin_Btn->need<Button>().interactable, c.network);
     }
     EXPECT_EQ(g.prefs().get_text(keys::Rule), "Classic");
-    EXPECT_EQ(g.prefs().get_float(keys::Coins), frontend::kStartingBalance);
+    EXPECT_EQ(g.prefs().get_float(keys::Coins), game::kStartingBalance);
   }
 }
 

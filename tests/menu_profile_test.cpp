@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "game/profile.h"
+#include "game/wallet.h"
 #include "menu_fixture.h"
 #include "platform/png_io.h"
 
@@ -33,7 +34,7 @@ TEST(MenuProfile, GuestNamesRunFromGuest1ToGuest999) {
   const std::regex form("Guest[1-9][0-9]{0,2}");
   int lowest = 1000, highest = 0;
   for (int i = 0; i < 20000; ++i) {
-    const std::string name = frontend::guest_name(*g.app);
+    const std::string name = game::guest_name(*g.app);
     ASSERT_TRUE(std::regex_match(name, form)) << name;
     const int n = std::stoi(name.substr(5));
     lowest = std::min(lowest, n);
@@ -140,7 +141,7 @@ TEST(MenuProfile, TheCustomPictureShowsWhenProfilePngIsThereAndNothingWhenItIsNo
       ASSERT_TRUE(write_png(folder.path / "profile.png", square));
     }
     MenuGame g = menu(AppConfig{folder.path});
-    g.prefs().set_int(keys::ProfilePic, frontend::kCustomPicture);
+    g.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
     g.screen("MainMenu");
     LevelManager& lm = g.menu();
     for (const ObjRef* o : {&lm.ProfilePic_In_MainMenu, &lm.ProfilePic_in_UserProfilePanel,
@@ -149,7 +150,7 @@ TEST(MenuProfile, TheCustomPictureShowsWhenProfilePngIsThereAndNothingWhenItIsNo
       EXPECT_EQ(img.sprite.pixels != nullptr, with_file) << (*o)->name();
       EXPECT_EQ(img.picture(), with_file ? "profile" : "") << (*o)->name();
     }
-    EXPECT_EQ(g.prefs().get_int(keys::ProfilePic), frontend::kCustomPicture);
+    EXPECT_EQ(g.prefs().get_int(keys::ProfilePic), game::kCustomPicture);
     EXPECT_TRUE(lm.FB_DataShow_Obj->active_self());
     expect_tick_on(g, 0);
   }
@@ -165,19 +166,19 @@ TEST(MenuProfile, SpendsNeedTheWholePriceAndCreditsStopWhereFloatsStayExact) {
   for (const Spend& s : {Spend{200, 200, true, 0}, Spend{199, 200, false, 199},
                          Spend{1000, 200, true, 800}, Spend{0, 100, false, 0}}) {
     g.prefs().set_float(keys::Coins, s.balance);
-    EXPECT_EQ(frontend::spend(*g.app, s.price), s.taken) << s.balance << " - " << s.price;
+    EXPECT_EQ(game::spend(*g.app, s.price), s.taken) << s.balance << " - " << s.price;
     EXPECT_EQ(g.prefs().get_float(keys::Coins), s.left) << s.balance << " - " << s.price;
   }
   // Fifty-thousand credits land on whole numbers up to the ceiling, then hold there.
   g.prefs().set_float(keys::Coins, 1000);
   for (int i = 1; i <= 400; ++i) {
-    frontend::credit(*g.app, 50000);
+    game::credit(*g.app, 50000);
     const double exact = std::min(1000.0 + 50000.0 * i, 16777216.0);
     ASSERT_EQ(static_cast<double>(g.prefs().get_float(keys::Coins)), exact) << "after " << i;
   }
-  EXPECT_EQ(frontend::coins_text(g.prefs().get_float(keys::Coins)), "16777216");
-  EXPECT_EQ(frontend::coins_text(1000), "1000");
-  EXPECT_EQ(frontend::coins_text(10000000), "10000000");
+  EXPECT_EQ(game::coins_text(g.prefs().get_float(keys::Coins)), "16777216");
+  EXPECT_EQ(game::coins_text(1000), "1000");
+  EXPECT_EQ(game::coins_text(10000000), "10000000");
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "frontend/profile.h"
 #include "frontend/splash_one_time_code.h"
+#include "game/profile.h"
 #include "menu_fixture.h"
 #include "platform/png_io.h"
 
@@ -107,7 +107,7 @@ TEST(MenuSplash, AReturningPlayerWithTheCustomPictureSeesItOnTheWelcomePanel) {
   ASSERT_TRUE(write_png(folder.path / "profile.png", square));
   MenuGame g(AppConfig{folder.path});
   g.prefs().set_int(keys::UserAgreement, 1);
-  g.prefs().set_int(keys::ProfilePic, frontend::kCustomPicture);
+  g.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
   g.screen("Splash");
   g.wait(kLoading + 0.1);
   ASSERT_TRUE(g.shown("WellComePanel"));

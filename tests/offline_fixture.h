@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "rules/game_panels_manager.h"

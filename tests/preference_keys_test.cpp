@@ -1,4 +1,4 @@
-#include "frontend/keys.h"
+#include "game/keys.h"
 
 #include <gtest/gtest.h>
 

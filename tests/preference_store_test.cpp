@@ -1,6 +1,6 @@
 #include "platform/prefs.h"
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "modes/computer_match.h"
 #include "modes/one_vs_one_match.h"
 #include "platform/app.h"

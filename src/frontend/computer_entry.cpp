@@ -3,14 +3,14 @@
 
 #include <string>
 
-#include "frontend/keys.h"
 #include "frontend/level_manager.h"
-#include "frontend/profile.h"
+#include "game/keys.h"
+#include "game/wallet.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "services/ads_manager.h"
-#include "services/analytics.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -29,7 +29,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return balance(app) >= kComputerFee;
+  return game::balance(app) >= kComputerFee;
 }
 
 }  // namespace
@@ -106,8 +106,8 @@ void LevelManager::LoadLevelComputer() {
   App& a = app();
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
   show(ComputerSelectionModePanel, false);
-  // The balance may have changed since the coin check; without the fee there is no match.
-  if (!spend(a, kComputerFee)) {
+  // The game::balance may have changed since the coin check; without the fee there is no match.
+  if (!game::spend(a, kComputerFee)) {
     a.device().toast("Your coin is less then 400");
     return;
   }

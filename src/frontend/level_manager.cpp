@@ -2,9 +2,11 @@
 
 #include <string_view>
 
-#include "frontend/keys.h"
-#include "frontend/profile.h"
 #include "frontend/sound_settings.h"
+#include "game/keys.h"
+#include "game/profile.h"
+#include "game/wallet.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -12,7 +14,6 @@
 #include "platform/ui.h"
 #include "rules/types.h"
 #include "services/ads_manager.h"
-#include "services/analytics.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -162,7 +163,7 @@ void LevelManager::describe(Describer<LevelManager>& d) {
 
 // The picture restore: every time the menu is shown, before its start-up.
 void LevelManager::on_shown() {
-  if (app().prefs().get_int(keys::ProfilePic) == kCustomPicture) show_player_picture();
+  if (app().prefs().get_int(keys::ProfilePic) == game::kCustomPicture) show_player_picture();
 }
 
 void LevelManager::on_start() {
@@ -173,9 +174,9 @@ void LevelManager::on_start() {
   // A match may have left the game paused and silent.
   a.set_time_scale(1);
   a.audio().pause_all(false);
-  ensure_balance(a);
+  game::ensure_balance(a);
   Setcoins();
-  show_names(ensure_user_name(a));
+  show_names(game::ensure_user_name(a));
   if (All_Content && TickMark_Image)
     if (GameObject* first = All_Content->child(0)) {
       TickMark_Image->transform().x = All_Content->transform().x + first->transform().x;
@@ -220,7 +221,7 @@ void LevelManager::route(const std::string& start_game) {
   }
 }
 
-// Every balance change made anywhere on the screen shows on the next frame.
+// Every game::balance change made anywhere on the screen shows on the next frame.
 void LevelManager::update() {
   Setcoins();
 }
@@ -232,7 +233,7 @@ void LevelManager::call_if_present(const char* op) {
 // --- coin texts, toasts, mode buttons
 
 void LevelManager::Setcoins() {
-  const std::string text = coins_text(balance(app()));
+  const std::string text = game::coins_text(game::balance(app()));
   for (const ObjRef* o : {&textCoins, &TextCoinsMenu, &TextCoinsShop, &coinbundleText,
                           &cityCoinText, &onlineCoinCheckText, &offlineCoinCheckText,
                           &ComputerCoinCheckText, &tournamentCoinCheckText})
@@ -401,29 +402,25 @@ void LevelManager::set_player_pictures(const std::optional<Sprite>& picture) {
       if (Image* img = (*o)->get<Image>()) img->sprite = picture.value_or(Sprite{});
 }
 
-// One rule wherever the menu shows the player: 100 is the custom picture, anything else an index
-// into the avatar set.
 void LevelManager::show_player_picture() {
   App& a = app();
-  const int pic = a.prefs().get_int(keys::ProfilePic);
-  if (pic != kCustomPicture) {
-    Set_Avatar_Images(pic);
+  const std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures);
+  if (!pic) return;
+  if (!pic->custom) {
+    // Also moves the choice mark onto the avatar.
+    Set_Avatar_Images(a.prefs().get_int(keys::ProfilePic));
     return;
   }
-  const std::filesystem::path path = custom_picture_path(a);
-  if (path.empty()) return;
-  const std::optional<Sprite> picture = LoadSprite(path.string());
-  set_player_pictures(picture);
+  set_player_pictures(pic->sprite);
   if (FB_useerDp_inWellcomFBPanel)
     if (Image* img = FB_useerDp_inWellcomFBPanel->get<Image>())
-      img->sprite = picture.value_or(Sprite{});
+      img->sprite = pic->sprite.value_or(Sprite{});
   show(FB_DataShow_Obj, true);
-  a.prefs().set_int(keys::ProfilePic, kCustomPicture);
 }
 
 void LevelManager::Set_Avatar_Images(int a) {
   // A number outside the set (a damaged store) changes no picture and moves no mark.
-  if (std::optional<Sprite> avatar = avatar_sprite(app(), AllAvatarPictures, a)) {
+  if (std::optional<Sprite> avatar = game::avatar_sprite(app(), AllAvatarPictures, a)) {
     set_player_pictures(avatar);
     if (All_Content && TickMark_Image)
       if (GameObject* cell = All_Content->child(a)) {
@@ -445,7 +442,7 @@ void LevelManager::Open_ProfilePanel() {
   show(FB_Panel, false);
   // Choosing the guest route counts as having chosen: the login offer is not shown again.
   a.prefs().set_int(keys::isLogin, 1);
-  set_text(UserNameText_ProfilePanel, ensure_user_name(a));
+  set_text(UserNameText_ProfilePanel, game::ensure_user_name(a));
 }
 
 void LevelManager::Close_ProfilePanel() {
@@ -462,13 +459,13 @@ void LevelManager::ChangeName() {
   const InputField* field = userInputField ? userInputField->get<InputField>() : nullptr;
   const std::string typed = field ? field->text : std::string();
   if (typed.empty()) {
-    const std::string guest = guest_name(a);
+    const std::string guest = game::guest_name(a);
     a.prefs().set_text(keys::UserName, guest);
     show_names(guest);
     Set_Avatar_Images(0);
     return;
   }
-  if (!name_fits(typed)) {
+  if (!game::name_fits(typed)) {
     ShowToast_Msg("Name is out of range");
     return;
   }
@@ -503,10 +500,6 @@ void LevelManager::OnEdit_profile() {
       b->interactable = app().device().network_reachable();
 }
 
-std::optional<Sprite> LevelManager::LoadSprite(const std::string& path) {
-  return frontend::LoadSprite(path);
-}
-
 // --- the offline entry
 
 void LevelManager::OFFlinePlayerSelectionPanel_Ftn() {
@@ -523,7 +516,7 @@ void LevelManager::Active_Coin_Check_Offline() {
 }
 
 void LevelManager::Offline_CheckingCoins_areGreaterthen200() {
-  const bool enough = can_afford(app(), kOfflineFee);
+  const bool enough = game::can_afford(app(), kOfflineFee);
   show(ShopBtn_Offline, !enough);
   show(playBtn_Offline, enough);
   show(HomeBtn_Offline, enough);
@@ -542,7 +535,7 @@ void LevelManager::LoadLevel() {
   // The entry always shows its advertisement, whatever the alternation says.
   AdsManager2022::interstitial_button = true;
   buttons_interstitial();
-  if (!spend(a, kOfflineFee)) {
+  if (!game::spend(a, kOfflineFee)) {
     ShowToast_Msg("Your coin is less then 200");
     return;
   }

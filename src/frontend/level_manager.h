@@ -107,7 +107,6 @@ class LevelManager : public Controller<LevelManager> {
   void UserProfile_open();
   void UserProfile_Close();
   void OnEdit_profile();
-  std::optional<Sprite> LoadSprite(const std::string& path);
 
   // --- the offline entry
   void OFFlinePlayerSelectionPanel_Ftn();

@@ -4,16 +4,16 @@
 
 #include <string>
 
-#include "frontend/keys.h"
 #include "frontend/level_manager.h"
-#include "frontend/profile.h"
+#include "game/keys.h"
+#include "game/wallet.h"
 #include "modes/opponent_search.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "services/ads_manager.h"
-#include "services/analytics.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -37,7 +37,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return balance(app) >= kOnlineFee;
+  return game::balance(app) >= kOnlineFee;
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ void LevelManager::PurchaseCoins_1v1() {
 void LevelManager::Play_1V1_GameScene() {
   App& a = app();
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  if (!spend(a, kOnlineFee)) {
+  if (!game::spend(a, kOnlineFee)) {
     a.device().toast("Your coin is less then 500");
     return;
   }

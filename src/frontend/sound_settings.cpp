@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/prefs.h"

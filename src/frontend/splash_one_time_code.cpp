@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "frontend/keys.h"
-#include "frontend/profile.h"
 #include "frontend/sound_settings.h"
+#include "game/keys.h"
+#include "game/profile.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "services/ads_manager.h"
-#include "services/analytics.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -65,9 +65,8 @@ void SplashOneTimeCode::on_created() {
 }
 
 void SplashOneTimeCode::on_shown() {
-  if (app().prefs().get_int(keys::ProfilePic) != kCustomPicture) return;
-  const std::filesystem::path path = custom_picture_path(app());
-  if (!path.empty()) set_picture(ProfilePic, LoadSprite(path.string()));
+  if (std::optional<game::PlayerPicture> pic = game::player_picture(app(), AllAvatarPictures))
+    if (pic->custom) set_picture(ProfilePic, pic->sprite);
 }
 
 void SplashOneTimeCode::on_start() {
@@ -102,10 +101,9 @@ Task SplashOneTimeCode::loading_sequence() {
     show(WellComePanel, true);
     if (UserNameText)
       if (Text* t = UserNameText->get<Text>()) t->text = a.prefs().get_text(keys::UserName);
-    const int pic = a.prefs().get_int(keys::ProfilePic);
     // The custom picture was put in place when the screen was shown.
-    if (pic != kCustomPicture)
-      if (auto avatar = avatar_sprite(a, AllAvatarPictures, pic)) set_picture(ProfilePic, avatar);
+    if (std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures))
+      if (!pic->custom) set_picture(ProfilePic, pic->sprite);
   }
   // Game time stands still until the player's button starts it again, so the wait below holds
   // the panel on screen for as long as the player takes.
@@ -147,10 +145,6 @@ void SplashOneTimeCode::onvaluechanged() {
 
 void SplashOneTimeCode::SceneLoad() {
   app().load_screen("MainMenu");
-}
-
-std::optional<Sprite> SplashOneTimeCode::LoadSprite(const std::string& path) {
-  return frontend::LoadSprite(path);
 }
 
 }  // namespace pawnrise::frontend

@@ -44,7 +44,6 @@ class SplashOneTimeCode : public Controller<SplashOneTimeCode> {
   void onvaluechanged();
   void SceneLoad();
   void WhenValueChangedStart();
-  std::optional<Sprite> LoadSprite(const std::string& path);
 
  private:
   Task loading_sequence();

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "modes/computer_choice.h"
 #include "modes/two_colour_match.h"
 #include "rules/area_counters.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "modes/computer_match.h"
 #include "modes/opponent_search.h"
 #include "modes/two_colour_match.h"

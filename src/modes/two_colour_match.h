@@ -18,9 +18,10 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
-#include "frontend/profile.h"
+#include "game/keys.h"
+#include "game/wallet.h"
 #include "modes/computer_choice.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -30,7 +31,6 @@
 #include "rules/game_panels_manager.h"
 #include "rules/match_dice.h"
 #include "rules/match_pin.h"
-#include "services/analytics.h"
 
 namespace pawnrise::modes {
 
@@ -230,7 +230,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
     if (won) {
       prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
-      frontend::credit(a, terms.prize);
+      game::credit(a, terms.prize);
       a.device().toast(terms.win_toast);
     } else {
       prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);

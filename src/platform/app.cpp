@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
 #include "platform/data_folder.h"
@@ -11,7 +12,6 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
-#include "services/analytics.h"
 
 namespace pawnrise {
 namespace {

@@ -1,23 +1,21 @@
 #include "rules/game_panels_manager.h"
 
-#include "frontend/keys.h"
-#include "frontend/profile.h"
+#include "game/keys.h"
+#include "game/profile.h"
+#include "game/wallet.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/device.h"
-#include "platform/png_io.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "rules/ad_layer.h"
 #include "rules/player_selection.h"
 #include "rules/types.h"
-#include "services/analytics.h"
 
 namespace pawnrise::rules {
 namespace {
 
-// "ProfilePic" holding this selects the custom picture instead of an avatar.
-constexpr int kCustomPicture = 100;
 constexpr int kHiddenPanelTaps = 9;  // the tenth tap toggles
 
 void set_text(const ObjRef& o, const std::string& text) {
@@ -120,8 +118,9 @@ void GamePanelsManager::on_start() {
         break;
     }
   }
-  const int pic = a.prefs().get_int(keys::ProfilePic);
-  if (pic != kCustomPicture) show_avatar(pic);
+  // The custom picture was put in place when the screen was shown.
+  if (std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures))
+    if (!pic->custom) show_player_picture(pic->sprite);
   const std::string name = a.prefs().get_text(keys::UserName);
   set_text(UserName, name);
   set_text(UserName_Blue, name);
@@ -129,14 +128,8 @@ void GamePanelsManager::on_start() {
 }
 
 void GamePanelsManager::on_shown() {
-  App& a = app();
-  const int pic = a.prefs().get_int(keys::ProfilePic);
-  const std::filesystem::path folder = a.data_folder();
-  if (pic == kCustomPicture && !folder.empty() && std::filesystem::is_directory(folder)) {
-    show_player_picture(LoadSprite((folder / "profile.png").string()));
-  } else if (pic != kCustomPicture) {
-    show_avatar(pic);
-  }
+  if (std::optional<game::PlayerPicture> pic = game::player_picture(app(), AllAvatarPictures))
+    show_player_picture(pic->sprite);
 }
 
 void GamePanelsManager::show_player_picture(const std::optional<Sprite>& picture) {
@@ -145,24 +138,8 @@ void GamePanelsManager::show_player_picture(const std::optional<Sprite>& picture
       if (Image* img = (*o)->get<Image>()) img->sprite = picture.value_or(Sprite{});
 }
 
-void GamePanelsManager::show_avatar(int index) {
-  // An index outside the set is a damaged store: the pictures stay as laid out.
-  if (index < 0 || index >= static_cast<int>(AllAvatarPictures.size())) return;
-  const std::string& path = AllAvatarPictures[static_cast<std::size_t>(index)];
-  std::optional<Sprite> s = app().resources().picture(path);
-  if (s) s->path = path;
-  show_player_picture(s ? s : std::optional<Sprite>(Image(path).sprite));
-}
-
-std::optional<Sprite> GamePanelsManager::LoadSprite(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  std::optional<Picture> picture = read_png(path);
-  if (!picture) return std::nullopt;
-  return Resources::from_file_picture("profile", std::move(*picture));
-}
-
 void GamePanelsManager::Setcoins() {
-  set_text(ProfileCoins, frontend::coins_text(app().prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, game::coins_text(app().prefs().get_float(keys::Coins)));
   if (ProfileCoins && CoinsTopBar)
     if (Text* from = ProfileCoins->get<Text>()) set_text(CoinsTopBar, from->text);
 }
@@ -309,7 +286,7 @@ void GamePanelsManager::OnTournamentVictoryPanel_lose() {
 
 void GamePanelsManager::QuitGame() {
   App& a = app();
-  if (frontend::spend(a, kQuitPenalty)) a.device().toast("100 coins are deducted!");
+  if (game::spend(a, kQuitPenalty)) a.device().toast("100 coins are deducted!");
   a.device().quit();
 }
 
@@ -325,8 +302,8 @@ void GamePanelsManager::OpenProfilePanel() {
   a.audio().pause_all(true);
   show(ProfilePanel, true);
   set_text(ProfileName, a.prefs().get_text(keys::UserName));
-  set_text(ProfileCoins, frontend::coins_text(a.prefs().get_float(keys::Coins)));
-  set_text(CoinsTopBar, frontend::coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, game::coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(CoinsTopBar, game::coins_text(a.prefs().get_float(keys::Coins)));
   set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
   set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
   set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));

@@ -39,8 +39,6 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
   void fixed_update() override;
 
   void Setcoins();
-  // The picture in the PNG file at `path`, or none for an empty path or a missing/bad file.
-  std::optional<Sprite> LoadSprite(const std::string& path);
   void AfterCheckConnection();
   void ShowToast_Msg(std::string str);
 
@@ -71,7 +69,6 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
  private:
   Task interstitial_sequence();
   void show_player_picture(const std::optional<Sprite>& picture);
-  void show_avatar(int index);
   void leave_to(const std::string& screen);
 
   int counter = 0;

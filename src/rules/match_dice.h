@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/device.h"

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "rules/types.h"
 
 namespace pawnrise::rules {

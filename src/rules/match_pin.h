@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"

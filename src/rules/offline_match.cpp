@@ -1,11 +1,11 @@
 #include "rules/offline_match.h"
 
-#include "frontend/keys.h"
-#include "frontend/profile.h"
+#include "game/keys.h"
+#include "game/wallet.h"
+#include "platform/analytics.h"
 #include "rules/ad_layer.h"
 #include "rules/game_panels_manager.h"
 #include "rules/player_selection.h"
-#include "services/analytics.h"
 
 namespace pawnrise::rules {
 
@@ -205,7 +205,7 @@ void Dice2D_Rotation::Check_For_Winning() {
   };
   auto pay = [&] {
     GameWin = true;
-    frontend::credit(a, kOfflinePrize);
+    game::credit(a, kOfflinePrize);
     a.device().toast("400 coins are added");
   };
 

@@ -23,8 +23,8 @@
 #include <tuple>
 
 #include "frontend/level_manager.h"
-#include "frontend/profile.h"
 #include "frontend/sound_settings.h"
+#include "game/profile.h"
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -58,7 +58,7 @@ void register_resources(Resources& r) {
   r.add_picture("UI/Logo", 400, 400);
   r.add_picture("UI/Loader", 200, 200);
   r.add_picture("UI/Tick", 96, 96);
-  for (const std::string& p : frontend::avatar_set()) r.add_picture(p, 128, 128);
+  for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
   r.add_picture("Coins/Coin", 96, 96);
   r.add_picture("Coins/Pile", 256, 256);
   for (const char* s : {"Seats/Blue", "Seats/Red", "Seats/Green", "Seats/Yellow"})
@@ -140,7 +140,7 @@ void build_profile_card(GameObject& canvas, const Menu& m) {
   image(card, "PictureRing", "Buttons/Violet", -335, 0, 196, 196);
   GameObject& pic = m.button(card, "ProfilePic_In_MainMenu", -335, 4, 170, 170, "", "",
                              {m.op("UserProfile_open")});
-  picture(pic, frontend::avatar_picture(0));
+  picture(pic, game::avatar_picture(0));
   lm.ProfilePic_In_MainMenu = pic;
   lm.UserNameText_MainMenu = label(card, "UserNameText_MainMenu", 30, 45, 480, 80, "", 54,
                                    colour::ink, true, TextAlign::Left)
@@ -233,7 +233,7 @@ void build_statistics(GameObject& canvas, const Menu& m) {
   GameObject& d = dialog_panel(canvas, "UserProfile_Panel", "Profile", kDialogWidth, 1160);
   image(d, "PictureRing", "Buttons/Violet", 0, 320, 250, 250);
   lm.ProfilePic_in_UserProfilePanel =
-      image(d, "ProfilePic_in_UserProfilePanel", frontend::avatar_picture(0), 0, 325, 220, 220);
+      image(d, "ProfilePic_in_UserProfilePanel", game::avatar_picture(0), 0, 325, 220, 220);
   lm.UserNameText_UserProfile =
       label(d, "UserNameText_UserProfile", 0, 140, 800, 90, "", 60, colour::gold, true).object();
   struct Stat {
@@ -277,12 +277,12 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
   GameObject& cells = node(grid, "All_Content", 0, 0, 900, 620);
   constexpr int kColumns = 6;
   constexpr float kPitch = 148;
-  for (int i = 0; i < frontend::kAvatarCount; ++i) {
+  for (int i = 0; i < game::kAvatarCount; ++i) {
     const float x = (static_cast<float>(i % kColumns) - (kColumns - 1) / 2.0f) * kPitch;
     const float y = (1.5f - static_cast<float>(i / kColumns)) * kPitch;
     GameObject& cell = m.button(cells, "Avatar_" + std::to_string(i), x, y, 130, 130, "", "",
                                 {m.op("Set_Avatar_Images", i)});
-    picture(cell, frontend::avatar_picture(i));
+    picture(cell, game::avatar_picture(i));
   }
   GameObject& tick = image(grid, "TickMark_Image", "Panels/Glass", 0, 0, 140, 140);
   image(tick, "Tick", "UI/Tick", 48, -48, 56, 56);
@@ -380,8 +380,8 @@ void build_info_panels(GameObject& canvas, const Menu& m) {
 void build_later_mode_panels(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
   GameObject& connecting = dialog_panel(canvas, "Connecting_Panel", "1 vs 1", kDialogWidth, 900);
-  lm.ProfilePic_Connecting_Panel = image(connecting, "ProfilePic_Connecting_Panel",
-                                         frontend::avatar_picture(0), 0, 150, 220, 220);
+  lm.ProfilePic_Connecting_Panel =
+      image(connecting, "ProfilePic_Connecting_Panel", game::avatar_picture(0), 0, 150, 220, 220);
   lm.UserName_Connecting_Panel =
       label(connecting, "UserName_Connecting_Panel", 0, -20, 700, 80, "", 52, colour::gold, true)
           .object();
@@ -540,7 +540,7 @@ void build(App& app) {
   canvas.transform().width = kCanvasWidth;
   canvas.transform().height = kCanvasHeight;
   LevelManager& lm = canvas.add<LevelManager>();
-  lm.AllAvatarPictures = frontend::avatar_set();
+  lm.AllAvatarPictures = game::avatar_set();
   const Menu m{lm};
 
   image(canvas, "Background", "Backgrounds/0", 0, 0, kCanvasWidth, kCanvasHeight);

@@ -1,6 +1,6 @@
 #include "screens/match_screen_kit.h"
 
-#include "frontend/profile.h"
+#include "game/profile.h"
 #include "platform/resources.h"
 
 namespace pawnrise::screens::match_kit {
@@ -49,7 +49,7 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
        {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick", "Panels/Result",
         "Panels/Pause", "Panels/Profile", "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
     r.add_picture(p, 512, 512);
-  for (const std::string& a : frontend::avatar_set()) r.add_picture(a, 128, 128);
+  for (const std::string& a : game::avatar_set()) r.add_picture(a, 128, 128);
   for (const char* s : {"DiceRoll", "PinStep", "PinKill"}) r.add_sound(s);
 }
 

@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/profile.h"
+#include "game/profile.h"
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "rules/board_geometry.h"
@@ -50,7 +50,7 @@ void build(App& app) {
 
   GameObject& gpm_root = app.create_root("gamePanelsManager");
   GamePanelsManager& gpm = gpm_root.add<GamePanelsManager>();
-  gpm.AllAvatarPictures = frontend::avatar_set();
+  gpm.AllAvatarPictures = game::avatar_set();
 
   // The player-count choice lives on the main menu; this hidden copy lets a session on this
   // screen alone choose the colours (it never starts, so it never clears them).

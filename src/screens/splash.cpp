@@ -15,8 +15,8 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/profile.h"
 #include "frontend/splash_one_time_code.h"
+#include "game/profile.h"
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -67,7 +67,7 @@ void register_resources(Resources& r) {
   r.add_picture("UI/Logo", 400, 400);
   r.add_picture("UI/Loader", 200, 200);
   for (int v = 1; v <= 6; ++v) r.add_picture("Dice/" + std::to_string(v), 128, 128);
-  for (const std::string& p : frontend::avatar_set()) r.add_picture(p, 128, 128);
+  for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
   r.add_sound("SplashMusic");
 }
 
@@ -112,7 +112,7 @@ void build_agreement(GameObject& canvas, SplashOneTimeCode& splash) {
 void build_welcome(GameObject& canvas, SplashOneTimeCode& splash) {
   GameObject& d = dialog_panel(canvas, "WellComePanel", "Welcome Back", 900, 1000, -40);
   image(d, "PictureFrame", "Panels/Glass", 0, 170, 320, 320);
-  GameObject& pic = image(d, "ProfilePic", frontend::avatar_picture(0), 0, 170, 280, 280);
+  GameObject& pic = image(d, "ProfilePic", game::avatar_picture(0), 0, 170, 280, 280);
   splash.ProfilePic = pic;
   splash.UserNameText =
       label(d, "UserNameText", 0, -50, 760, 90, "", 64, colour::gold, true).object();
@@ -135,7 +135,7 @@ void build(App& app) {
   canvas.transform().width = kCanvasWidth;
   canvas.transform().height = kCanvasHeight;
   SplashOneTimeCode& splash = canvas.add<SplashOneTimeCode>();
-  splash.AllAvatarPictures = frontend::avatar_set();
+  splash.AllAvatarPictures = game::avatar_set();
 
   image(canvas, "Background", "Backgrounds/0", 0, 0, kCanvasWidth, kCanvasHeight);
   image(canvas, "Logo", "UI/Logo", 0, 500, 400, 400);

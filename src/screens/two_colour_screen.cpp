@@ -1,6 +1,6 @@
 #include "screens/two_colour_screen.h"
 
-#include "frontend/profile.h"
+#include "game/profile.h"
 #include "modes/computer_match.h"
 #include "screens/match_screen_kit.h"
 
@@ -47,7 +47,7 @@ Frame build_frame(App& app, const Words& words) {
 
   GameObject& gpm_root = app.create_root("GamePanelsManager");
   rules::GamePanelsManager& gpm = gpm_root.add<rules::GamePanelsManager>();
-  gpm.AllAvatarPictures = frontend::avatar_set();
+  gpm.AllAvatarPictures = game::avatar_set();
   f.built.gpm = &gpm;
 
   // --- background, top bar and the two seats' bars

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "rules/board_geometry.h"

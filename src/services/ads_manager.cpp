@@ -4,11 +4,11 @@
 #include <string_view>
 #include <utility>
 
-#include "frontend/keys.h"
+#include "game/keys.h"
+#include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "services/analytics.h"
 
 namespace pawnrise {
 namespace {

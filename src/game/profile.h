@@ -1,7 +1,7 @@
 #pragma once
 
-// The player's local profile as every screen sees it: the name, the picture rule and the coin
-// balance. The store is the only copy; these helpers read and write it at the moment they run.
+// The player's local profile as every screen sees it: the name and the picture rule. The store
+// is the only copy; these helpers read and write it at the moment they run.
 
 #include <filesystem>
 #include <optional>
@@ -14,7 +14,7 @@ namespace pawnrise {
 class App;
 }
 
-namespace pawnrise::frontend {
+namespace pawnrise::game {
 
 // "ProfilePic" holding this selects the custom picture "profile.png" instead of an avatar.
 inline constexpr int kCustomPicture = 100;
@@ -48,21 +48,16 @@ std::optional<Sprite> LoadSprite(const std::string& path);
 // Picture `index` of an avatar set as a screen holds it; none outside the set.
 std::optional<Sprite> avatar_sprite(const App& app, const std::vector<std::string>& set, int index);
 
-// --- the coin balance
-inline constexpr float kStartingBalance = 1000;
-// The largest balance a 32-bit float holds exactly together with every whole number below it.
-// Credits stop here, so the balance never turns into an approximation of itself.
-inline constexpr float kBalanceCeiling = 16777216.0f;
+// The picture the stored "ProfilePic" selects, as every screen that shows the player shows it:
+// kCustomPicture is the custom picture, any other number an index into `avatars`.
+struct PlayerPicture {
+  bool custom = false;
+  // Blank for a custom picture that is missing or cannot be read.
+  std::optional<Sprite> sprite;
+};
+// None when the pictures stay as laid out: an avatar number outside the set (only a damaged
+// store holds one) or the custom picture with no data folder to read it from.
+std::optional<PlayerPicture> player_picture(const App& app,
+                                            const std::vector<std::string>& avatars);
 
-float balance(App& app);
-// Writes the starting balance when the store has none.
-void ensure_balance(App& app);
-// A spend that succeeds only when the stored balance is at least `price`.
-bool can_afford(App& app, float price);
-bool spend(App& app, float price);
-// Adds a whole amount, stopping at kBalanceCeiling.
-void credit(App& app, float amount);
-// The balance as every coin text shows it: whole numbers without a decimal point.
-std::string coins_text(float coins);
-
-}  // namespace pawnrise::frontend
+}  // namespace pawnrise::game

@@ -1,9 +1,6 @@
-#include "frontend/profile.h"
+#include "game/profile.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "frontend/keys.h"
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "platform/png_io.h"
@@ -11,7 +8,7 @@
 #include "platform/ui.h"
 #include "platform/value.h"
 
-namespace pawnrise::frontend {
+namespace pawnrise::game {
 
 std::string avatar_picture(int index) {
   return "Avatars/" + std::to_string(index);
@@ -62,38 +59,17 @@ std::optional<Sprite> avatar_sprite(const App& app, const std::vector<std::strin
   return Image(path).sprite;
 }
 
-float balance(App& app) {
-  return app.prefs().get_float(keys::Coins);
+std::optional<PlayerPicture> player_picture(const App& app,
+                                            const std::vector<std::string>& avatars) {
+  const int pic = app.prefs().get_int(keys::ProfilePic);
+  if (pic != kCustomPicture) {
+    std::optional<Sprite> avatar = avatar_sprite(app, avatars, pic);
+    if (!avatar) return std::nullopt;
+    return PlayerPicture{false, std::move(avatar)};
+  }
+  const std::filesystem::path path = custom_picture_path(app);
+  if (path.empty()) return std::nullopt;
+  return PlayerPicture{true, LoadSprite(path.string())};
 }
 
-void ensure_balance(App& app) {
-  if (!app.prefs().has(keys::Coins)) app.prefs().set_float(keys::Coins, kStartingBalance);
-}
-
-bool can_afford(App& app, float price) {
-  return balance(app) >= price;
-}
-
-bool spend(App& app, float price) {
-  const float coins = balance(app);
-  if (coins < price) return false;
-  app.prefs().set_float(keys::Coins, coins - price);
-  return true;
-}
-
-void credit(App& app, float amount) {
-  const float coins = balance(app);
-  // Compared in double: coins + amount in float would already have rounded past the ceiling.
-  const double sum = static_cast<double>(coins) + static_cast<double>(amount);
-  const float next =
-      sum > kBalanceCeiling ? std::max(coins, kBalanceCeiling) : static_cast<float>(sum);
-  app.prefs().set_float(keys::Coins, next);
-}
-
-std::string coins_text(float coins) {
-  if (std::isfinite(coins) && coins == std::trunc(coins) && std::fabs(coins) < 1e15f)
-    return std::to_string(static_cast<long long>(coins));
-  return format_float(coins);
-}
-
-}  // namespace pawnrise::frontend
+}  // namespace pawnrise::game

@@ -1,4 +1,4 @@
-#include "services/analytics.h"
+#include "platform/analytics.h"
 
 #include <cstdio>
 #include <ctime>
