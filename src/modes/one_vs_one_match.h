@@ -5,12 +5,11 @@
 // values and killer flags, the simulated-opponent strategy whatever "Computer_mode" holds, a
 // bigger prize, the emoji exchange and the opponent's card (`ProfilePIc_Name`).
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include "game/keys.h"
 #include "modes/computer_match.h"
+#include "modes/opponent_match.h"
 #include "modes/opponent_search.h"
 #include "modes/two_colour_match.h"
 #include "rules/area_counters.h"
@@ -40,13 +39,6 @@ struct OneVsOneMode {
   static rules::Shift corner(Colour c) { return two_colour_corner(c); }
 };
 
-// Seconds the opponent's reply bubble takes to come, drawn whole from 3 to 6, and the replies
-// it draws from: the first 18 emoji of the picker.
-inline constexpr int kReplyDelayMin = 3;
-inline constexpr int kReplyDelayMax = 6;
-inline constexpr int kReplyEmojiCount = 18;
-inline constexpr double kEmojiBubbleTime = 1.0;
-
 class One_Vs_One_Ludo_Pin : public TwoColourPin<One_Vs_One_Ludo_Pin, OneVsOneMode> {
  public:
   static constexpr const char* kClassName = "One_Vs_One_Ludo_Pin";
@@ -74,31 +66,10 @@ class One_Vs_One_Pins_Original_Position_And_Size
   static void describe(Describer<One_Vs_One_Pins_Original_Position_And_Size>&) {}
 };
 
-class One_Vs_One_Ludo_Dice : public TwoColourDice<One_Vs_One_Ludo_Dice, OneVsOneMode> {
+class One_Vs_One_Ludo_Dice : public OpponentDice<One_Vs_One_Ludo_Dice, OneVsOneMode> {
  public:
   static constexpr const char* kClassName = "One_Vs_One_Ludo_Dice";
-  static void describe(Describer<One_Vs_One_Ludo_Dice>& d);
-
-  float RandonTimeForGreen = kThinkMark;
-  ObjRef EmojoChat_Panel;
-  std::vector<std::string> Emojies_SpritArray;
-  ObjRef Player1_Emoji;
-  ObjRef Player2_Emoji;
-
-  void GreenDiceRolling() { device_roll(); }
-
-  void Active_EmojiChatPanel();
-  void Close_EmojiChatPanel();
-  // The player sends emoji `emoji_Index`; the opponent answers a few seconds later.
-  void Set_EmojiPlyer1(int emoji_Index);
-  Task Set_Player2Emoji();
-
-  float& think_mark() { return RandonTimeForGreen; }
-  Strategy strategy() const { return Strategy::SimulatedOpponent; }
-
- private:
-  void start_reply() { start_sequence(Set_Player2Emoji()); }
-  void show_bubble(const ObjRef& bubble, int index);
+  static void describe(Describer<One_Vs_One_Ludo_Dice>& d) { describe_opponent_match(d); }
 };
 
 // The opponent's card: the name and picture the opponent search drew.

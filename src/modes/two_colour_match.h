@@ -10,6 +10,9 @@
 //   float& think_mark();          the timer reading below which the device acts
 //   modes::Strategy strategy();   how the device picks among its offered pins
 //
+// and may replace `float next_think_mark()`, the mark drawn at each reset of the timer on the
+// device's turn (1.5 s of think time unless the mode says otherwise).
+//
 // and its traits add, beside those of rules/match_mode.h:
 //
 //   static constexpr ResultTerms kResult;   prize, toasts, events and banners of the result
@@ -75,30 +78,16 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
         .field("RedBar", &TwoColourDice::RedBar)
         .field("YellowBar", &TwoColourDice::YellowBar);
     Base::describe_common_ops(d);
-    d.op("Check_For_Winning", &TwoColourDice::Check_For_Winning);
+    // A mode with its own result describes its own under the same name.
+    d.op("Check_For_Winning", &Self::Check_For_Winning);
   }
 
-  // --- the match start
-  void on_start() override {
-    App& a = this->app();
-    rules::GamePanelsManager::pauseBool = false;
-    Base::GameWin = false;
-    for (Colour c : {Colour::Blue, Colour::Green}) a.prefs().set_int(rules::killer_key<Mode>(c), 0);
-    this->write_record(std::string(rules::record::kEmpty));
+  // --- this mode's part of the match start: both colours locked out of their home columns
+  // until their first capture, the bars of the colours that do not play hidden
+  void prepare_seats() {
+    for (Colour c : kSeats) this->app().prefs().set_int(rules::killer_key<Mode>(c), 0);
     for (const ObjRef& bar : {RedBar, YellowBar})
       if (bar) bar->set_active(false);
-    this->ExtraTurn = false;
-    Base::RemainingTime = rules::kMoveTime;
-    this->place_holder(Colour::Blue);
-    for (int slot = 0; slot < rules::kRecordSlots; ++slot)
-      if (GameObject* img = this->record_image(slot)) img->set_active(false);
-    Base::Diceclick = true;
-    this->set_spinning(false);
-    this->Audiosound = rules::shared_sound_player(a);
-    this->place_die(Colour::Blue);
-    this->CurrentColor = std::string(rules::colour_text(Colour::Blue));
-    this->show_only_arrow(Colour::Blue);
-    this->ColorIndicatorBlinker(Base::indicator_tag(Colour::Blue));
   }
 
   // --- the move timer, every frame of running game time
@@ -110,7 +99,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     // Exactly full: the first frame after a reset, when the ring moves to the mover's corner.
     if (Base::RemainingTime == rules::kMoveTime) {
       this->place_ring(blue ? Colour::Blue : Colour::Green);
-      if (!blue) self().think_mark() = kThinkMark;
+      if (!blue) self().think_mark() = self().next_think_mark();
     }
     if (!rules::GamePanelsManager::pauseBool) Base::RemainingTime -= a.time().delta();
     this->show_timer_fill();
@@ -124,9 +113,12 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   // The die answers the player's finger only on Blue's turn.
   bool may_roll_now() { return to_move(Colour::Blue); }
 
+  // The think mark drawn at every reset of the timer on the device's turn.
+  float next_think_mark() { return kThinkMark; }
+
   // The device's roll: as a tap, but the move timer runs on, so the think time keeps counting.
   void device_roll() {
-    if (!Base::Diceclick || Base::GameWin) return;
+    if (!Base::Diceclick || self().match_complete()) return;
     this->set_spinning(true);
     rules::play_effect(this->app(), this->Audiosound, this->DiceClip);
     this->start_sequence(this->Rolling());
@@ -135,19 +127,10 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   // --- what the shared turn change asks of a mode
   rules::Seating seating() const { return rules::Seating::Two; }
   std::array<bool, rules::kColourCount> finished_flags() const { return {}; }
-  void give_turn_to(Colour to) {
-    Base::RemainingTime = rules::kMoveTime;
-    this->bring_to_front(to);
-    Base::Diceclick = true;
-    this->show_only_arrow(to);
-    this->DataBaseReset();
-    this->place_die(to);
-    this->CurrentColor = std::string(rules::colour_text(to));
-    // The device's die must not answer the player's finger.
+  void give_turn_to(Colour to) { this->switch_to(to); }
+  // The device's die must not answer the player's finger.
+  void on_turn_given(Colour to) {
     if (Dont_Click_DicePanel) Dont_Click_DicePanel->set_active(to == Colour::Green);
-    this->place_holder(to);
-    this->ColorIndicatorBlinker(Base::indicator_tag(to));
-    // The ring follows on the next frame, when the per-frame step finds the timer full.
   }
 
   // --- the result, once per match

@@ -1,10 +1,22 @@
 #pragma once
 
-// The match controller every mode shares: the die, the roll record, the offer of pins, the turn
-// change, the no-move check and the move timer's building blocks. A mode's controller is
-// `class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode>` and adds its match
-// start, its results and its timer callback; its class-wide values are its own because each mode
-// is its own instantiation.
+// The match controller every mode shares: the match start, the die, the roll record, the offer
+// of pins, the turn change and hand-over, the no-move check and the move timer's building blocks.
+// A mode's controller is `class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode>`
+// and adds its results and its timer callback; its class-wide values are its own because each
+// mode is its own instantiation.
+//
+// What a mode's controller supplies or may replace (found on the mode's class, never virtual):
+//
+//   void prepare_seats();            its part of the match start: killer flags, unused seats
+//   void on_turn_given(Colour);      after the shared hand-over of the turn
+//   bool may_roll_now();             the die answers a finger now
+//   bool match_complete() const;     nothing more is rolled or moved (default: GameWin)
+//   void on_six_rolled();            the die showed a six, for the colour whose turn it is
+//   void on_pin_left_yard();         a pin of the colour whose turn it is entered the board
+//   void on_capture(Colour);         a pin of that colour captured one of another colour
+//   void on_pin_finished();          a pin of the colour whose turn it is reached the finish;
+//                                    called before the result is checked
 
 #include <array>
 #include <span>
@@ -17,6 +29,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "rules/game_panels_manager.h"
 #include "rules/match_mode.h"
 #include "rules/match_pin.h"
 #include "rules/move_rules.h"
@@ -109,13 +122,39 @@ class MatchDice : public Controller<Self> {
   }
 
   Self& self() { return static_cast<Self&>(*this); }
+  const Self& self() const { return static_cast<const Self&>(*this); }
+
+  // --- the match start, when the screen starts: Blue to move with an empty record
+  void on_start() override {
+    App& a = this->app();
+    GamePanelsManager::pauseBool = false;
+    // The way here from a complete match may have left game time stopped; a match that starts
+    // frozen would never run its timer or its board.
+    a.set_time_scale(1);
+    GameWin = false;
+    ExtraTurn = false;
+    Diceclick = true;
+    set_spinning(false);
+    RemainingTime = kMoveTime;
+    write_record(std::string(record::kEmpty));
+    self().prepare_seats();
+    place_holder(Colour::Blue);
+    for (int slot = 0; slot < kRecordSlots; ++slot)
+      if (GameObject* img = record_image(slot)) img->set_active(false);
+    Audiosound = shared_sound_player(a);
+    CurrentColor = std::string(colour_text(Colour::Blue));
+    place_die(Colour::Blue);
+    place_ring(Colour::Blue);
+    show_only_arrow(Colour::Blue);
+    ColorIndicatorBlinker(indicator_tag(Colour::Blue));
+  }
 
   // --- the die
   bool handles_tap() const override { return true; }
   // The die's tap handler; the move timer calls it too.
   void on_tap() override {
     if (!Diceclick) return;
-    if (GameWin) return;  // a complete match rolls no more
+    if (self().match_complete()) return;  // a complete match rolls no more
     // A turn change may release the die again while it still spins (a pin that finishes with
     // the record empty releases it at once and the extra turn 0.25 s later): one roll at a time,
     // or two values would land in one record.
@@ -147,7 +186,7 @@ class MatchDice : public Controller<Self> {
       t.rotation = 0;
       t.sx = t.sy = kDieFaceScale;
     }
-    self().on_rolled(value);
+    if (value == kSix) self().on_six_rolled();
     std::string r = record();
     if (std::optional<int> slot = record::store(r, value)) {
       write_record(r);
@@ -270,7 +309,8 @@ class MatchDice : public Controller<Self> {
     }
   }
 
-  // Gives the turn to colour `to`: what every colour-switch operation does for its colour.
+  // Gives the turn to colour `to`: what every colour-switch operation and every mode's hand-over
+  // does for its colour.
   void switch_to(Colour to) {
     RemainingTime = kMoveTime;
     bring_to_front(to);
@@ -282,6 +322,7 @@ class MatchDice : public Controller<Self> {
     Diceclick = true;
     place_ring(to);
     ColorIndicatorBlinker(indicator_tag(to));
+    self().on_turn_given(to);
   }
 
   // Draws a colour's four pins in front of the other pieces of their layer, pin 1 first.
@@ -402,8 +443,13 @@ class MatchDice : public Controller<Self> {
   }
 
   // --- hooks a mode may replace
+  void on_turn_given(Colour /*to*/) {}
   bool may_roll_now() { return true; }
-  void on_rolled(int /*value*/) {}
+  bool match_complete() const { return GameWin; }
+  void on_six_rolled() {}
+  void on_pin_left_yard() {}
+  void on_capture(Colour /*capturer*/) {}
+  void on_pin_finished() {}
 
  protected:
   void quick_action_op(std::string message) {

@@ -120,9 +120,9 @@ class MatchPin : public Controller<Self> {
   void PinClick() {
     using Dice = typename Mode::Dice;
     if (!highlighted()) return;
-    // A complete match takes no more moves, whatever still shows.
-    if (Dice::GameWin) return;
     Dice& d = dice();
+    // A complete match takes no more moves, whatever still shows.
+    if (d.match_complete()) return;
     d.BlinkerOffAllPins();
     Dice::RemainingTime = kMoveTime;
     const int v = Dice::DiceCurrentValue;
@@ -133,6 +133,7 @@ class MatchPin : public Controller<Self> {
       set_scale(kBoardScale);
       PinAtHome = false;
       PinCurrentValue = PinFinalValue = kEntryIndex;
+      d.on_pin_left_yard();
       d.BlinkerOffAllPins();
       this->start_sequence(Set_Dice_Current_Value_For_Next(static_cast<float>(kEnterHandBack)));
       return;
@@ -191,7 +192,10 @@ class MatchPin : public Controller<Self> {
       q->PinAtHome = false;
       d.ExtraTurn = true;
       this->start_sequence(ExtraTurn_ImageShow());
-      if (std::optional<Colour> killer = q->colour()) d.colour_became_killer(*killer);
+      if (std::optional<Colour> killer = q->colour()) {
+        d.colour_became_killer(*killer);
+        d.on_capture(*killer);
+      }
     }
     Dice::RemainingTime = kMoveTime;
     d.BlinkerOffAllPins();
@@ -299,6 +303,7 @@ class MatchPin : public Controller<Self> {
     d.ExtraTurn = true;
     if constexpr (Mode::kFinishShowsExtraTurn) this->start_sequence(ExtraTurn_ImageShow());
     set_scale(kBoardScale);
+    d.on_pin_finished();
     d.Check_For_Winning();
     co_await wait_real(kFinishPause);
     Dice::RemainingTime = kMoveTime;

@@ -72,21 +72,11 @@ void Dice2D_Rotation::give_turn_to(Colour to) {
   }
 }
 
-void Dice2D_Rotation::on_start() {
+void Dice2D_Rotation::prepare_seats() {
   App& a = app();
   PrefStore& prefs = a.prefs();
-  GamePanelsManager::pauseBool = false;
-  // The way here from a complete match may have left game time stopped; a match that starts
-  // frozen would never run its timer or its board.
-  a.set_time_scale(1);
-  GameWin = false;
-  ExtraTurn = false;
-  Diceclick = true;
-  set_spinning(false);
   TotalPlayerwin = TotalPlayerwin_3p = 0;
   BluePlayer_Win = RedPlayer_Win = GreenPlayer_Win = YellowPlayer_Win = false;
-  RemainingTime = kMoveTime;
-  write_record(std::string(record::kEmpty));
 
   switch (rule_from_text(prefs.get_text(keys::Rule))) {
     case Rule::Classic:
@@ -110,10 +100,6 @@ void Dice2D_Rotation::on_start() {
       break;
   }
 
-  place_holder(Colour::Blue);
-  for (int slot = 0; slot < kRecordSlots; ++slot)
-    if (GameObject* img = record_image(slot)) img->set_active(false);
-
   const Seating s = seating();
   for (int i = 0; i < kPinsPerColour; ++i) {
     if (s == Seating::Three || s == Seating::Two)
@@ -121,13 +107,6 @@ void Dice2D_Rotation::on_start() {
     if (s == Seating::Two)
       if (GameObject* o = pin_object(Colour::Red, i)) o->set_active(false);
   }
-
-  Audiosound = shared_sound_player(a);
-  CurrentColor = std::string(colour_text(Colour::Blue));
-  place_die(Colour::Blue);
-  place_ring(Colour::Blue);
-  show_only_arrow(Colour::Blue);
-  ColorIndicatorBlinker(indicator_tag(Colour::Blue));
 }
 
 void Dice2D_Rotation::fixed_update() {

@@ -98,8 +98,8 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
   ObjRef WinnerPanel_3p;
   std::vector<ObjRef> Winners_Position_3p;
 
-  // The match start.
-  void on_start() override;
+  // This mode's part of the match start: the rule's killer flags and opening, the unused seats.
+  void prepare_seats();
   // The move timer, on fixed steps of game time.
   void fixed_update() override;
 
