@@ -15,7 +15,6 @@
 namespace pawnrise::frontend {
 namespace {
 
-constexpr float kComputerFee = 400;
 // Game time the loading cover stays up before "Computer_GP" loads.
 constexpr double kCoverBeforeComputerMatch = 0.91;
 
@@ -29,7 +28,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return game::balance(app) >= kComputerFee;
+  return game::balance(app) >= game::kVersusComputer.fee;
 }
 
 }  // namespace
@@ -72,7 +71,7 @@ void LevelManager::Computer_CheckingCoins_areGreaterthen400() {
 void LevelManager::ComputerCoinCheck_to_ComputerSelectionModePanel() {
   App& a = app();
   if (!can_pay(a)) {
-    a.device().toast("Your coin is less then 400");
+    a.device().toast(game::too_few_coins_text(game::kVersusComputer.fee));
     return;
   }
   with_ads([](AdsManager2022& ads) {
@@ -107,14 +106,14 @@ void LevelManager::LoadLevelComputer() {
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
   show(ComputerSelectionModePanel, false);
   // The game::balance may have changed since the coin check; without the fee there is no match.
-  if (!game::spend(a, kComputerFee)) {
-    a.device().toast("Your coin is less then 400");
+  if (!game::spend(a, game::kVersusComputer.fee)) {
+    a.device().toast(game::too_few_coins_text(game::kVersusComputer.fee));
     return;
   }
   Setcoins();
   // Said when the coins go, as the other entries do: said on opening the difficulty panel it
   // would be untrue for a player who then closes the panel and keeps them.
-  a.device().toast("400 Coins are Deducted");
+  a.device().toast(game::fee_taken_text(game::kVersusComputer.fee));
   start_sequence(LoadSceneAsyncComputer());
 }
 

@@ -47,8 +47,6 @@ void buttons_interstitial() {
   with_ads([](AdsManager2022& a) { a.Call_Interstitial_Buttons_All(); });
 }
 
-constexpr float kOfflineFee = rules::kOfflineEntryFee;
-
 }  // namespace
 
 void LevelManager::describe(Describer<LevelManager>& d) {
@@ -516,7 +514,7 @@ void LevelManager::Active_Coin_Check_Offline() {
 }
 
 void LevelManager::Offline_CheckingCoins_areGreaterthen200() {
-  const bool enough = game::can_afford(app(), kOfflineFee);
+  const bool enough = game::can_afford(app(), game::kOffline.fee);
   show(ShopBtn_Offline, !enough);
   show(playBtn_Offline, enough);
   show(HomeBtn_Offline, enough);
@@ -535,15 +533,15 @@ void LevelManager::LoadLevel() {
   // The entry always shows its advertisement, whatever the alternation says.
   AdsManager2022::interstitial_button = true;
   buttons_interstitial();
-  if (!game::spend(a, kOfflineFee)) {
-    ShowToast_Msg("Your coin is less then 200");
+  if (!game::spend(a, game::kOffline.fee)) {
+    ShowToast_Msg(game::too_few_coins_text(game::kOffline.fee));
     return;
   }
   show(OfflinePlayerSelectionPanel, false);
   show(RuleAcknowledgement_panel, true);
   adaptive_bottom();
   Setcoins();
-  ShowToast_Msg("200 Coins are Deducted");
+  ShowToast_Msg(game::fee_taken_text(game::kOffline.fee));
 }
 
 void LevelManager::show_rule(const ObjRef& chosen, const char* rule) {

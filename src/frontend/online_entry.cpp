@@ -18,7 +18,6 @@
 namespace pawnrise::frontend {
 namespace {
 
-constexpr float kOnlineFee = 500;
 // Game time the advertisement cover stays up after the fee.
 constexpr double kFeeCover = 1.0;
 
@@ -37,7 +36,7 @@ void with_ads(F&& f) {
 }
 
 bool can_pay(App& app) {
-  return game::balance(app) >= kOnlineFee;
+  return game::balance(app) >= game::kOneVsOne.fee;
 }
 
 }  // namespace
@@ -96,15 +95,15 @@ void LevelManager::PurchaseCoins_1v1() {
 void LevelManager::Play_1V1_GameScene() {
   App& a = app();
   with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  if (!game::spend(a, kOnlineFee)) {
-    a.device().toast("Your coin is less then 500");
+  if (!game::spend(a, game::kOneVsOne.fee)) {
+    a.device().toast(game::too_few_coins_text(game::kOneVsOne.fee));
     return;
   }
   show(Check_Coins_Panel, false);
   show(RuleAcknowledgement_onlinepanel, true);
   with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
   Setcoins();
-  a.device().toast("500 Coins are Deducted");
+  a.device().toast(game::fee_taken_text(game::kOneVsOne.fee));
   AdsManager2022::interstitial_button = true;
   start_sequence(showinterstitial());
 }

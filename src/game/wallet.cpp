@@ -44,4 +44,67 @@ std::string coins_text(float coins) {
   return format_float(coins);
 }
 
+std::string fee_taken_text(float fee) {
+  return coins_text(fee) + " Coins are Deducted";
+}
+
+std::string too_few_coins_text(float price) {
+  std::string out = "Your coin is less then ";
+  out += coins_text(price);
+  return out;
+}
+
+std::string coins_added_text(float amount) {
+  return coins_text(amount) + " coins are added";
+}
+
+std::string coins_deducted_text(float amount) {
+  return coins_text(amount) + " coins are deducted";
+}
+
+std::string city_unlocked_text(const City& city) {
+  std::string out = "Unlock ";
+  out += city.name;
+  out += " Mode, ";
+  out += coins_text(city.unlock_cost);
+  out += " coins deducted";
+  return out;
+}
+
+std::string prize_won_text(float prize) {
+  std::string out = "Congratulations You Won ";
+  out += coins_text(prize);
+  out += " Coins";
+  return out;
+}
+
+std::string entry_fee_text(float fee) {
+  std::string out = "Entry fee: ";
+  out += coins_text(fee);
+  out += " coins";
+  return out;
+}
+
+std::string match_costs_text(float fee) {
+  std::string out = "This match costs ";
+  out += coins_text(fee);
+  out += " coins";
+  return out;
+}
+
+std::string entry_and_prize_text(MatchMoney m) {
+  std::string out = "Entry ";
+  out += coins_text(m.fee);
+  out += " coins - a win pays ";
+  out += coins_text(m.prize);
+  return out;
+}
+
+std::string win_takes_text(float prize) {
+  std::string out = "Win and take ";
+  out += coins_text(prize);
+  out += " coins";
+  return out;
+}
+
 }  // namespace pawnrise::game

@@ -37,9 +37,8 @@ struct ComputerMode {
   // The computer's think time counts from every reset, so the end of a walk restarts the timer.
   static constexpr bool kWalkEndRestartsTimer = true;
   static constexpr bool kRandomTimeoutPick = false;
-  static constexpr ResultTerms kResult = {800,
-                                          "800 coins are added",
-                                          nullptr,
+  static constexpr ResultTerms kResult = {game::kVersusComputer,
+                                          false,
                                           "A_Computer_Win",
                                           "A_Computer_lose",
                                           "You won the game",

@@ -26,15 +26,10 @@ struct OneVsOneMode {
   static constexpr bool kFinishShowsExtraTurn = ComputerMode::kFinishShowsExtraTurn;
   static constexpr bool kWalkEndRestartsTimer = ComputerMode::kWalkEndRestartsTimer;
   static constexpr bool kRandomTimeoutPick = ComputerMode::kRandomTimeoutPick;
-  // A loss reminds the player of the fee taken at entry; no coins change then.
-  static constexpr ResultTerms kResult = {1000,
-                                          "1000 coins are added",
-                                          "500 coins are deducted",
-                                          "A_Online_Win",
-                                          "A_Online_Lose",
-                                          "You won the game",
-                                          "You loss the game",
-                                          false};
+  // No coins change on a loss: the fee was taken at entry.
+  static constexpr ResultTerms kResult = {
+      game::kOneVsOne,     true, "A_Online_Win", "A_Online_Lose", "You won the game",
+      "You loss the game", false};
   static rules::TurnLayout layout(Colour c) { return two_colour_layout(c); }
   static rules::Shift corner(Colour c) { return two_colour_corner(c); }
 };

@@ -45,9 +45,8 @@ inline constexpr float kThinkMark = 18.5f;
 
 // A result as one mode words and pays it.
 struct ResultTerms {
-  float prize;             // added to "Coins" on a win
-  const char* win_toast;   // shown on a win
-  const char* lose_toast;  // shown on a loss; null for none
+  game::MatchMoney money;  // a win adds the prize to "Coins"
+  bool loss_names_fee;     // a loss reminds the player of the fee taken at entry
   const char* win_event;   // analytics
   const char* lose_event;
   const char* win_caption;  // the cover's result caption; null leaves it
@@ -213,11 +212,11 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
     if (won) {
       prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
-      game::credit(a, terms.prize);
-      a.device().toast(terms.win_toast);
+      game::credit(a, terms.money.prize);
+      a.device().toast(game::coins_added_text(terms.money.prize));
     } else {
       prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
-      if (terms.lose_toast) a.device().toast(terms.lose_toast);
+      if (terms.loss_names_fee) a.device().toast(game::coins_deducted_text(terms.money.fee));
     }
     if (terms.banners_after) {
       if (won)

@@ -286,7 +286,8 @@ void GamePanelsManager::OnTournamentVictoryPanel_lose() {
 
 void GamePanelsManager::QuitGame() {
   App& a = app();
-  if (game::spend(a, kQuitPenalty)) a.device().toast("100 coins are deducted!");
+  if (game::spend(a, game::kQuitPenalty))
+    a.device().toast(game::coins_deducted_text(game::kQuitPenalty) + "!");
   a.device().quit();
 }
 

@@ -184,8 +184,8 @@ void Dice2D_Rotation::Check_For_Winning() {
   };
   auto pay = [&] {
     GameWin = true;
-    game::credit(a, kOfflinePrize);
-    a.device().toast("400 coins are added");
+    game::credit(a, game::kOffline.prize);
+    a.device().toast(game::coins_added_text(game::kOffline.prize));
   };
 
   const Seating s = seating();

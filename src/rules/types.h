@@ -106,11 +106,6 @@ inline constexpr double kFinishPause = 0.25;
 inline constexpr double kNoMoveCheck = 1.0;
 inline constexpr double kExtraTurnPicture = 1.0;
 
-// The offline match's money, in coins.
-inline constexpr float kOfflineEntryFee = 200.0f;
-inline constexpr float kOfflinePrize = 400.0f;
-inline constexpr float kQuitPenalty = 100.0f;
-
 // The offline match's rule variants, under "Rule".
 enum class Rule { Classic, Master, Quick, Other };
 

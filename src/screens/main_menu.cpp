@@ -25,6 +25,7 @@
 #include "frontend/level_manager.h"
 #include "frontend/sound_settings.h"
 #include "game/profile.h"
+#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -435,14 +436,16 @@ void build_offline_entry(GameObject& canvas, const Menu& m) {
             130 + 62 * static_cast<float>(i), 6, 56, 56);
     }
   }
-  label(count, "Fee", 0, -360, 800, 60, "Entry fee: 200 coins", 38, colour::gold, true);
+  label(count, "Fee", 0, -360, 800, 60, game::entry_fee_text(game::kOffline.fee), 38, colour::gold,
+        true);
   m.close(count, "DeActivePlayerSelectionPanel_ActiveMainMenuPanel");
   lm.OfflinePlayerSelectionPanel = *count.parent();
 
   GameObject& check =
       dialog_panel(canvas, "Check_Coins_Panel_Offline", "Entry Fee", kDialogWidth, 980);
   image(check, "Pile", "Coins/Pile", 0, 240, 200, 200);
-  label(check, "Price", 0, 90, 800, 70, "This match costs 200 coins", 42, colour::white, true);
+  label(check, "Price", 0, 90, 800, 70, game::match_costs_text(game::kOffline.fee), 42,
+        colour::white, true);
   label(check, "BalanceCaption", -170, 0, 300, 60, "Your coins:", 38, colour::soft, false,
         TextAlign::Right);
   lm.offlineCoinCheckText = m.coin_text(check, "offlineCoinCheckText", 170, 0, 240, 50);

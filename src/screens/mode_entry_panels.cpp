@@ -3,6 +3,7 @@
 #include <string>
 
 #include "frontend/level_manager.h"
+#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
@@ -41,14 +42,14 @@ Text& paragraph(GameObject& parent, const char* name, float y, const char* text)
   return t;
 }
 
-void fee_line(GameObject& dialog, const char* text) {
+void fee_line(GameObject& dialog, const std::string& text) {
   label(dialog, "Fee", 0, 230, 760, 70, text, 44, colour::soft, true);
 }
 
 void build_computer(GameObject& canvas, LevelManager& lm) {
   if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel_Computer")) {
     lm.Check_Coins_Panel_Computer = *check->parent();
-    fee_line(*check, "Entry 400 coins - a win pays 800");
+    fee_line(*check, game::entry_and_prize_text(game::kVersusComputer));
     lm.playBtn_Computer =
         menu_button(*check, "playBtn_Computer", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
                     "ComputerCoinCheck_to_ComputerSelectionModePanel");
@@ -104,7 +105,8 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
        {&lm.BasicRuleAcknowledgement_computer, &lm.StandardRuleAcknowledgement_computer,
         &lm.AdvanceRuleAcknowledgement_computer})
     (*r)->set_active(false);
-  label(rules, "Prize", 0, -170, 760, 70, "Win and take 800 coins", 44, colour::gold, true);
+  label(rules, "Prize", 0, -170, 760, 70, game::win_takes_text(game::kVersusComputer.prize), 44,
+        colour::gold, true);
   menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Play", lm,
               "LoadLevelComputer");
   lm.RuleAcknowledgement_Computerpanel = *rules.parent();
@@ -117,7 +119,7 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
 
 void build_online(GameObject& canvas, LevelManager& lm) {
   if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel")) {
-    fee_line(*check, "Entry 500 coins - a win pays 1000");
+    fee_line(*check, game::entry_and_prize_text(game::kOneVsOne));
     lm.playBtn = menu_button(*check, "playBtn", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
                              "Play_1V1_GameScene");
     lm.ShopBtn = menu_button(*check, "ShopBtn", 0, -110, 520, 150, "Buttons/Gold", "Get Coins", lm,
@@ -131,7 +133,8 @@ void build_online(GameObject& canvas, LevelManager& lm) {
   paragraph(rules, "Rules", 130,
             "Play Blue against a player from anywhere in the world. Capture one of their pins "
             "before yours may enter the home column. The first to bring all four pins home wins.");
-  label(rules, "Prize", 0, -170, 760, 70, "Win and take 1000 coins", 44, colour::gold, true);
+  label(rules, "Prize", 0, -170, 760, 70, game::win_takes_text(game::kOneVsOne.prize), 44,
+        colour::gold, true);
   menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Find a player", lm,
               "Online_RuleAcknowledgement");
   lm.RuleAcknowledgement_onlinepanel = *rules.parent();
