@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,6 +91,73 @@ TEST_F(OverlapAreas, AreasScaleWithTheirObjectAndItsParents) {
   b.transform().sx = b.transform().sy = 0.5f;
   step();
   EXPECT_EQ(log, (std::vector<std::string>{"A end B"}));
+}
+
+TEST_F(OverlapAreas, EventsFollowTheSceneOrderNotTheOrderObjectsWereMade) {
+  GameObject& b = pin("B", 0, Area::circle(10));
+  GameObject& a = pin("A", 5, Area::circle(10));
+  pin("C", 10, Area::circle(10));
+  b.set_as_last_sibling();  // the scene now reads A, C, B
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A start C", "C start A", "A start B", "B start A",
+                                           "C start B", "B start C", "A stay C", "C stay A",
+                                           "A stay B", "B stay A", "C stay B", "B stay C"}));
+  a.set_as_last_sibling();  // C, B, A
+  a.transform().x = 500;
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"C end A", "A end C", "B end A", "A end B", "C stay B",
+                                           "B stay C"}));
+}
+
+// Areas scattered over a board, moved every step: the pairs told to have started and ended must
+// be exactly those a test of every pair finds.
+TEST_F(OverlapAreas, EveryOverlappingPairAndNoOtherIsFoundAsAreasMove) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<float> where(-300, 300), size(2, 40), scale(0.5f, 2);
+  GameObject& board = app.create_root("Board");
+  board.transform().sx = board.transform().sy = 1.5f;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 120; ++i) {
+    GameObject& o = board.add_child("P" + std::to_string(i));
+    o.add<Area>(i % 3 ? Area::circle(size(random)) : Area::box(size(random), size(random)));
+    if (i % 7 == 0) o.add<Area>(Area::circle(size(random))).offset_x = size(random);
+    o.add<Watcher>(log);
+    objects.push_back(&o);
+  }
+  // An object with two areas may overlap another twice: each pair of areas is its own overlap.
+  std::multiset<std::pair<std::string, std::string>> told;
+  for (int round = 0; round < 12; ++round) {
+    for (GameObject* o : objects) {
+      o->transform().x = where(random);
+      o->transform().y = where(random) / 4;
+      o->transform().sx = o->transform().sy = scale(random);
+    }
+    step();
+    for (const std::string& line : log) {
+      std::istringstream in(line);
+      std::string self, what, other;
+      in >> self >> what >> other;
+      if (what == "start") told.insert({self, other});
+      if (what == "end") {
+        auto it = told.find({self, other});
+        ASSERT_NE(it, told.end()) << "an end without a start: " << line;
+        told.erase(it);
+      }
+    }
+    std::multiset<std::pair<std::string, std::string>> truth;
+    for (GameObject* x : objects)
+      for (GameObject* y : objects)
+        if (x != y)
+          for (const auto& cx : x->components())
+            for (const auto& cy : y->components()) {
+              auto* ax = dynamic_cast<Area*>(cx.get());
+              auto* ay = dynamic_cast<Area*>(cy.get());
+              if (ax && ay && overlaps(bounds_of(*ax), bounds_of(*ay)))
+                truth.insert({x->name(), y->name()});
+            }
+    ASSERT_EQ(told, truth) << "round " << round;
+    ASSERT_GT(truth.size(), 10u);
+  }
 }
 
 TEST_F(OverlapAreas, NoOverlapStepRunsWhileTheGameIsPaused) {

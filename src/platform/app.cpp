@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
+#include "platform/class_wide.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
@@ -15,7 +17,11 @@
 
 namespace pawnrise {
 namespace {
-App* g_current = nullptr;
+// Every App alive, oldest first: they may end in any order.
+std::vector<App*>& live_apps() {
+  static std::vector<App*> apps;
+  return apps;
+}
 
 // A stalled frame (a dragged window, a debugger) must not replay seconds of fixed steps at once.
 constexpr double kLongestFrame = 0.25;
@@ -42,11 +48,14 @@ void walk_shown(GameObject& o, F&& f) {
   for (const auto& c : o.children()) walk_shown(*c, f);
 }
 
-std::vector<Behaviour*> behaviours_of(GameObject& o) {
-  std::vector<Behaviour*> out;
+template <class F>
+void for_behaviours_of(const GameObject& o, F&& f) {
   for (const auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
-  return out;
+    if (c->kind() == Component::Kind::Behaviour) f(static_cast<Behaviour&>(*c));
+}
+
+void append_behaviours(const GameObject& o, std::vector<Behaviour*>& out) {
+  for_behaviours_of(o, [&](Behaviour& b) { out.push_back(&b); });
 }
 }  // namespace
 
@@ -70,12 +79,11 @@ const std::vector<ScreenBuilder>& ScreenRegistry::startups() {
 }
 
 App* App::current() {
-  return g_current;
+  return live_apps().empty() ? nullptr : live_apps().back();
 }
 
 App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
-  previous_ = g_current;
-  g_current = this;
+  live_apps().push_back(this);
   device_ = std::make_unique<Device>(journal_);
   audio_ = std::make_unique<Audio>(journal_);
   resources_ = std::make_unique<Resources>();
@@ -86,7 +94,7 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
   } else {
     PrefStore::Opened opened = PrefStore::open(config_.data_folder / data_files::Prefs);
     if (!opened.store) {
-      g_current = previous_;
+      std::erase(live_apps(), this);
       throw EngineError(opened.error);
     }
     prefs_ = std::move(opened.store);
@@ -108,18 +116,16 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
 
 App::~App() {
   // Hidden callbacks and sequence ends first, while every object still exists.
-  for (auto& root : roots_)
-    walk(*root, [this](GameObject& o) {
-      for (Behaviour* b : behaviours_of(o)) end_behaviour(*b);
-    });
+  for (std::size_t i = 0; i < roots_.size(); ++i) end_subtree(*roots_[i]);
   roots_.clear();
-  if (g_current == this) g_current = previous_;
+  std::erase(live_apps(), this);
+  if (live_apps().empty()) ClassWideValues::reset_all();
 }
 
 // --- lifecycle
 
 void App::set_shown(Behaviour& b, bool shown) {
-  if (b.shown_ == shown) return;
+  if (b.shown_ == shown || (shown && b.ended_)) return;
   b.shown_ = shown;
   if (shown) {
     if (!b.created_) {
@@ -134,6 +140,8 @@ void App::set_shown(Behaviour& b, bool shown) {
 }
 
 void App::end_behaviour(Behaviour& b) {
+  if (b.ended_) return;
+  b.ended_ = true;
   if (b.shown_) {
     b.shown_ = false;
     b.on_hidden();
@@ -143,35 +151,60 @@ void App::end_behaviour(Behaviour& b) {
   if (b.created_) b.on_destroyed();
 }
 
-void App::activate_tree(GameObject& object) {
-  if (!object.active_in_hierarchy()) return;
-  walk_shown(object, [this](GameObject& o) {
-    o.awake_ = true;
-    for (Behaviour* b : behaviours_of(o))
-      if (o.active_in_hierarchy()) set_shown(*b, true);
-  });
+void App::settle_shown(std::size_t from) {
+  const std::size_t to = walk_.size();
+  for (std::size_t i = from; i < to; ++i) {
+    Behaviour& b = *walk_[i];
+    set_shown(b, b.object().active_in_hierarchy());
+  }
+  walk_.resize(from);
 }
 
-void App::visibility_changed(GameObject& object, bool shown) {
+void App::activate_tree(GameObject& object) {
+  if (!object.active_in_hierarchy()) return;
+  const std::size_t from = walk_.size();
+  walk_shown(object, [this](GameObject& o) {
+    o.awake_ = true;
+    append_behaviours(o, walk_);
+  });
+  settle_shown(from);
+}
+
+void App::visibility_changed(GameObject& object, bool /*shown*/) {
   if (building_) return;
   // The object itself, and those below it whose own flag is on, change state with it.
-  auto apply = [this, shown](GameObject& o) {
-    for (Behaviour* b : behaviours_of(o)) set_shown(*b, shown);
-  };
-  apply(object);
-  for (const auto& c : object.children()) walk_shown(*c, apply);
+  const std::size_t from = walk_.size();
+  append_behaviours(object, walk_);
+  for (const auto& c : object.children())
+    walk_shown(*c, [this](GameObject& o) { append_behaviours(o, walk_); });
+  settle_shown(from);
 }
 
 void App::component_added(Component& component) {
-  if (building_) return;
-  auto* b = dynamic_cast<Behaviour*>(&component);
-  if (b && component.object().active_in_hierarchy()) set_shown(*b, true);
+  if (building_ || component.kind() != Component::Kind::Behaviour) return;
+  if (component.object().active_in_hierarchy()) set_shown(static_cast<Behaviour&>(component), true);
+}
+
+void App::end_subtree(GameObject& object) {
+  // The callbacks run here may add objects or components to the subtree; those end as well.
+  for (;;) {
+    const std::size_t from = walk_.size();
+    walk(object, [this](GameObject& o) {
+      for_behaviours_of(o, [this](Behaviour& b) {
+        if (!b.ended_) walk_.push_back(&b);
+      });
+    });
+    if (walk_.size() == from) return;
+    for (std::size_t i = from; i < walk_.size(); ++i) end_behaviour(*walk_[i]);
+    walk_.resize(from);
+  }
 }
 
 // --- the scene
 
 GameObject& App::create_root(std::string name) {
   roots_.push_back(std::make_unique<GameObject>(this, std::move(name)));
+  tree_changed();
   return *roots_.back();
 }
 
@@ -179,29 +212,30 @@ void App::move_root_last(GameObject& root) {
   auto it =
       std::find_if(roots_.begin(), roots_.end(), [&](const auto& r) { return r.get() == &root; });
   if (it != roots_.end()) std::rotate(it, it + 1, roots_.end());
+  tree_changed();
 }
 
 void App::destroy(GameObject& object) {
   if (object.pending_destroy_) return;
   object.pending_destroy_ = true;
   walk(object, [this](GameObject& o) {
-    for (Behaviour* b : behaviours_of(o)) {
-      scheduler_.cancel_owner(b);
-      scheduler_.cancel_invokes_of(b);
-    }
+    for_behaviours_of(o, [this](Behaviour& b) {
+      scheduler_.cancel_owner(&b);
+      scheduler_.cancel_invokes_of(&b);
+    });
   });
   destroy_queue_.push_back(object.handle());
+  tree_changed();
 }
 
 void App::destroy_now(GameObject& object) {
   overlaps_.forget(object);
-  walk(object, [this](GameObject& o) {
-    for (Behaviour* b : behaviours_of(o)) end_behaviour(*b);
-  });
+  end_subtree(object);
   if (GameObject* parent = object.parent()) {
     parent->release_child(&object);  // the unique_ptr goes out of scope here
   } else {
     std::erase_if(roots_, [&](const auto& r) { return r.get() == &object; });
+    tree_changed();
   }
 }
 
@@ -212,10 +246,28 @@ void App::apply_destroys() {
     if (GameObject* o = h.get()) destroy_now(*o);
 }
 
-std::vector<GameObject*> App::roots() const {
-  std::vector<GameObject*> out;
-  for (const auto& r : roots_) out.push_back(r.get());
-  return out;
+void App::refresh_lists() const {
+  if (lists_.version == tree_version_) return;
+  lists_.version = tree_version_;
+  lists_.roots.clear();
+  lists_.behaviours.clear();
+  lists_.areas.clear();
+  for (const auto& r : roots_) {
+    lists_.roots.push_back(r.get());
+    walk(*r, [this](GameObject& o) {
+      for (const auto& c : o.components()) {
+        if (c->kind() == Component::Kind::Behaviour)
+          lists_.behaviours.push_back(static_cast<Behaviour*>(c.get()));
+        else if (c->kind() == Component::Kind::Area)
+          lists_.areas.push_back(static_cast<Area*>(c.get()));
+      }
+    });
+  }
+}
+
+const std::vector<GameObject*>& App::roots() const {
+  refresh_lists();
+  return lists_.roots;
 }
 
 GameObject* App::find(std::string_view name) const {
@@ -254,13 +306,9 @@ std::vector<GameObject*> App::find_all_with_tag(std::string_view tag) const {
   return out;
 }
 
-std::vector<Behaviour*> App::behaviours() const {
-  std::vector<Behaviour*> out;
-  for (const auto& r : roots_)
-    walk(*r, [&](GameObject& o) {
-      for (Behaviour* b : behaviours_of(o)) out.push_back(b);
-    });
-  return out;
+const std::vector<Behaviour*>& App::behaviours() const {
+  refresh_lists();
+  return lists_.behaviours;
 }
 
 // --- screens
@@ -277,6 +325,10 @@ bool App::load_screen(const std::string& name) {
 }
 
 bool App::load_screen_now(const std::string& name) {
+  check(in_frame_ == 0 && !building_,
+        "screen \"" + name +
+            "\" was asked to load at once inside a frame or a screen build, where the objects "
+            "it would destroy are in use; load_screen() changes screens at the frame's end");
   if (!load_screen(name)) return false;
   apply_screen_change();
   return true;
@@ -321,7 +373,8 @@ bool is_tap_target(const GameObject& o) {
   if (o.get<Button>()) return true;
   if (const Image* img = o.get<Image>(); img && img->blocks_taps) return true;
   for (const auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->handles_tap()) return true;
+    if (c->kind() == Component::Kind::Behaviour && static_cast<Behaviour&>(*c).handles_tap())
+      return true;
   return false;
 }
 
@@ -348,11 +401,14 @@ void App::deliver_tap(GameObject& target) {
     if (button->interactable) button->click();
     return;
   }
-  for (Behaviour* b : behaviours_of(target))
-    if (b->handles_tap() && b->enabled()) {
-      b->on_tap();
+  for (const auto& c : target.components()) {
+    if (c->kind() != Component::Kind::Behaviour) continue;
+    auto& b = static_cast<Behaviour&>(*c);
+    if (b.handles_tap() && b.enabled()) {
+      b.on_tap();
       return;
     }
+  }
 }
 
 // --- the frame
@@ -362,16 +418,30 @@ void App::run_fixed_steps() {
   while (clock_.fixed_game + Clock::kFixedStep <= clock_.game + 1e-9) {
     clock_.fixed_game += Clock::kFixedStep;
     clock_.in_fixed_step = true;
-    for (Behaviour* b : behaviours())
+    frame_list_ = behaviours();
+    for (Behaviour* b : frame_list_)
       if (b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
           !b->object().pending_destroy())
         b->fixed_update();
-    overlaps_.step(roots());
+    refresh_lists();
+    if (overlap_version_ != lists_.version) {
+      overlaps_.set_areas(lists_.areas);
+      overlap_version_ = lists_.version;
+    }
+    overlaps_.step();
     clock_.in_fixed_step = false;
   }
 }
 
 void App::frame(double real_seconds) {
+  struct InFrame {
+    int& depth;
+    explicit InFrame(int& d) : depth(d) { ++depth; }
+    ~InFrame() { --depth; }
+    InFrame(const InFrame&) = delete;
+    InFrame& operator=(const InFrame&) = delete;
+  };
+  std::optional<InFrame> in_frame(std::in_place, in_frame_);
   const double dt = std::clamp(real_seconds, 0.0, kLongestFrame);
   ++clock_.frame;
   clock_.delta_real = dt;
@@ -397,19 +467,20 @@ void App::frame(double real_seconds) {
     return b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
            !b->object().pending_destroy();
   };
-  const std::vector<Behaviour*> all = behaviours();
-  for (Behaviour* b : all)
+  frame_list_ = behaviours();
+  for (Behaviour* b : frame_list_)
     if (live(b) && !b->started_) {
       b->started_ = true;
       b->on_start();
     }
-  for (Behaviour* b : all)
+  for (Behaviour* b : frame_list_)
     if (live(b) && b->started_) b->update();
 
   scheduler_.run_due();
   if (on_draw) on_draw();
   scheduler_.run_end_of_frame();
 
+  in_frame.reset();
   apply_destroys();
   apply_screen_change();
   back_this_frame_ = false;

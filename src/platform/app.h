@@ -61,7 +61,7 @@ struct AppConfig {
 
 // One running game: the scene, both clocks, the timed sequences, the overlap step and the
 // device's services. There is one at a time; game code reaches it through its objects or
-// App::current().
+// App::current(). When the last App ends, every class-wide value goes back to its first value.
 class App {
  public:
   explicit App(AppConfig config = {});
@@ -69,6 +69,7 @@ class App {
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
+  // The newest App still alive, or null.
   static App* current();
 
   // --- services
@@ -117,27 +118,33 @@ class App {
   GameObject& create_root(std::string name);
   // Destroyed between frames (its overlaps end then, its sequences at once).
   void destroy(GameObject& object);
-  std::vector<GameObject*> roots() const;
+  // Valid until the tree next changes.
+  const std::vector<GameObject*>& roots() const;
   // Shown objects only, as the game finds them.
   GameObject* find(std::string_view name) const;
   GameObject* find_with_tag(std::string_view tag) const;
   std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
   // Shown or hidden.
   GameObject* find_any(std::string_view name) const;
-  // Every behaviour in hierarchy order, shown or not.
-  std::vector<Behaviour*> behaviours() const;
+  // Every behaviour in hierarchy order, shown or not. Valid until the tree next changes: copy
+  // it to keep it across anything that may add or remove objects or components.
+  const std::vector<Behaviour*>& behaviours() const;
   template <class T>
   T* find_behaviour() const {
     for (Behaviour* b : behaviours())
       if (auto* t = dynamic_cast<T*>(b)) return t;
     return nullptr;
   }
+  // Moves whenever an object or component is added, removed, reordered or retagged; the lists
+  // above are rebuilt only then.
+  std::uint64_t tree_version() const { return tree_version_; }
 
   // --- screens
   // Requests a screen; it is loaded between frames. An unknown name changes nothing, logs one
   // line and returns false.
   bool load_screen(const std::string& name);
-  // Loads a screen at once (between frames only: the start of a session, tests).
+  // Loads a screen at once (between frames only: the start of a session, tests). Refused with
+  // an EngineError while a frame or a screen build runs: the game uses load_screen() there.
   bool load_screen_now(const std::string& name);
   const std::string& current_screen() const { return screen_; }
   const std::string& pending_screen() const { return pending_screen_; }
@@ -146,11 +153,17 @@ class App {
   void visibility_changed(GameObject& object, bool shown);
   void component_added(Component& component);
   void move_root_last(GameObject& root);
+  void tree_changed() { ++tree_version_; }
 
  private:
   void activate_tree(GameObject& object);
   void set_shown(Behaviour& b, bool shown);
   void end_behaviour(Behaviour& b);
+  void end_subtree(GameObject& object);
+  // Brings every object to the shown state of its place in the tree, for the behaviours listed
+  // in walk_[from..]; callbacks may change the tree meanwhile.
+  void settle_shown(std::size_t from);
+  void refresh_lists() const;
   void destroy_now(GameObject& object);
   void apply_destroys();
   void apply_screen_change();
@@ -158,7 +171,6 @@ class App {
   void run_fixed_steps();
 
   AppConfig config_;
-  App* previous_ = nullptr;
   Journal journal_;
   Random random_;
   Clock clock_;
@@ -170,6 +182,22 @@ class App {
   std::unique_ptr<Resources> resources_;
   std::unique_ptr<Analytics> analytics_;
   std::vector<std::unique_ptr<GameObject>> roots_;
+  std::uint64_t tree_version_ = 1;
+  // Lists rebuilt from the tree when tree_version_ has moved since.
+  struct Lists {
+    std::uint64_t version = 0;
+    std::vector<GameObject*> roots;
+    std::vector<Behaviour*> behaviours;
+    std::vector<Area*> areas;
+  };
+  mutable Lists lists_;
+  std::uint64_t overlap_version_ = 0;  // the lists the overlap step last took its areas from
+  // Behaviours whose callbacks are due while the tree is walked, gathered before any of them
+  // runs so a callback that changes the tree cannot pull it from under the walk. Nested walks
+  // stack their lists above the outer one.
+  std::vector<Behaviour*> walk_;
+  std::vector<Behaviour*> frame_list_;  // the frame's behaviours, kept across its callbacks
+  int in_frame_ = 0;
   std::vector<Handle> destroy_queue_;
   struct TapRequest {
     Handle target;  // empty: a canvas point

@@ -17,8 +17,8 @@ bool Behaviour::call_op(std::string_view name, const Value& arg) {
 }
 
 std::uint64_t Behaviour::start_sequence(Task task) {
-  // A hidden object runs no sequences, as on the phone.
-  if (!object().active_in_hierarchy()) return 0;
+  // A hidden object runs no sequences, as on the phone; one being destroyed starts none.
+  if (ended_ || !object().active_in_hierarchy()) return 0;
   return app().scheduler().start(this, std::move(task));
 }
 

@@ -15,6 +15,7 @@ namespace pawnrise {
 // calls `hidden` and ends every timed sequence the behaviour started.
 class Behaviour : public Component {
  public:
+  Behaviour() : Component(Kind::Behaviour) {}
   ~Behaviour() override = default;
 
   virtual void on_created() {}
@@ -61,6 +62,7 @@ class Behaviour : public Component {
   bool created_ = false;
   bool started_ = false;
   bool shown_ = false;
+  bool ended_ = false;  // hidden, sequences ended and destroyed callback run: it is going away
 };
 
 // Base of every controller the game names: `class Pin : public Controller<Pin>`, with

@@ -50,11 +50,17 @@ WorldPlacement GameObject::world() const {
   return w;
 }
 
+void GameObject::set_tag(std::string tag) {
+  tag_ = std::move(tag);
+  app_->tree_changed();
+}
+
 GameObject& GameObject::add_child(std::string name) {
   auto child = std::make_unique<GameObject>(app_, std::move(name));
   child->parent_ = this;
   GameObject& ref = *child;
   children_.push_back(std::move(child));
+  app_->tree_changed();
   return ref;
 }
 
@@ -80,6 +86,7 @@ void GameObject::set_as_last_sibling() {
   auto it = std::find_if(siblings.begin(), siblings.end(),
                          [this](const auto& c) { return c.get() == this; });
   std::rotate(it, it + 1, siblings.end());
+  app_->tree_changed();
 }
 
 int GameObject::sibling_index() const {
@@ -94,6 +101,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
+  app_->tree_changed();
   app_->component_added(*raw);
 }
 
@@ -103,6 +111,7 @@ std::unique_ptr<GameObject> GameObject::release_child(GameObject* child) {
   if (it == children_.end()) return nullptr;
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
+  app_->tree_changed();
   return owned;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,12 +34,21 @@ struct WorldPlacement {
 
 class Component {
  public:
+  // The kinds the engine walks every frame or step, known without a cast.
+  enum class Kind : std::uint8_t { Plain, Behaviour, Area };
+
+  Component() = default;
   virtual ~Component() = default;
   GameObject& object() const { return *object_; }
+  Kind kind() const { return kind_; }
+
+ protected:
+  explicit Component(Kind kind) : kind_(kind) {}
 
  private:
   friend class GameObject;
   GameObject* object_ = nullptr;
+  Kind kind_ = Kind::Plain;
 };
 
 // A weak link to an object: empty once the object is destroyed. Controllers keep these instead
@@ -73,7 +83,7 @@ class GameObject {
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
   const std::string& tag() const { return tag_; }
-  void set_tag(std::string tag) { tag_ = std::move(tag); }
+  void set_tag(std::string tag);
   Handle handle() const { return Handle(self_); }
 
   // Shown or hidden. Hiding ends the timed sequences of every behaviour that stops being shown.

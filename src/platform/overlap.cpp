@@ -37,95 +37,115 @@ bool overlaps(const AreaBounds& a, const AreaBounds& b) {
 }
 
 namespace {
-void collect(GameObject& o, std::vector<Area*>& out) {
-  if (!o.active_self() || o.pending_destroy()) return;
-  for (const auto& c : o.components())
-    if (auto* a = dynamic_cast<Area*>(c.get()); a && a->enabled) out.push_back(a);
-  for (const auto& child : o.children()) collect(*child, out);
+// Shown and not going away: every object up to the root is shown and none is being destroyed.
+bool takes_part(const GameObject& o) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (!p->active_self() || p->pending_destroy()) return false;
+  return true;
 }
 
 template <class F>
-void for_behaviours(GameObject* o, F f) {
-  if (!o) return;
-  // Callbacks may add components; walk a copy.
-  std::vector<Behaviour*> bs;
-  for (const auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) bs.push_back(b);
-  for (auto* b : bs) f(*b);
+void for_behaviours(GameObject& o, F f) {
+  // Callbacks may add components; those added now hear from the next step on.
+  const std::size_t n = o.components().size();
+  for (std::size_t i = 0; i < n; ++i) {
+    Component* c = o.components()[i].get();
+    if (c->kind() == Component::Kind::Behaviour) f(static_cast<Behaviour&>(*c));
+  }
 }
 }  // namespace
 
+void OverlapSystem::sort_pairs(std::vector<Pair>& pairs) {
+  std::sort(pairs.begin(), pairs.end(),
+            [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
+}
+
+void OverlapSystem::set_areas(const std::vector<Area*>& areas) {
+  areas_ = areas;
+  for (std::size_t i = 0; i < areas_.size(); ++i) areas_[i]->rank_ = static_cast<std::uint32_t>(i);
+  // Ranks moved with the tree: pairs going on keep their areas, in the new order.
+  for (Pair& p : current_) p = ordered(p.a, p.b);
+  sort_pairs(current_);
+}
+
 void OverlapSystem::send_enter(const Pair& p) {
-  for_behaviours(p.ha.get(), [&](Behaviour& b) {
-    if (p.hb) b.on_overlap_enter(*p.hb);
-  });
-  for_behaviours(p.hb.get(), [&](Behaviour& b) {
-    if (p.ha) b.on_overlap_enter(*p.ha);
-  });
+  GameObject& a = p.a->object();
+  GameObject& b = p.b->object();
+  for_behaviours(a, [&](Behaviour& x) { x.on_overlap_enter(b); });
+  for_behaviours(b, [&](Behaviour& x) { x.on_overlap_enter(a); });
 }
 void OverlapSystem::send_stay(const Pair& p) {
-  for_behaviours(p.ha.get(), [&](Behaviour& b) {
-    if (p.hb) b.on_overlap_stay(*p.hb);
-  });
-  for_behaviours(p.hb.get(), [&](Behaviour& b) {
-    if (p.ha) b.on_overlap_stay(*p.ha);
-  });
+  GameObject& a = p.a->object();
+  GameObject& b = p.b->object();
+  for_behaviours(a, [&](Behaviour& x) { x.on_overlap_stay(b); });
+  for_behaviours(b, [&](Behaviour& x) { x.on_overlap_stay(a); });
 }
 void OverlapSystem::send_exit(const Pair& p) {
-  for_behaviours(p.ha.get(), [&](Behaviour& b) {
-    if (p.hb) b.on_overlap_exit(*p.hb);
-  });
-  for_behaviours(p.hb.get(), [&](Behaviour& b) {
-    if (p.ha) b.on_overlap_exit(*p.ha);
-  });
+  GameObject& a = p.a->object();
+  GameObject& b = p.b->object();
+  for_behaviours(a, [&](Behaviour& x) { x.on_overlap_exit(b); });
+  for_behaviours(b, [&](Behaviour& x) { x.on_overlap_exit(a); });
 }
 
-void OverlapSystem::step(const std::vector<GameObject*>& roots) {
-  std::vector<Area*> areas;
-  for (GameObject* r : roots) collect(*r, areas);
-  std::sort(areas.begin(), areas.end());
-  std::vector<AreaBounds> bounds;
-  bounds.reserve(areas.size());
-  for (Area* a : areas) bounds.push_back(bounds_of(*a));
-
-  std::set<Pair> now;
-  for (std::size_t i = 0; i < areas.size(); ++i)
-    for (std::size_t j = i + 1; j < areas.size(); ++j) {
-      if (&areas[i]->object() == &areas[j]->object()) continue;
-      if (overlaps(bounds[i], bounds[j]))
-        now.insert(
-            Pair{areas[i], areas[j], areas[i]->object().handle(), areas[j]->object().handle()});
+void OverlapSystem::step() {
+  live_.clear();
+  for (Area* a : areas_) {
+    if (!a->enabled || !takes_part(a->object())) continue;
+    const AreaBounds b = bounds_of(*a);
+    const float half = b.shape == Area::Shape::Circle ? b.r : b.hw;
+    live_.push_back({a, b, b.x - half, b.x + half});
+  }
+  // A sweep along x: only areas whose spans on x meet are tested.
+  std::sort(live_.begin(), live_.end(), [](const Live& x, const Live& y) {
+    return x.min_x < y.min_x || (x.min_x == y.min_x && x.area->rank_ < y.area->rank_);
+  });
+  now_.clear();
+  for (std::size_t i = 0; i < live_.size(); ++i)
+    for (std::size_t j = i + 1; j < live_.size() && live_[j].min_x <= live_[i].max_x; ++j) {
+      if (&live_[i].area->object() == &live_[j].area->object()) continue;
+      if (overlaps(live_[i].bounds, live_[j].bounds))
+        now_.push_back(ordered(live_[i].area, live_[j].area));
     }
+  sort_pairs(now_);
 
-  std::vector<Pair> ended, started, going_on;
-  for (const Pair& p : current_)
-    if (!now.count(p)) ended.push_back(p);
-  for (const Pair& p : now) (current_.count(p) ? going_on : started).push_back(p);
-  current_ = std::move(now);
+  ended_.clear();
+  started_.clear();
+  going_on_.clear();
+  std::size_t i = 0, j = 0;
+  while (i < current_.size() || j < now_.size()) {
+    if (j == now_.size() || (i < current_.size() && current_[i].key() < now_[j].key())) {
+      ended_.push_back(current_[i++]);
+    } else if (i == current_.size() || now_[j].key() < current_[i].key()) {
+      started_.push_back(now_[j++]);
+    } else {
+      going_on_.push_back(now_[j++]);
+      ++i;
+    }
+  }
+  current_.swap(now_);
 
   // Ends first, so an object leaving one square and entering the next sees them in that order.
-  for (const Pair& p : ended) send_exit(p);
-  for (const Pair& p : started) send_enter(p);
-  for (const Pair& p : started) send_stay(p);
-  for (const Pair& p : going_on) send_stay(p);
+  for (const Pair& p : ended_) send_exit(p);
+  for (const Pair& p : started_) send_enter(p);
+  for (const Pair& p : started_) send_stay(p);
+  for (const Pair& p : going_on_) send_stay(p);
 }
 
 void OverlapSystem::forget(GameObject& subtree) {
-  auto inside = [&subtree](const Handle& h) {
-    for (GameObject* o = h.get(); o; o = o->parent())
-      if (o == &subtree) return true;
+  auto inside = [&subtree](const GameObject& o) {
+    for (const GameObject* p = &o; p; p = p->parent())
+      if (p == &subtree) return true;
     return false;
   };
   std::vector<Pair> ended;
-  for (auto it = current_.begin(); it != current_.end();) {
-    if (inside(it->ha) || inside(it->hb)) {
-      ended.push_back(*it);
-      it = current_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  std::erase_if(current_, [&](const Pair& p) {
+    if (!inside(p.a->object()) && !inside(p.b->object())) return false;
+    ended.push_back(p);
+    return true;
+  });
   for (const Pair& p : ended) send_exit(p);
+  // The areas of the subtree go with it; the next set_areas() no longer lists them.
+  std::erase_if(areas_, [&](const Area* a) { return inside(a->object()); });
 }
 
 }  // namespace pawnrise

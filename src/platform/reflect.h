@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/class_wide.h"
 #include "platform/game_object.h"
 #include "platform/value.h"
 
@@ -153,6 +154,12 @@ class Describer {
   Describer& shared(std::string name, T* global) {
     info_.fields.push_back(reflect_detail::describe_storage<T>(
         std::move(name), [global](Behaviour&) -> T& { return *global; }));
+    return *this;
+  }
+  template <class T>
+  Describer& shared(std::string name, ClassWide<T>* global) {
+    info_.fields.push_back(reflect_detail::describe_storage<T>(
+        std::move(name), [global](Behaviour&) -> T& { return global->get(); }));
     return *this;
   }
 

@@ -32,7 +32,7 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
       ProfileLoseGames;
   ObjRef Panel_1to6;
   // The match is paused: the move timer stands still.
-  static inline bool pauseBool = false;
+  static inline ClassWide<bool> pauseBool{false};
 
   void on_start() override;
   void on_shown() override;

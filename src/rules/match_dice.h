@@ -44,11 +44,11 @@ class MatchDice : public Controller<Self> {
   using PinClass = typename Mode::PinClass;
 
   // --- class-wide values, one set per mode
-  static inline bool Diceclick = false;
-  static inline int DiceCurrentValue = 0;
-  static inline int specificNumber = 0;
-  static inline float RemainingTime = kMoveTime;
-  static inline bool GameWin = false;
+  static inline ClassWide<bool> Diceclick{false};
+  static inline ClassWide<int> DiceCurrentValue{0};
+  static inline ClassWide<int> specificNumber{0};
+  static inline ClassWide<float> RemainingTime{kMoveTime};
+  static inline ClassWide<bool> GameWin{false};
 
   // --- fields; each mode describes those of the colours it seats
   ObjRef BluePin_1, BluePin_2, BluePin_3, BluePin_4;

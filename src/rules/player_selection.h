@@ -14,10 +14,10 @@ class PlayerSelection : public Controller<PlayerSelection> {
   static constexpr const char* kClassName = "PlayerSelection";
   static void describe(Describer<PlayerSelection>& d);
 
-  static inline bool BluePlayerEnable = false;
-  static inline bool RedPlayerEnable = false;
-  static inline bool GreenPlayerEnable = false;
-  static inline bool YellowPlayerEnable = false;
+  static inline ClassWide<bool> BluePlayerEnable{false};
+  static inline ClassWide<bool> RedPlayerEnable{false};
+  static inline ClassWide<bool> GreenPlayerEnable{false};
+  static inline ClassWide<bool> YellowPlayerEnable{false};
 
   // The panel's first start on a visit to the menu forgets the last choice.
   void on_start() override;

@@ -35,8 +35,8 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   // The one-bit alternations of the "buttons" and "dialogues" placements: a call with the flag
   // set shows an interstitial and clears it, a call with it clear only sets it. A caller that
   // must show one sets the flag just before calling. Cleared when an App starts.
-  static inline bool interstitial_button = false;
-  static inline bool interstitial_Gameplay = false;
+  static inline ClassWide<bool> interstitial_button{false};
+  static inline ClassWide<bool> interstitial_Gameplay{false};
 
   // Seconds of real time: the close button of an interstitial appears, the interstitial closes
   // by itself, a rewarded video ends with its reward.

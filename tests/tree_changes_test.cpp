@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "platform/behaviour.h"
+#include "platform/class_wide.h"
+#include "platform/error.h"
+
+namespace pawnrise {
+namespace {
+
+// Records every callback it gets, and runs `grow` when shown or destroyed, as a panel that builds
+// its rows when it opens (a tournament bracket) or leaves something behind when it goes would.
+class Recorder : public Behaviour {
+ public:
+  Recorder(std::vector<std::string>& log, std::function<void(GameObject&)> on_show = {},
+           std::function<void(GameObject&)> on_destroy = {})
+      : log_(log), on_show_(std::move(on_show)), on_destroy_(std::move(on_destroy)) {}
+  void on_shown() override {
+    log_.push_back(object().name() + " shown");
+    if (on_show_) on_show_(object());
+  }
+  void on_hidden() override { log_.push_back(object().name() + " hidden"); }
+  void on_destroyed() override {
+    log_.push_back(object().name() + " destroyed");
+    if (on_destroy_) on_destroy_(object());
+  }
+
+ private:
+  std::vector<std::string>& log_;
+  std::function<void(GameObject&)> on_show_, on_destroy_;
+};
+
+int count(const std::vector<std::string>& log, const std::string& line) {
+  return static_cast<int>(std::count(log.begin(), log.end(), line));
+}
+
+// Enough rows that a list of children must grow while it is being walked.
+void add_rows(GameObject& o, std::vector<std::string>& log, const std::string& prefix) {
+  if (o.find_child(prefix + "0")) return;
+  for (int i = 0; i < 40; ++i) o.add_child(prefix + std::to_string(i)).add<Recorder>(log);
+}
+
+// A bracket panel that, once shown, fills itself with rows and puts its caption rows beside it.
+void add_bracket(GameObject& parent, std::vector<std::string>& log, const std::string& name) {
+  GameObject& panel = parent.add_child(name);
+  panel.add_child("Title").add<Recorder>(log);
+  panel.add<Recorder>(log, [&log, name](GameObject& o) {
+    add_rows(o, log, "Row");
+    add_rows(*o.parent(), log, name + "Caption");
+  });
+}
+
+TEST(TreeChanges, ObjectsAddedWhileTheTreeIsWalkedAreShownOnceAndEndWithTheirParent) {
+  struct Case {
+    const char* how;
+    void (*show)(GameObject& holder, GameObject& panel);  // both are hidden when it starts
+  };
+  const Case cases[] = {
+      {"the panel shown",
+       [](GameObject& holder, GameObject& panel) {
+         panel.set_active(false);
+         holder.set_active(true);
+         panel.set_active(true);
+       }},
+      {"its parent shown", [](GameObject& holder, GameObject&) { holder.set_active(true); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    std::vector<std::string> log;
+    App app;
+    GameObject& canvas = app.create_root("Canvas").add_child("Holder");
+    canvas.set_active(false);
+    add_bracket(canvas, log, "Bracket");
+    canvas.add_child("Footer").add<Recorder>(log);
+    c.show(canvas, *canvas.find_child("Bracket"));
+    for (const char* line : {"Bracket shown", "Title shown", "Row0 shown", "Row39 shown",
+                             "BracketCaption0 shown", "BracketCaption39 shown", "Footer shown"})
+      EXPECT_EQ(count(log, line), 1) << line;
+    app.destroy(canvas);
+    app.frame(0.016);
+    EXPECT_EQ(count(log, "Row39 destroyed"), 1);
+    EXPECT_EQ(count(log, "BracketCaption39 destroyed"), 1);
+  }
+}
+
+TEST(TreeChanges, AScreenWhoseObjectsGrowWhenFirstShownBuildsWhole) {
+  std::vector<std::string> log;
+  ScreenRegistry::add("GrowingScreen", [&log](App& app) {
+    GameObject& root = app.create_root("Canvas");
+    for (int i = 0; i < 3; ++i) add_bracket(root, log, "Panel" + std::to_string(i));
+  });
+  App app;
+  ASSERT_TRUE(app.load_screen_now("GrowingScreen"));
+  EXPECT_EQ(count(log, "Row39 shown"), 3);
+  EXPECT_EQ(count(log, "Panel2Caption39 shown"), 1);
+  EXPECT_EQ(app.find("Panel2")->child_count(), 41);
+}
+
+TEST(TreeChanges, ObjectsLeftBehindByADestroyedOneEndWithItAndHoldNoSequence) {
+  std::vector<std::string> log;
+  App app;
+  GameObject& panel = app.create_root("Panel");
+  for (int i = 0; i < 3; ++i)
+    panel.add_child("Card" + std::to_string(i)).add<Recorder>(log, nullptr, [&log](GameObject& o) {
+      add_rows(*o.parent(), log, o.name() + "Row");
+    });
+  app.destroy(panel);
+  app.frame(0.016);
+  EXPECT_EQ(count(log, "Card2 destroyed"), 1);
+  EXPECT_EQ(count(log, "Card0Row0 destroyed"), 1);
+  EXPECT_EQ(count(log, "Card2Row39 destroyed"), 1);
+  EXPECT_EQ(app.scheduler().running(), 0u);
+  EXPECT_EQ(app.find_any("Card0Row0"), nullptr);
+}
+
+class LoadsAtOnce : public Behaviour {
+ public:
+  void update() override {
+    try {
+      app().load_screen_now("GrowingScreen2");
+    } catch (const EngineError& e) {
+      refused = e.what();
+    }
+  }
+  std::string refused;
+};
+
+TEST(TreeChanges, LoadingAScreenAtOnceInsideAFrameIsRefusedAndLoadingItBetweenFramesWorks) {
+  ScreenRegistry::add("GrowingScreen2", [](App& app) { app.create_root("Other"); });
+  App app;
+  LoadsAtOnce& b = app.create_root("Loader").add<LoadsAtOnce>();
+  app.frame(0.016);
+  EXPECT_NE(b.refused.find("inside a frame"), std::string::npos) << b.refused;
+  EXPECT_NE(app.find("Loader"), nullptr);
+  EXPECT_TRUE(app.load_screen_now("GrowingScreen2"));
+  EXPECT_NE(app.find("Other"), nullptr);
+}
+
+TEST(TreeChanges, TheCachedListsFollowEveryChangeOfTheTree) {
+  std::vector<std::string> log;
+  App app;
+  GameObject& a = app.create_root("A");
+  a.add<Recorder>(log);
+  GameObject& b = app.create_root("B");
+  Recorder& rb = b.add<Recorder>(log);
+  GameObject& c = a.add_child("C");
+  c.add<Recorder>(log);
+  auto names = [&app] {
+    std::string s;
+    for (Behaviour* x : app.behaviours())
+      if (dynamic_cast<Recorder*>(x)) s += x->object().name();
+    for (GameObject* r : app.roots())
+      if (!r->persistent()) s += "/" + r->name();
+    return s;
+  };
+  EXPECT_EQ(names(), "ACB/A/B");
+  a.set_as_last_sibling();
+  EXPECT_EQ(names(), "BAC/B/A");
+  c.set_tag("Blinker");
+  EXPECT_EQ(app.find_with_tag("Blinker"), &c);
+  app.destroy(c);
+  app.frame(0.016);
+  EXPECT_EQ(names(), "BA/B/A");
+  EXPECT_EQ(app.find_with_tag("Blinker"), nullptr);
+  EXPECT_EQ(&rb, app.find_behaviour<Recorder>());
+}
+
+struct Flags {
+  static inline ClassWide<bool> Won{false};
+  static inline ClassWide<float> Remaining{15.0f};
+};
+
+TEST(TreeChanges, TheCurrentGameIsNeverOneThatEndedAndClassWideValuesEndWithTheLastGame) {
+  auto first = std::make_unique<App>();
+  auto second = std::make_unique<App>();
+  EXPECT_EQ(App::current(), second.get());
+  Flags::Won = true;
+  Flags::Remaining -= 5;
+  first.reset();  // the older one ends first
+  EXPECT_EQ(App::current(), second.get());
+  EXPECT_TRUE(Flags::Won) << "a game still running keeps its values";
+  second.reset();
+  EXPECT_EQ(App::current(), nullptr);
+  EXPECT_FALSE(Flags::Won);
+  EXPECT_EQ(Flags::Remaining, 15.0f);
+  App third;
+  EXPECT_EQ(App::current(), &third);
+}
+
+}  // namespace
+}  // namespace pawnrise
