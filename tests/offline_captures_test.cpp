@@ -100,20 +100,31 @@ TEST_F(Captures, ABlockOfTwoIsNotCapturedAndMakesRoomForTheFoe) {
   EXPECT_EQ(app.prefs().get_int(keys::IsBlueKiller_Offline), 0);
 }
 
-TEST_F(Captures, ColoursSharingAStopSquareTakeTheirCorners) {
-  start(4, "Master");
-  // Red's entry square carries a stop-square counter; a Blue pin ends its walk there.
-  place(Colour::Red, 1, 0);
-  blue_walks(10, 3);
-  wait(0.1);
-  const board::Point square = board::waypoint(Colour::Red, 0);
-  const Transform& red = pin(Colour::Red, 1).object().transform();
-  const Transform& blue = pin(Colour::Blue, 1).object().transform();
-  EXPECT_FLOAT_EQ(red.sx, rules::kSharedScale);
-  EXPECT_FLOAT_EQ(red.x, square.x + rules::kShareShift);
-  EXPECT_FLOAT_EQ(red.y, square.y - rules::kShareShift);
-  EXPECT_FLOAT_EQ(blue.x, square.x + rules::kShareShift);
-  EXPECT_FLOAT_EQ(blue.y, square.y + rules::kShareShift);
+TEST_F(Captures, ColoursSharingASafeSquareTakeTheirCorners) {
+  // Every safe square, entry square or not, may hold two colours; drawn at full size on one spot
+  // one of them would hide the other.
+  struct Case {
+    const char* story;
+    int blue_to;  // on Blue's path, where Red's pin 1 stands
+  };
+  for (const Case& c : std::vector<Case>{{"Red's entry square", 13},
+                                         {"eight squares after Red's entry", 21},
+                                         {"eight squares after Green's entry", 34}}) {
+    start(4, "Master");
+    place(Colour::Red, 1, red_index_on(c.blue_to));
+    blue_walks(c.blue_to - 3, 3);
+    wait(0.1);
+    const board::Point square = board::waypoint(Colour::Blue, c.blue_to);
+    const Transform& red = pin(Colour::Red, 1).object().transform();
+    const Transform& blue = pin(Colour::Blue, 1).object().transform();
+    EXPECT_FALSE(pin(Colour::Red, 1).PinAtHome) << c.story;
+    EXPECT_FLOAT_EQ(red.sx, rules::kSharedScale) << c.story;
+    EXPECT_FLOAT_EQ(blue.sx, rules::kSharedScale) << c.story;
+    EXPECT_FLOAT_EQ(red.x, square.x + rules::kShareShift) << c.story;
+    EXPECT_FLOAT_EQ(red.y, square.y - rules::kShareShift) << c.story;
+    EXPECT_FLOAT_EQ(blue.x, square.x + rules::kShareShift) << c.story;
+    EXPECT_FLOAT_EQ(blue.y, square.y + rules::kShareShift) << c.story;
+  }
 }
 
 TEST_F(Captures, StackBadgesFollowHowManyOfAColourShareASquare) {

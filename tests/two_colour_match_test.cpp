@@ -127,6 +127,26 @@ TYPED_TEST(TwoColour, TheHomeColumnOpensOnlyAfterTheColoursFirstCaptureUnderItsO
   EXPECT_TRUE(this->pin(Colour::Blue, 1).highlighted());
 }
 
+TYPED_TEST(TwoColour, TwoColoursOnASafeSquareAreDrawnApartSideBySide) {
+  // Blue's 34 is Green's 8: safe, and no colour's entry square.
+  this->start();
+  this->place(Colour::Green, 1, 8);
+  this->place(Colour::Blue, 1, 31);
+  this->roll(3);
+  ASSERT_TRUE(this->pin(Colour::Blue, 1).highlighted());
+  this->tap(this->pin(Colour::Blue, 1).object());
+  this->wait(0.5);
+  const rules::board::Point square = rules::board::waypoint(Colour::Blue, 34);
+  const Transform& blue = this->pin(Colour::Blue, 1).object().transform();
+  const Transform& green = this->pin(Colour::Green, 1).object().transform();
+  EXPECT_FALSE(this->pin(Colour::Green, 1).PinAtHome) << "a safe square";
+  EXPECT_FLOAT_EQ(blue.sx, rules::kSharedScale);
+  EXPECT_FLOAT_EQ(green.sx, rules::kSharedScale);
+  EXPECT_FLOAT_EQ(blue.x, square.x + rules::kShareShift);
+  EXPECT_FLOAT_EQ(green.x, square.x - rules::kShareShift);
+  EXPECT_FLOAT_EQ(blue.y, green.y);
+}
+
 TYPED_TEST(TwoColour, AFinishShowsTheExtraTurnPictureAndTheEndOfAWalkRestartsTheTimer) {
   this->start();
   this->prefs().set_int(keys::killer("Blue", Terms<TypeParam>::suffix), 1);

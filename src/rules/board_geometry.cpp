@@ -151,12 +151,11 @@ bool is_safe_square(int loop_position) {
   return loop_position >= 0 && loop_position < kLoopSquares && is_safe_index(loop_position);
 }
 
-// Entry squares are where pins of different colours most often stand together (a pin entering
-// beside a foe), so they lay the colours out in corners; the other four safe squares only redraw
-// a single-colour square normally.
+// Pins of different colours may rest together on every safe square, and two of them drawn at
+// full size on one spot would hide each other: every safe square lays the colours out in
+// corners. No square needs the counter that only redraws a single-colour square.
 Counter counter_on(int loop_position) {
-  if (!is_safe_square(loop_position)) return Counter::None;
-  return entry_of(loop_position) ? Counter::Stop : Counter::Safe;
+  return is_safe_square(loop_position) ? Counter::Stop : Counter::None;
 }
 
 const std::vector<Square>& squares() {
