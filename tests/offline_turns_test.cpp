@@ -112,6 +112,59 @@ TEST_F(Turns, WithNoLegalMoveAPendingExtraTurnRollsAgainElseTheTurnPasses) {
   EXPECT_NEAR(ring_fill(), 1.0f, 0.01f);
 }
 
+TEST_F(Turns, AFinishTappedAtOnceWithTheSixOfSixThreeKeepsTheExtraRoll) {
+  // Nothing can use the 3 afterwards: the pins left stand too near the finish.
+  struct Case {
+    const char* story;
+    double tap_after;  // seconds after the offer of the six
+  };
+  for (const Case& c : std::vector<Case>{{"tapped at once", 0}, {"tapped after a while", 0.5}}) {
+    start(4);
+    place(Colour::Blue, 1, 50);
+    place(Colour::Blue, 2, 55);
+    place(Colour::Blue, 3, 54);
+    place(Colour::Blue, 4, 55);
+    frames(2);
+    roll(6);
+    roll(3);
+    ASSERT_TRUE(highlighted(Colour::Blue, 1)) << c.story;
+    wait(c.tap_after);
+    tap(pin(Colour::Blue, 1).object());
+    wait(3);
+    EXPECT_EQ(pin(Colour::Blue, 1).PinCurrentValue, rules::kFinishIndex) << c.story;
+    EXPECT_EQ(dice().CurrentColor, "Blue") << c.story;
+    EXPECT_TRUE(Dice2D_Rotation::Diceclick) << c.story << ": the extra roll waits for Blue";
+    EXPECT_FALSE(dice().ExtraTurn) << c.story;
+    EXPECT_EQ(record(), "000") << c.story;
+    roll(4);
+    EXPECT_EQ(record(), "400") << c.story << ": the extra roll lands in Blue's record";
+  }
+}
+
+TEST_F(Turns, ADieRolledAtOnceAfterAFinishIsNotReleasedAgainByTheExtraTurn) {
+  // A pin that finishes with the record empty releases the die at once and the extra turn
+  // comes 0.25 s later; a roll made between them must stay the only roll of the turn.
+  start(4);
+  place(Colour::Blue, 1, 53);
+  place(Colour::Blue, 2, 10);
+  frames(2);
+  roll(3);
+  tap(pin(Colour::Blue, 1).object());
+  wait(0.3 + rules::kFinishPause + kFrame);
+  ASSERT_TRUE(Dice2D_Rotation::Diceclick);
+  dice().SpecificNumberShow(2);
+  tap(die());
+  wait(rules::kTurnChangeWait + kFrame);
+  EXPECT_FALSE(Dice2D_Rotation::Diceclick) << "the die still spins";
+  wait(rules::kSpinTime);
+  EXPECT_EQ(record(), "200");
+  EXPECT_TRUE(highlighted(Colour::Blue, 2));
+  EXPECT_FALSE(Dice2D_Rotation::Diceclick) << "a value is on offer";
+  tap(die());
+  wait(rules::kSpinTime + kFrame);
+  EXPECT_EQ(record(), "200") << "no second roll";
+}
+
 TEST_F(Turns, ThePausedTimerStandsStill) {
   start(4);
   wait(5);

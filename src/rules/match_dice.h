@@ -251,7 +251,7 @@ class MatchDice : public Controller<Self> {
     if (std::optional<Colour> c = colour_from_text(CurrentColor))
       for (int i = 0; i < kPinsPerColour; ++i)
         if (PinClass* p = pin(*c, i); p && p->CheckPinisMoveable()) ++countertotalvalueBlinker;
-    this->start_sequence(Delay_Is_ExtraTurn());
+    this->start_sequence(Delay_Is_ExtraTurn(++offers_));
   }
 
   void BlinkerOffAllPins() {
@@ -261,9 +261,12 @@ class MatchDice : public Controller<Self> {
           if (GameObject* h = o->child(kHighlightChild)) h->set_active(false);
   }
 
-  // The no-move check, one second after every offer.
-  Task Delay_Is_ExtraTurn() {
+  // The no-move check, one second after every offer. It answers for its own offer only: a pin
+  // tapped at once may finish and hand back before the second is up, and the count it would
+  // read then is the next offer's, whose own check comes later.
+  Task Delay_Is_ExtraTurn(int offer) {
     co_await wait_real(kNoMoveCheck);
+    if (offer != offers_) co_return;
     if (countertotalvalueBlinker != 0) co_return;
     if (!ExtraTurn) {
       start_turn_change(static_cast<float>(kTurnChangeWait));
@@ -481,6 +484,7 @@ class MatchDice : public Controller<Self> {
 
  private:
   bool spinning_ = false;
+  int offers_ = 0;  // offers made so far; tells a no-move check whether its offer is the latest
   using PinField = ObjRef MatchDice::*;
   // A colour's arrow, ring look and lock among the fields.
   struct ColourFields {
