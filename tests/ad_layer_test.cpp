@@ -135,8 +135,15 @@ TEST_F(AdLayer, EachBannerKindReplacesOnlyItsOwnKind) {
 TEST_F(AdLayer, ARewardedVideoReportsAfterFiveRealSecondsEvenWithTheGamePaused) {
   GameObject& shop = app.create_root("Shop");
   Lines heard;
-  ads.set_reward_listener(shop,
-                          {[&] { heard.push_back("earned"); }, [&] { heard.push_back("closed"); }});
+  // As the game's handler does: each report asks for the next video.
+  ads.set_reward_listener(shop, {[&] {
+                                   heard.push_back("earned");
+                                   ads.request_rewarded();
+                                 },
+                                 [&] {
+                                   heard.push_back("closed");
+                                   ads.request_rewarded();
+                                 }});
   app.set_time_scale(0);
   for (int video = 1; video <= 2; ++video) {
     SCOPED_TRACE(video);
@@ -152,16 +159,31 @@ TEST_F(AdLayer, ARewardedVideoReportsAfterFiveRealSecondsEvenWithTheGamePaused) 
   }
   EXPECT_EQ(heard, (Lines{"earned", "closed", "earned", "closed"}));
   EXPECT_EQ(events("A_Show_Rewarded_Ad"), 2);
-  EXPECT_EQ(events("A_Request_And_LoadRewarded_Ad"), 3);
+  EXPECT_EQ(events("A_Request_And_LoadRewarded_Ad"), 5);
   EXPECT_EQ(ads_log(), (Lines{"ad rewarded", "ad reward earned", "ad reward closed", "ad rewarded",
                               "ad reward earned", "ad reward closed"}));
 
-  // The listener's screen is gone: the video still plays, nobody is called.
+  // Closed before its end: no reward, only the close, and the next video loads.
+  ads.ShowRewardedAd();
+  ads.CloseRewarded();  // its close button is not up yet
+  EXPECT_TRUE(ads.rewarded_showing());
+  app.run_for(AdsManager2022::kCloseButtonAfter + 0.1);
+  ads.call_op("CloseRewarded");
+  EXPECT_FALSE(ads.rewarded_showing());
+  EXPECT_TRUE(ads.rewarded_loaded());
+  app.run_for(AdsManager2022::kRewardedLasts);
+  EXPECT_EQ(heard.size(), 5u);
+  EXPECT_EQ(heard.back(), "closed");
+  EXPECT_EQ(ads_log(), (Lines{"ad rewarded", "ad reward closed"}));
+
+  // The listener's screen is gone: the video still plays, nobody is called, and the layer loads
+  // the next video itself.
   app.destroy(shop);
   ads.ShowRewardedAd();
   app.run_for(5.1);
-  EXPECT_EQ(heard.size(), 4u);
+  EXPECT_EQ(heard.size(), 5u);
   EXPECT_EQ(app.journal().count("ads", "earned"), 3);
+  EXPECT_TRUE(ads.rewarded_loaded());
 }
 
 // The Back key on a screen laid out from a list of buttons: tag, shown, interactable.

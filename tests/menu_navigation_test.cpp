@@ -133,8 +133,8 @@ TEST(MenuNavigation, TheSecondModeButtonWaitsOnlyWhileAPendingTournamentOpenedTh
 TEST(MenuNavigation, ButtonsOfLaterFeaturesSayComingSoon) {
   MenuGame g = menu_after("nothing", 1);
   g.tap("Play_Btn");
-  for (const char* b : {"Shop_Btn", "DailyReward_Btn", "RateUs_Btn", "Share_Btn"}) g.tap(b);
-  EXPECT_EQ(g.count("toasts", "Coming soon"), 4);
+  for (const char* b : {"RateUs_Btn", "Share_Btn"}) g.tap(b);
+  EXPECT_EQ(g.count("toasts", "Coming soon"), 2);
   EXPECT_EQ(g.app->device().current_toast()->length, ToastLength::Long);
 }
 

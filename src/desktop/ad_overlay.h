@@ -34,7 +34,7 @@ struct AdLayout {
   bool full_screen = false;  // an interstitial or a rewarded video covers everything
   bool rewarded = false;
   CanvasRect card;                  // the full-screen card
-  std::optional<CanvasRect> close;  // the interstitial's close button, once it shows
+  std::optional<CanvasRect> close;  // the full-screen ad's close button, once it shows
   float progress = 0;               // the rewarded video's run, 0 to 1
   std::string placement;
 };
@@ -55,7 +55,7 @@ inline AdLayout ad_layout(const AdsManager2022& ads) {
   l.rewarded = ads.rewarded_showing();
   l.placement = ads.interstitial_placement();
   l.card = {0, 0, 920, 1400};
-  if (ads.interstitial_showing() && ads.interstitial_close_shown())
+  if ((ads.interstitial_showing() && ads.interstitial_close_shown()) || ads.rewarded_close_shown())
     l.close = CanvasRect{l.card.cx + l.card.w / 2 - 70, l.card.cy + l.card.h / 2 - 70, 110, 110};
   if (l.rewarded)
     l.progress =
@@ -64,14 +64,19 @@ inline AdLayout ad_layout(const AdsManager2022& ads) {
 }
 
 // A finger at a canvas point, asked of the ad layer before the game: the close button closes
-// the interstitial; a full-screen ad or a banner under the finger keeps the tap, as an ad view
-// over the game does on a phone. True when the ad layer took the tap.
+// the full-screen ad (a rewarded video closed before its end pays nothing); a full-screen ad or a
+// banner under the finger keeps the tap, as an ad view over the game does on a phone. True when the
+// ad layer took the tap.
 inline bool ad_takes_tap(App&, float x, float y) {
   AdsManager2022* ads = AdsManager2022::instance();
   if (!ads) return false;
   AdLayout l = ad_layout(*ads);
   if (l.close && l.close->contains(x, y)) {
-    ads->CloseInterstitial();
+    if (l.rewarded) {
+      ads->CloseRewarded();
+    } else {
+      ads->CloseInterstitial();
+    }
     return true;
   }
   if (l.full_screen) return true;

@@ -369,7 +369,8 @@ void Renderer::draw_ads(App&) {
         static_cast<int>(std::ceil(AdsManager2022::kRewardedLasts * (1 - l.progress) - 1e-6));
     text({l.card.cx, track.cy + 70, track.w, 60},
          left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!", 40, kInk);
-  } else if (l.close) {
+  }
+  if (l.close) {
     Quad c{l.close->cx, l.close->cy, l.close->w, l.close->h};
     picture(c, "Seats/Red");
     picture({c.cx, c.cy, c.w * 0.45f, c.h * 0.45f}, "Icons/Close");

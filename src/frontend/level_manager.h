@@ -139,8 +139,17 @@ class LevelManager : public Controller<LevelManager> {
   void ConnectingPanel_Acticate();
   void ConnectingPanel_Cross_Btn();
 
+  // --- coin rewards (daily_reward.cpp)
+  void DailyReward_Btn();
+  void CloseDailyReward_Panel();
+  void Add_5000_Coins();
+  void AddCoins();
+  void AddCoinsForRevardedVideo();
+  void Toast_Msg_1000();
+
   // The description of the menu's own part and of the mode entries written in their own files.
   const ClassInfo& class_info() const override;
+  static void describe_rewards(Describer<LevelManager>& d);
   static void describe_computer_entry(Describer<LevelManager>& d);
   static void describe_online_entry(Describer<LevelManager>& d);
 

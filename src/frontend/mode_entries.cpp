@@ -11,6 +11,7 @@ const ClassInfo& LevelManager::class_info() const {
     describe(d);
     describe_computer_entry(d);
     describe_online_entry(d);
+    describe_rewards(d);
     return d.take();
   }();
   return info;

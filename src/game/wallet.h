@@ -73,6 +73,18 @@ constexpr float tournament_prize(const City& city, int players) {
   return city.fee * static_cast<float>(players);
 }
 
+// Every rewarded video watched to its end, whichever button asked for it.
+inline constexpr float kRewardedVideo = 1000;
+// The daily reward panel's two coin buttons.
+inline constexpr float kDailyCoins = 100;
+inline constexpr float kCoinChest = 50000;
+// Board n (1 to 5) of the shop costs 2500 coins a step; all five at once cost the same whatever
+// is owned already.
+constexpr float board_price(int n) {
+  return 2500.0f * static_cast<float>(n);
+}
+inline constexpr float kAllBoardsPrice = 15000;
+
 // --- the texts made from those numbers
 std::string fee_taken_text(float fee);             // "200 Coins are Deducted"
 std::string too_few_coins_text(float price);       // "Your coin is less then 200"

@@ -14,7 +14,8 @@
 //   Icons/Exit  Icons/Close  Icons/Plus  Icons/Edit  Icons/Settings  Icons/Shop  Icons/Gift
 //   Icons/Wheel  Icons/Star  Icons/Share  Icons/Music  Icons/Sound  Icons/Privacy  Icons/Profile
 //   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Facebook  Icons/Video  Icons/Calendar
-//   Icons/Minus
+//   Icons/Minus  Icons/Lock
+//   Boards/Board0 .. Boards/Board5         the six boards of the shop
 //   UI/SliderTrack  UI/SliderKnob  UI/White   the sliders
 // Sounds: MenuMusic, clicksound.
 
@@ -32,6 +33,7 @@
 #include "rules/player_selection.h"
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
+#include "screens/reward_panels.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -55,6 +57,7 @@ class ChosenTab : public Behaviour {
 
 void register_resources(Resources& r) {
   register_kit_pictures(r);
+  register_reward_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
   r.add_picture("UI/Logo", 400, 400);
   r.add_picture("UI/Loader", 200, 200);
@@ -172,9 +175,6 @@ void build_modes(GameObject& canvas, const Menu& m) {
 }
 
 void build_round_buttons(GameObject& canvas, const Menu& m) {
-  // The prize wheel leads to its own screen once the build has it.
-  const char* wheel =
-      ScreenRegistry::find("SpinWheel") ? "Spin_Wheel_PanelActive" : "ShowToastMassage";
   struct Round {
     const char* name;
     const char* icon;
@@ -184,9 +184,9 @@ void build_round_buttons(GameObject& canvas, const Menu& m) {
   };
   const Round rounds[] = {
       {"Settings_Btn", "Icons/Settings", "Settings", "Buttons/Violet", "SettingPanel_MainMenu_Btn"},
-      {"Shop_Btn", "Icons/Shop", "Shop", "Buttons/Blue", "ShowToastMassage"},
-      {"DailyReward_Btn", "Icons/Gift", "Daily", "Buttons/Green", "ShowToastMassage"},
-      {"SpinWheel_Btn", "Icons/Wheel", "Wheel", "Buttons/Gold", wheel},
+      {"Shop_Btn", "Icons/Shop", "Shop", "Buttons/Blue", "Shop_Btn"},
+      {"DailyReward_Btn", "Icons/Gift", "Daily", "Buttons/Green", "DailyReward_Btn"},
+      {"SpinWheel_Btn", "Icons/Wheel", "Wheel", "Buttons/Gold", "Spin_Wheel_PanelActive"},
       {"RateUs_Btn", "Icons/Star", "Rate", "Buttons/Red", "ShowToastMassage"},
       {"Share_Btn", "Icons/Share", "Share", "Buttons/Violet", "ShowToastMassage"},
   };
@@ -346,26 +346,6 @@ void build_privacy(GameObject& canvas, const Menu& m) {
            {m.op("ShowToastMassage")});
   m.close(d, "PrivacyPolicy_Close");
   m.lm.PrivacyPolicy_Panel = *d.parent();
-}
-
-void build_coin_bundle(GameObject& canvas, const Menu& m) {
-  LevelManager& lm = m.lm;
-  GameObject& d = dialog_panel(canvas, "CoinsBundle_Panel", "Get Coins", kDialogWidth, 1000);
-  image(d, "Pile", "Coins/Pile", 0, 250, 220, 220);
-  lm.coinbundleText = m.coin_text(d, "coinbundleText", 40, 90, 300, 60);
-  m.button(d, "Video_Btn", 0, -90, 620, 140, "Buttons/Green", "Watch a video +1000",
-           {m.op("ShowToastMassage")}, "Icons/Video");
-  m.button(d, "Bonus_Btn", 0, -260, 620, 140, "Buttons/Gold", "Daily bonus",
-           {m.op("ShowToastMassage")}, "Icons/Calendar");
-  m.close(d, "CoinsBundlePanel_CrosBtn");
-  lm.CoinsBundle_Panel = *d.parent();
-}
-
-void build_shop(GameObject& canvas, const Menu& m) {
-  GameObject& d = dialog_panel(canvas, "Shop_Panel", "Board Shop", kDialogWidth, 900);
-  m.lm.TextCoinsShop = m.coin_text(d, "TextCoinsShop", 40, 200, 300, 60);
-  m.close(d, "ShopPanel_CrosBtn");
-  m.lm.Shop_Panel = *d.parent();
 }
 
 void build_info_panels(GameObject& canvas, const Menu& m) {
@@ -561,8 +541,9 @@ void build(App& app) {
   build_login_offer(canvas, m);
   build_login_welcome(canvas, m);
   build_name_editor(canvas, m);
-  build_shop(canvas, m);
-  build_coin_bundle(canvas, m);
+  build_shop_panel(canvas, lm);
+  build_coin_bundle_panel(canvas, lm);
+  build_daily_reward_panel(canvas, lm);
   build_info_panels(canvas, m);
   build_settings(canvas, m);
   build_privacy(canvas, m);

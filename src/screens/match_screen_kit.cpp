@@ -1,5 +1,6 @@
 #include "screens/match_screen_kit.h"
 
+#include "frontend/board_shop.h"
 #include "game/profile.h"
 #include "platform/resources.h"
 
@@ -30,7 +31,8 @@ Color colour_tint(Colour c) {
 }
 
 void register_match_resources(Resources& r, std::span<const Colour> colours) {
-  r.add_picture("Boards/Board0", 1200, 1200);
+  for (int n = 0; n < frontend::kBoardCount; ++n)
+    r.add_picture(frontend::board_picture(n), 1200, 1200);
   for (Colour c : colours) {
     r.add_picture(pin_picture(c), 80, 80);
     r.add_picture(timer_picture(c), 128, 128);
@@ -157,6 +159,8 @@ BoardRoots build_board(App& app) {
       node(layer, "BoardImage", 0, 0, board::kBoardExtent, board::kBoardExtent);
   board_image.set_tag("Board_Image");
   picture(board_image, "Boards/Board0");
+  // The board bought and chosen in the shop.
+  board_image.add<frontend::ApplyBoard>();
   return {&root, &layer};
 }
 

@@ -57,6 +57,7 @@ void AdsManager2022::describe(Describer<AdsManager2022>& d) {
   d.op("Destroy_Adaptive_All", &AdsManager2022::Destroy_Adaptive_All);
   d.op("ShowRewardedAd", &AdsManager2022::ShowRewardedAd);
   d.op("CloseInterstitial", &AdsManager2022::CloseInterstitial);
+  d.op("CloseRewarded", &AdsManager2022::CloseRewarded);
 }
 
 AdsManager2022* AdsManager2022::instance() {
@@ -226,25 +227,39 @@ void AdsManager2022::ShowRewardedAd() {
   overlay_since_ = app().time().real;
   app().analytics().log_event("A_Show_Rewarded_Ad");
   app().journal().record("ads", "ad rewarded", "rewarded");
-  start_sequence(rewarded_sequence());
+  rewarded_seq_ = start_sequence(rewarded_sequence());
 }
 
 Task AdsManager2022::rewarded_sequence() {
   co_await wait_real(kRewardedLasts);
+  rewarded_seq_ = 0;
+  finish_rewarded(true);
+}
+
+void AdsManager2022::CloseRewarded() {
+  if (!rewarded_close_shown()) return;
+  if (rewarded_seq_) stop_sequence(std::exchange(rewarded_seq_, 0));
+  finish_rewarded(false);
+}
+
+void AdsManager2022::finish_rewarded(bool earned) {
+  rewarded_showing_ = false;
   // A handler may load a screen that destroys the listener's object: each report checks that
   // its owner is still there, and the handlers are copied out first.
   auto live = [this] { return listener_owner_ && !listener_owner_->pending_destroy(); };
-  app().journal().record("ads", "ad reward earned", "earned");
-  if (live() && listener_.rewarded_successful_coin) {
-    auto earned = listener_.rewarded_successful_coin;
-    earned();
+  if (earned) {
+    app().journal().record("ads", "ad reward earned", "earned");
+    if (live() && listener_.rewarded_successful_coin) {
+      auto report = listener_.rewarded_successful_coin;
+      report();
+    }
   }
-  rewarded_showing_ = false;
-  request_rewarded();
   app().journal().record("ads", "ad reward closed", "closed");
   if (live() && listener_.reward_Closed) {
-    auto closed = listener_.reward_Closed;
-    closed();
+    auto report = listener_.reward_Closed;
+    report();
+  } else {
+    request_rewarded();
   }
 }
 

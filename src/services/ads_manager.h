@@ -60,20 +60,24 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   void Destroy_Adaptive_All();
   // Shows the loaded rewarded video; does nothing when none is loaded or an ad is showing.
   void ShowRewardedAd();
+  // The rewarded video's close button: before its end the player gives up the reward.
+  void CloseRewarded();
   // The interstitial's close button (the desktop draws it and sends the click here).
   void CloseInterstitial();
 
   // --- rewarded videos
-  // Who hears how a rewarded video ended: the reward earned, then the video closed. There is one
-  // listener, the last one set, so a reward is never credited twice; it is forgotten once its
-  // owner object is destroyed. Both reports arrive on the main thread, from a frame.
+  // Who hears how a rewarded video ended: the reward earned (only for a video watched to its
+  // end), then the video closed. There is one listener, the last one set, so a reward is never
+  // credited twice; it is forgotten once its owner object is destroyed. Both reports arrive on
+  // the main thread, from a frame. The listener asks for the next video; with none, the layer
+  // asks itself, so a video is always loading.
   struct RewardListener {
     std::function<void()> rewarded_successful_coin;
     std::function<void()> reward_Closed;
   };
   void set_reward_listener(GameObject& owner, RewardListener listener);
-  // Asks for the next rewarded video. The layer does so itself at start and after every close;
-  // a handler that asks again only loads a fresh one.
+  // Asks for the next rewarded video. The layer does so itself at start; asking while one is
+  // loaded only loads a fresh one.
   void request_rewarded();
   bool rewarded_loaded() const { return rewarded_loaded_; }
 
@@ -84,6 +88,9 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   bool interstitial_showing() const { return interstitial_showing_; }
   const std::string& interstitial_placement() const { return interstitial_placement_; }
   bool interstitial_close_shown() const { return close_shown_; }
+  bool rewarded_close_shown() const {
+    return rewarded_showing_ && overlay_seconds() >= kCloseButtonAfter;
+  }
   bool rewarded_showing() const { return rewarded_showing_; }
   // Real seconds the overlay showing now has been up (for a progress bar or a countdown).
   double overlay_seconds() const;
@@ -106,6 +113,7 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   void on_foreground();
   Task interstitial_sequence();
   Task rewarded_sequence();
+  void finish_rewarded(bool earned);
 
   // loaded_[placement][unit]: that ad unit has an interstitial waiting.
   bool loaded_[3][kInterstitialUnits] = {};
@@ -118,6 +126,7 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   std::uint64_t interstitial_seq_ = 0;
   bool rewarded_loaded_ = false;
   bool rewarded_showing_ = false;
+  std::uint64_t rewarded_seq_ = 0;
   double overlay_since_ = 0;  // real time the overlay went up
   Handle listener_owner_;
   RewardListener listener_;
