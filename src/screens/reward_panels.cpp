@@ -61,6 +61,8 @@ class BoardCardLook : public Behaviour {
       t->text = in_use ? "In use" : owned ? "Owned" : game::coins_text(game::board_price(board));
       t->color = in_use ? kOwnedGreen : owned ? colour::white : colour::gold;
     }
+    // Without its coin the status sits in the card's middle.
+    if (status) status->transform().x = owned ? 0 : 20;
     if (lock) lock->set_active(!owned);
     if (coin) coin->set_active(!owned);
   }
