@@ -323,6 +323,7 @@ void LevelManager::ShopPanel_CrosBtn() {
   destroy_all_banners();
   show(Shop_Panel, false);
   Setcoins();
+  refresh_city_locks();
 }
 
 void LevelManager::Spin_Wheel_PanelActive() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -61,6 +62,10 @@ class LevelManager : public Controller<LevelManager> {
   // --- the one-versus-one entry and the opponent search (online_entry.cpp)
   ObjRef ShopBtn, playBtn, HomeBtn, RuleAcknowledgement_onlinepanel;
   ObjRef Player2Name_Connecting_Panel, OpponentPic_Connecting_Panel;
+
+  // --- the tournament entry (tournament_entry.cpp)
+  ObjRef TournamentModePanel, CitiesPanel, Check_Coins_Panel_Tournament;
+  ObjRef playBtn_Tournament, HomeBtn_Tournament, ShopBtn_Tournament;
 
   // The click clip played on "SoundManager".
   std::string clicksound = "clicksound";
@@ -146,12 +151,32 @@ class LevelManager : public Controller<LevelManager> {
   void AddCoins();
   void AddCoinsForRevardedVideo();
   void Toast_Msg_1000();
+  // --- the tournament entry
+  void Tournament_1V1_Players();
+  void Select_Tournament_Mode(std::string TournamentMode);
+  void OnClick_LiveDailyWeekly();
+  void OpenTournamentMode_Panel();
+  void OpenCity_Panel(std::string NumberOfPlayers_InTournament);
+  void CitiesPanel_To_MainMenu();
+  void London_Btn();
+  void Paris_Btn();
+  void NewYork_Btn();
+  void Singapore_Btn();
+  void Tokyo_Btn();
+  void Toronto_Btn();
+  void GoTo_8PlayersTournament();
+  void Cross_CheckCoinsPanel_Tournament();
+  void CheckPanelTournament_To_MainMenu();
+  void PurchaseCoins_Tournament();
+  void ShowAdaptive();
+  void Destroy_AdaptiveAll();
 
   // The description of the menu's own part and of the mode entries written in their own files.
   const ClassInfo& class_info() const override;
   static void describe_rewards(Describer<LevelManager>& d);
   static void describe_computer_entry(Describer<LevelManager>& d);
   static void describe_online_entry(Describer<LevelManager>& d);
+  static void describe_tournament_entry(Describer<LevelManager>& d);
 
  private:
   void route(const std::string& start_game);
@@ -166,6 +191,10 @@ class LevelManager : public Controller<LevelManager> {
   Task LoadSceneAsyncComputer();
   Task showinterstitial();
   Task opponent_search();
+  void city_button(std::string_view mode);
+  void set_tournament_coin_buttons();
+  void refresh_city_locks();
+  Task enter_tournament();
 };
 
 }  // namespace pawnrise::frontend

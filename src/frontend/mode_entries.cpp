@@ -12,6 +12,7 @@ const ClassInfo& LevelManager::class_info() const {
     describe_computer_entry(d);
     describe_online_entry(d);
     describe_rewards(d);
+    describe_tournament_entry(d);
     return d.take();
   }();
   return info;

@@ -34,6 +34,7 @@
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
 #include "screens/reward_panels.h"
+#include "screens/tournament_entry_panels.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -166,7 +167,7 @@ void build_modes(GameObject& canvas, const Menu& m) {
   m.button(modes, "Offline_Btn", -245, 100, 470, 180, "Buttons/Blue", "Pass & Play",
            {m.op("OFFlinePlayerSelectionPanel_Ftn")}, "Icons/Profile");
   m.button(modes, "Tournament_Btn", 245, 100, 470, 180, "Buttons/Gold", "Tournament",
-           {m.op("ShowToastMassage")}, "Icons/Trophy");
+           {m.op("Tournament_1V1_Players")}, "Icons/Trophy");
   m.button(modes, "Computer_Btn", -245, -100, 470, 180, "Buttons/Violet", "Vs Computer",
            {m.op("Active_Coin_Check_Computer")}, "Icons/Dice");
   m.button(modes, "Online_Btn", 245, -100, 470, 180, "Buttons/Red", "1 vs 1",
@@ -378,13 +379,6 @@ void build_later_mode_panels(GameObject& canvas, const Menu& m) {
       dialog_panel(canvas, "Check_Coins_Panel_Computer", "Vs Computer", kDialogWidth, 800);
   lm.ComputerCoinCheckText = m.coin_text(computer, "ComputerCoinCheckText", 40, 100, 300, 60);
   m.close_plainly(computer);
-
-  GameObject& tour =
-      dialog_panel(canvas, "PlayerSelection_Tournament", "Tournament", kDialogWidth, 900);
-  lm.tournamentCoinCheckText = m.coin_text(tour, "tournamentCoinCheckText", 40, 150, 300, 60);
-  lm.cityCoinText = m.coin_text(tour, "cityCoinText", 40, 20, 300, 48);
-  m.close_plainly(tour);
-  lm.PlayerSelection_Tournament = *tour.parent();
 }
 
 void build_offline_entry(GameObject& canvas, const Menu& m) {
@@ -536,6 +530,7 @@ void build(App& app) {
   // Panels in drawing order: the ones opened from another panel lie above it.
   build_later_mode_panels(canvas, m);
   build_mode_entry_panels(canvas, m.lm);
+  build_tournament_entry_panels(canvas, m.lm);
   build_offline_entry(canvas, m);
   build_statistics(canvas, m);
   build_login_offer(canvas, m);

@@ -12,12 +12,13 @@
 
 #include "game/keys.h"
 #include "game/profile.h"
-#include "game/cities.h"
+#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "screens/menu_kit.h"
+#include "tournament/cities.h"
 #include "tournament/entrants.h"
 #include "tournament/knockout.h"
 #include "tournament/questionmark_code.h"
@@ -62,8 +63,7 @@ Slot slot(GameObject& parent, const std::string& name, float x, float y, float s
   back.color = player ? kPathGold : kEntrantFrame;
   back.corner_radius = 26;
   if (player) {
-    image(frame, "Picture", reached ? game::avatar_picture(0) : "UI/Question", 0, 0, size,
-          size);
+    image(frame, "Picture", reached ? game::avatar_picture(0) : "UI/Question", 0, 0, size, size);
   } else {
     // The reel's own units keep the tiles 100 apart; its scale fits one tile to the window.
     GameObject& reel = node(frame, "Reel", 0, 0, size, size);
@@ -130,11 +130,12 @@ void final_marks(GameObject& root, float y, int players) {
   image(root, "Trophy", "Icons/Trophy", -330, y + 30, 150, 150);
   label(root, "FinalCaption", -330, y - 80, 260, 60, "FINAL", 44, colour::gold, true);
   const App& a = root.app();
-  if (const game::City* c = game::city_by_mode(a.prefs().get_text(keys::Tournament_WhichCity))) {
+  if (const game::City* c = game::city_of(a.prefs().get_text(keys::Tournament_WhichCity))) {
     label(root, "PrizeCaption", 330, y + 40, 300, 50, "Prize", 36, colour::soft, true);
     image(root, "PrizeCoin", "Coins/Coin", 250, y - 30, 64, 64);
-    label(root, "PrizeText", 395, y - 30, 200, 70, std::to_string(game::final_prize(*c, players)),
-          52, colour::gold, true, TextAlign::Left);
+    label(root, "PrizeText", 395, y - 30, 200, 70,
+          game::coins_text(game::tournament_prize(*c, players)), 52, colour::gold, true,
+          TextAlign::Left);
   }
 }
 
@@ -265,9 +266,9 @@ void bracket_header(GameObject& root, const char* stage) {
   const App& a = root.app();
   const PrefStore& p = a.prefs();
   std::string where;
-  if (const game::City* c = game::city_by_mode(p.get_text(keys::Tournament_WhichCity)))
-    where = std::string(c->display);
-  if (auto n = game::players_in(p.get_text(keys::NumberOfPlayers_InTournament)))
+  if (const game::City* c = game::city_of(p.get_text(keys::Tournament_WhichCity)))
+    where = std::string(c->name);
+  if (auto n = tournament::players_in(p.get_text(keys::NumberOfPlayers_InTournament)))
     where += (where.empty() ? "" : "  -  ") + std::to_string(*n) + " players";
   const std::string mode = mode_words(p.get_text(keys::TournamentMode));
   if (!mode.empty()) where += (where.empty() ? "" : "  -  ") + mode;
