@@ -252,9 +252,16 @@ void App::refresh_lists() const {
   lists_.roots.clear();
   lists_.behaviours.clear();
   lists_.areas.clear();
+  lists_.tagged.clear();
   for (const auto& r : roots_) {
     lists_.roots.push_back(r.get());
     walk(*r, [this](GameObject& o) {
+      if (!o.tag().empty()) {
+        auto it = lists_.tagged.find(o.tag());
+        if (it == lists_.tagged.end())
+          it = lists_.tagged.emplace(o.tag(), std::vector<GameObject*>{}).first;
+        it->second.push_back(&o);
+      }
       for (const auto& c : o.components()) {
         if (c->kind() == Component::Kind::Behaviour)
           lists_.behaviours.push_back(static_cast<Behaviour*>(c.get()));
@@ -292,17 +299,23 @@ GameObject* App::find_any(std::string_view name) const {
   return found;
 }
 
+const std::vector<GameObject*>& App::tagged(std::string_view tag) const {
+  static const std::vector<GameObject*> none;
+  refresh_lists();
+  auto it = lists_.tagged.find(tag);
+  return it == lists_.tagged.end() ? none : it->second;
+}
+
 GameObject* App::find_with_tag(std::string_view tag) const {
-  auto all = find_all_with_tag(tag);
-  return all.empty() ? nullptr : all.front();
+  for (GameObject* o : tagged(tag))
+    if (o->active_in_hierarchy()) return o;
+  return nullptr;
 }
 
 std::vector<GameObject*> App::find_all_with_tag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (const auto& r : roots_)
-    walk_shown(*r, [&](GameObject& o) {
-      if (o.tag() == tag) out.push_back(&o);
-    });
+  for (GameObject* o : tagged(tag))
+    if (o->active_in_hierarchy()) out.push_back(o);
   return out;
 }
 

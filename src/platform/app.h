@@ -164,6 +164,7 @@ class App {
   // in walk_[from..]; callbacks may change the tree meanwhile.
   void settle_shown(std::size_t from);
   void refresh_lists() const;
+  const std::vector<GameObject*>& tagged(std::string_view tag) const;
   void destroy_now(GameObject& object);
   void apply_destroys();
   void apply_screen_change();
@@ -189,6 +190,7 @@ class App {
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
     std::vector<Area*> areas;
+    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;  // shown or not
   };
   mutable Lists lists_;
   std::uint64_t overlap_version_ = 0;  // the lists the overlap step last took its areas from

@@ -39,11 +39,18 @@ WorldPlacement GameObject::world() const {
   if (!parent_)
     return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
   WorldPlacement p = parent_->world();
-  const float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
   const float lx = transform_.x * p.sx, ly = transform_.y * p.sy;
   WorldPlacement w;
-  w.x = p.x + lx * std::cos(rad) - ly * std::sin(rad);
-  w.y = p.y + lx * std::sin(rad) + ly * std::cos(rad);
+  if (p.rotation == 0) {
+    // The same sums as below with cos 1 and sin 0, without the trigonometry, which most parents
+    // never need.
+    w.x = p.x + lx;
+    w.y = p.y + ly;
+  } else {
+    const float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
+    w.x = p.x + lx * std::cos(rad) - ly * std::sin(rad);
+    w.y = p.y + lx * std::sin(rad) + ly * std::cos(rad);
+  }
   w.sx = p.sx * transform_.sx;
   w.sy = p.sy * transform_.sy;
   w.rotation = p.rotation + transform_.rotation;

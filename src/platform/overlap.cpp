@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/behaviour.h"
 
@@ -62,6 +63,7 @@ void OverlapSystem::sort_pairs(std::vector<Pair>& pairs) {
 
 void OverlapSystem::set_areas(const std::vector<Area*>& areas) {
   areas_ = areas;
+  areas_changed_ = true;
   for (std::size_t i = 0; i < areas_.size(); ++i) areas_[i]->rank_ = static_cast<std::uint32_t>(i);
   // Ranks moved with the tree: pairs going on keep their areas, in the new order.
   for (Pair& p : current_) p = ordered(p.a, p.b);
@@ -89,11 +91,30 @@ void OverlapSystem::send_exit(const Pair& p) {
 
 void OverlapSystem::step() {
   live_.clear();
+  // Most steps nothing moves, appears or goes (a die rolling, a panel open): then every overlap
+  // goes on as it was and no pair needs testing.
+  bool changed = std::exchange(areas_changed_, false);
   for (Area* a : areas_) {
-    if (!a->enabled || !takes_part(a->object())) continue;
+    if (!a->enabled || !takes_part(a->object())) {
+      changed |= std::exchange(a->took_part_, false);
+      continue;
+    }
     const AreaBounds b = bounds_of(*a);
+    const float now[6] = {b.x, b.y, b.r, b.hw, b.hh, static_cast<float>(b.shape)};
+    if (!a->took_part_ || !std::equal(now, now + 6, a->last_)) {
+      changed = true;
+      std::copy(now, now + 6, a->last_);
+      a->took_part_ = true;
+    }
     const float half = b.shape == Area::Shape::Circle ? b.r : b.hw;
     live_.push_back({a, b, b.x - half, b.x + half});
+  }
+  if (!changed) {
+    ended_.clear();
+    started_.clear();
+    going_on_ = current_;
+    for (const Pair& p : going_on_) send_stay(p);
+    return;
   }
   // A sweep along x: only areas whose spans on x meet are tested.
   std::sort(live_.begin(), live_.end(), [](const Live& x, const Live& y) {

@@ -37,6 +37,9 @@ class Area : public Component {
   // Place in the scene's hierarchy order: pairs and their events are ordered by it, so the
   // order is the same in every build and on every run.
   std::uint32_t rank_ = 0;
+  // Where it lay on the last step it took part in, to tell whether it has moved since.
+  bool took_part_ = false;
+  float last_[6] = {};
 };
 
 // Where an area lies on the canvas for one step.
@@ -81,6 +84,7 @@ class OverlapSystem {
   static void send_exit(const Pair& p);
 
   std::vector<Area*> areas_;
+  bool areas_changed_ = true;
   // Reused from step to step, so a step allocates nothing once the scene has settled.
   std::vector<Live> live_;
   std::vector<Pair> current_, now_, ended_, started_, going_on_;
