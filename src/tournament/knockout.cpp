@@ -128,6 +128,21 @@ int winner_of(App& a, std::string_view toss_key, int first_key, int second_key) 
       keys::SemiFinal_Winner(a.prefs().get_int(toss_key) == 1 ? first_key : second_key));
 }
 
+// A slot whose player is out of the tournament fades, so the road still open stands out.
+void knock_out(const ObjRef& slot) {
+  constexpr Color kOut{0.5f, 0.48f, 0.58f, 0.75f};
+  if (!slot) return;
+  if (Image* frame = slot->get<Image>()) frame->color = kOut;
+  if (Image* face = tile(slot, kRestingTile)) face->color = kOut;
+}
+
+// The loser of the pair in slots `first` and `first + 1`, as the stored toss decided it.
+void knock_out_loser(App& a, const std::vector<ObjRef>& slots, std::string_view toss_key,
+                     int first) {
+  const int side = a.prefs().get_int(toss_key);
+  if (side == 1 || side == 2) knock_out(at(slots, side == 1 ? first + 1 : first));
+}
+
 void start_match(App& a) {
   a.load_screen("Tournament_GP");
 }
@@ -210,6 +225,7 @@ void Tournament_4::GoTo_Final() {
 
 void Tournament_4::Set_Final_PlayersData() {
   for (int k = 1; k <= 3; ++k) show_drawn(app(), at(Semifinal, k), at(SemiFinalPlayerName, k), k);
+  knock_out(at(Semifinal, 1));
 }
 
 void Tournament_4::Connect_2ndPlayer_Final() {
@@ -221,6 +237,7 @@ void Tournament_4::Connect_2ndPlayer_Final_Invoke() {
   App& a = app();
   const int opponent = toss(a, keys::SemiFinalRandom22, 2, 3);
   show_folder(a, at(FinalImages, 1), at(FinalPlayerName, 1), opponent);
+  knock_out_loser(a, Semifinal, keys::SemiFinalRandom22, 2);
   a.prefs().set_int(keys::SemiFinal_OpponentWinner, opponent);
   invoke("StartTournament", kNameToMatch);
 }
@@ -364,6 +381,7 @@ void Tournament_8::GoTo_SemiFinal() {
 
 void Tournament_8::SetQuaterFinal_Players() {
   for (int k = 1; k <= 7; ++k) show_drawn(app(), at(playerImage, k), at(playerName, k), k);
+  knock_out(at(playerImage, 1));
 }
 
 void Tournament_8::Connect_2ndPlayer_SemiFinal() {
@@ -384,18 +402,21 @@ void Tournament_8::Connect_2ndPlayer_SemiFinal_Invoke() {
   App& a = app();
   const int winner = toss(a, keys::SemiFinalRandom22, 2, 3);
   show_folder(a, at(Semifinal, 1), at(SemiFinalPlayerName, 1), winner);
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom22, 2);
   a.prefs().set_int(keys::SemiFinal_OpponentWinner, winner);
 }
 void Tournament_8::Connect_3rdPlayer_SemiFinal_Invoke() {
   App& a = app();
   const int winner = toss(a, keys::SemiFinalRandom33, 4, 5);
   show_folder(a, at(Semifinal, 2), at(SemiFinalPlayerName, 2), winner);
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom33, 4);
   a.prefs().set_int(keys::Final_OpponentWinner1, winner);
 }
 void Tournament_8::Connect_4thPlayer_SemiFinal_Invoke() {
   App& a = app();
   const int winner = toss(a, keys::SemiFinalRandom44, 6, 7);
   show_folder(a, at(Semifinal, 3), at(SemiFinalPlayerName, 3), winner);
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom44, 6);
   a.prefs().set_int(keys::Final_OpponentWinner2, winner);
   invoke("StartTournament", kNameToMatch);
 }
@@ -416,6 +437,10 @@ void Tournament_8::SetSemiFinal_Players() {
               winner_of(a, keys::SemiFinalRandom33, 4, 5));
   show_folder(a, at(Semifinal, 3), at(SemiFinalPlayerName, 3),
               winner_of(a, keys::SemiFinalRandom44, 6, 7));
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom22, 2);
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom33, 4);
+  knock_out_loser(a, playerImage, keys::SemiFinalRandom44, 6);
+  knock_out(at(Semifinal, 1));
 }
 
 // The other semi-final is only decided now: nothing to shuffle from, so the slot just flickers.
@@ -432,6 +457,7 @@ void Tournament_8::Connect_2ndPlayer_Final_Invoke() {
       a.prefs().get_int(side == 1 ? keys::Final_OpponentWinner1 : keys::Final_OpponentWinner2);
   show_folder(a, at(FinalImages, 1), at(FinalPlayerName, 1), winner);
   a.prefs().set_int(keys::Final_OpponentWinner, winner);
+  knock_out(at(Semifinal, side == 1 ? 3 : 2));
   invoke("StartTournament", kNameToMatch);
 }
 
