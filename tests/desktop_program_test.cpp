@@ -134,6 +134,21 @@ TEST_F(DesktopProgram, WithoutADisplayTheGameSaysHowToPlayHeadlessAndExitsWithOn
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1) << r.out;
 }
 
+TEST_F(DesktopProgram, TheSettingsPanelIsDrawnWhateverVolumesTheStoreHolds) {
+  for (const char* stored : {"nan", "inf", "-1", "7"}) {
+    fs::path png = dir / "settings.png";
+    Outcome r = run("shot --script " +
+                    script(std::string("pref set MusicSavedValue float ") + stored +
+                           "\npref set SoundSavedValue float " + stored +
+                           "\npref set StartGame text nothing\npref set isLogin int 1\n"
+                           "screen MainMenu\nwait 0.1\ntap Settings_Btn\nwait 0.1\n")
+                        .string() +
+                    " --out " + png.string() + " --size 270x480");
+    EXPECT_EQ(r.code, 0) << stored << "\n" << r.out;
+    EXPECT_TRUE(read_png(png)) << stored;
+  }
+}
+
 TEST_F(DesktopProgram, HelpListsEveryCommand) {
   Outcome r = run("--help");
   ASSERT_EQ(r.code, 0);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/keys.h"
+#include "game/volume.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/prefs.h"
@@ -47,15 +48,10 @@ ObjRef look_up(App& app, std::string_view name) {
 
 }  // namespace
 
-float saved_volume(App& app, std::string_view key) {
-  if (!app.prefs().has(key)) app.prefs().set_float(key, 1);
-  return app.prefs().get_float(key);
-}
-
 // The effect volume is the scale of each one-shot, read as it plays. "SoundManager"'s own source
 // stays at full volume, so a slider at one half is heard at one half, not at its square.
 void play_effect(App& app, const std::string& clip) {
-  const float volume = saved_volume(app, keys::SoundSavedValue);
+  const float volume = game::saved_volume(app, keys::SoundSavedValue);
   if (AudioSource* s = source_named(app, kSoundObject))
     s->play_one_shot(clip, volume);
   else
@@ -73,7 +69,7 @@ void Music_Manager::describe(Describer<Music_Manager>& d) {
 void Music_Manager::WhenValueChangedStart() {
   App& a = app();
   MusicSlider = look_up(a, kMusicSlider);
-  const float volume = saved_volume(a, keys::MusicSavedValue);
+  const float volume = game::saved_volume(a, keys::MusicSavedValue);
   if (AudioSource* s = object().get<AudioSource>()) {
     s->volume = volume;
     s->refresh();
@@ -100,7 +96,7 @@ void Sound_Manager::describe(Describer<Sound_Manager>& d) {
 void Sound_Manager::WhenValueChangedStart() {
   App& a = app();
   Sound_Slider = look_up(a, kSoundSlider);
-  show_on(Sound_Slider, saved_volume(a, keys::SoundSavedValue));
+  show_on(Sound_Slider, game::saved_volume(a, keys::SoundSavedValue));
 }
 
 void Sound_Manager::WhenValueChanged() {
@@ -122,7 +118,7 @@ void SettingNew::on_shown() {
 void SettingNew::WhenValueChangedStart() {
   App& a = app();
   MusicSlider = look_up(a, kMusicSlider);
-  const float volume = saved_volume(a, keys::MusicSavedValue);
+  const float volume = game::saved_volume(a, keys::MusicSavedValue);
   apply_music_volume(a, volume);
   show_on(MusicSlider, volume);
 }
@@ -149,7 +145,7 @@ void SettingNewS::on_start() {
 void SettingNewS::WhenValueChangedStart() {
   App& a = app();
   Sound_Slider = look_up(a, kSoundSlider);
-  show_on(Sound_Slider, saved_volume(a, keys::SoundSavedValue));
+  show_on(Sound_Slider, game::saved_volume(a, keys::SoundSavedValue));
 }
 
 void SettingNewS::WhenValueChanged() {

@@ -22,9 +22,6 @@ inline constexpr std::string_view kSoundObject = "SoundManager";
 inline constexpr std::string_view kMusicSlider = "Music_Slider";
 inline constexpr std::string_view kSoundSlider = "Sound_Slider";
 
-// The stored volume under `key`, writing full volume first when there is none.
-float saved_volume(App& app, std::string_view key);
-
 // Every sound effect of the menu plays through this: a one-shot on "SoundManager" (or straight
 // to the audio service when the screen has none) at the stored effect volume.
 void play_effect(App& app, const std::string& clip);

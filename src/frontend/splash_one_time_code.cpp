@@ -5,6 +5,7 @@
 #include "frontend/sound_settings.h"
 #include "game/keys.h"
 #include "game/profile.h"
+#include "game/volume.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -78,7 +79,7 @@ void SplashOneTimeCode::on_start() {
 
 void SplashOneTimeCode::WhenValueChangedStart() {
   App& a = app();
-  const float volume = saved_volume(a, keys::MusicSavedValue);
+  const float volume = game::saved_volume(a, keys::MusicSavedValue);
   if (GameObject* camera = a.find_any(kMusicCamera))
     if (AudioSource* music = camera->get<AudioSource>()) {
       music->volume = volume;

@@ -10,8 +10,11 @@
 
 namespace pawnrise::game {
 
+// A stored balance that is not finite or is below zero is damaged: it reads as no coins, so
+// nothing is spent from it and the next credit replaces it.
 float balance(App& app) {
-  return app.prefs().get_float(keys::Coins);
+  const float coins = app.prefs().get_float(keys::Coins);
+  return std::isfinite(coins) && coins >= 0 ? coins : 0.0f;
 }
 
 void ensure_balance(App& app) {

@@ -33,7 +33,10 @@ void Button::bind(Behaviour& target, const std::string& op_name, Value arg) {
 }
 
 float Slider::clamp(float v) const {
-  v = std::clamp(v, std::min(min_value, max_value), std::max(min_value, max_value));
+  const float low = std::min(min_value, max_value);
+  // No position stands for "not a number"; std::clamp would let it through.
+  if (std::isnan(v)) return low;
+  v = std::clamp(v, low, std::max(min_value, max_value));
   return whole_numbers ? std::round(v) : v;
 }
 

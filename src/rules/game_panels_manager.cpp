@@ -139,7 +139,7 @@ void GamePanelsManager::show_player_picture(const std::optional<Sprite>& picture
 }
 
 void GamePanelsManager::Setcoins() {
-  set_text(ProfileCoins, game::coins_text(app().prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, game::coins_text(game::balance(app())));
   if (ProfileCoins && CoinsTopBar)
     if (Text* from = ProfileCoins->get<Text>()) set_text(CoinsTopBar, from->text);
 }
@@ -303,8 +303,8 @@ void GamePanelsManager::OpenProfilePanel() {
   a.audio().pause_all(true);
   show(ProfilePanel, true);
   set_text(ProfileName, a.prefs().get_text(keys::UserName));
-  set_text(ProfileCoins, game::coins_text(a.prefs().get_float(keys::Coins)));
-  set_text(CoinsTopBar, game::coins_text(a.prefs().get_float(keys::Coins)));
+  set_text(ProfileCoins, game::coins_text(game::balance(a)));
+  set_text(CoinsTopBar, game::coins_text(game::balance(a)));
   set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
   set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
   set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));

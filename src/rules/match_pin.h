@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/keys.h"
+#include "game/volume.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/behaviour.h"
@@ -31,7 +32,7 @@ inline constexpr int kFirstBadgeChild = 2;
 
 // Plays one sound effect at the stored effect volume, on the given player when there is one.
 inline void play_effect(App& app, const Ref<AudioSource>& source, const std::string& clip) {
-  const float volume = app.prefs().get_float(keys::SoundSavedValue);
+  const float volume = game::saved_volume(app, keys::SoundSavedValue);
   if (AudioSource* s = source.get())
     s->play_one_shot(clip, volume);
   else
