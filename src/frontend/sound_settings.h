@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/volume.h"
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
 
@@ -21,6 +22,9 @@ inline constexpr std::string_view kMusicObject = "MusicManager";
 inline constexpr std::string_view kSoundObject = "SoundManager";
 inline constexpr std::string_view kMusicSlider = "Music_Slider";
 inline constexpr std::string_view kSoundSlider = "Sound_Slider";
+
+// The stored volume, read by the one rule of game/volume.h.
+using game::saved_volume;
 
 // Every sound effect of the menu plays through this: a one-shot on "SoundManager" (or straight
 // to the audio service when the screen has none) at the stored effect volume.
