@@ -298,36 +298,28 @@ TEST(GroupStageResults, WhatEachResultLeadsTo) {
     EXPECT_EQ(o.cancel_notifications, c.cancels) << c.what;
     EXPECT_EQ(o.matches_played, c.played_before + 1) << c.what;
     EXPECT_EQ(t.prefs().get_text(keys::NotificationStatus), c.status) << c.what;
+    EXPECT_EQ(knocked_out(t.prefs(), t.f), c.over && !c.won) << c.what;
     EXPECT_EQ(t.prefs().get_int(keys::TotalGames), 0) << c.what << ": the match counts defeats";
-    EXPECT_EQ(t.prefs().get_float(keys::Coins), 500) << c.what;
   }
 }
 
-TEST(GroupStageResults, TheFinalPaysTheCityPrizeOnce) {
-  struct Case {
-    int players;
-    const char* city;
-    int prize;
-  };
-  for (const Case& c :
-       {Case{16, "ParisMode", 32000}, Case{32, "ParisMode", 64000}, Case{16, "LondonMode", 16000},
-        Case{32, "TorontoMode", 192000}, Case{16, "Atlantis", 0}}) {
-    ResultFixture t(c.players, "LiveTour", c.city);
+TEST(GroupStageResults, TheFinalIsWonOnceAndOnlyItCountsAsAWin) {
+  for (int players : {16, 32}) {
+    ResultFixture t(players, "LiveTour");
     const int matches = kGroupMatchDays + t.f.wins_to_win;
     for (int i = 1; i < matches; ++i) {
       const Outcome o = t.win();
       ASSERT_EQ(o.shown, Shown::VictoryForm) << "match " << i;
       ASSERT_EQ(t.prefs().get_int(keys::WinGames), 0) << "match " << i;
+      ASSERT_EQ(t.prefs().get_int(keys::TotalGames), 0) << "match " << i;
     }
     const Outcome final_won = t.win();
-    EXPECT_EQ(final_won.shown, Shown::TournamentWon) << c.city;
-    EXPECT_EQ(final_won.prize, c.prize) << c.city;
-    EXPECT_EQ(t.prefs().get_float(keys::Coins), 500.0f + static_cast<float>(c.prize)) << c.city;
+    EXPECT_EQ(final_won.shown, Shown::TournamentWon) << players;
+    EXPECT_TRUE(final_won.tournament_over);
     EXPECT_EQ(t.prefs().get_int(keys::TotalGames), 1);
     EXPECT_EQ(t.prefs().get_int(keys::WinGames), 1);
     EXPECT_EQ(t.prefs().get_text(keys::NotificationStatus), "Clear");
     EXPECT_EQ(t.win().shown, Shown::Nothing) << "a result after the title changes nothing";
-    EXPECT_EQ(t.prefs().get_float(keys::Coins), 500.0f + static_cast<float>(c.prize));
     EXPECT_EQ(t.prefs().get_int(keys::WinGames), 1);
   }
 }
@@ -409,11 +401,9 @@ void play_whole_tournament(int players, std::uint64_t seed) {
       draw_column(prefs, random, f, stage / 2);
     } else {
       EXPECT_EQ(o.shown, Shown::TournamentWon);
-      EXPECT_EQ(o.prize, 5000 * players);
     }
   }
   EXPECT_EQ(next_stage(f, prefs.get_int(f.played_key)), -1);
-  EXPECT_EQ(prefs.get_float(keys::Coins), 500.0f + 5000.0f * static_cast<float>(players));
 }
 
 TEST(GroupStageWholeTournament, SixteenPlayersFromTheDrawToThePrize) {

@@ -372,6 +372,7 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
     caption = "Last " + std::to_string(stage);
   else if (stage < 0)
     caption = "Tournament over";
+  if (tournament::knocked_out(app.prefs(), f)) caption = "Out of the tournament";
   bracket_header(root, "");
 
   GameObject& cross = button(root, "CrossBtn", -468, 862, 110, 110, "Buttons/Red", "",

@@ -284,6 +284,20 @@ void GroupBracket::on_start() {
   auto show = [](ObjRef* o) {
     if (o && *o) (*o)->set_active(true);
   };
+  if (knocked_out(prefs, format_)) {
+    // The bracket as it stood when the player went out: nothing more is drawn and there is no
+    // match to go on to.
+    const int lost_at = next_stage(format_, played - 1);
+    show_first_column();
+    for (int s = format_.qualifiers(); s >= lost_at && s >= 2; s /= 2) {
+      show_column(s);
+      show(column_object(s));
+    }
+    GroupStages();
+    set_text(TimerText, "Knocked out");
+    if (ContinueBtn) ContinueBtn->set_active(false);
+    return;
+  }
   if (played == 0) {
     reset_group_stage(prefs, format_);
     GetImages_FromResourefolder();

@@ -3,7 +3,6 @@
 #include <cctype>
 #include <charconv>
 
-#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -200,6 +199,11 @@ int next_stage(const GroupFormat& f, int matches_played) {
   return stage >= 2 ? stage : -1;
 }
 
+bool knocked_out(const PrefStore& prefs, const GroupFormat& f) {
+  const int knockout_played = prefs.get_int(f.played_key) - kGroupMatchDays;
+  return knockout_played > 0 && prefs.get_int(f.wins_key) < knockout_played;
+}
+
 long long digits_number(std::string_view text) {
   long long n = 0;
   for (char c : text)
@@ -223,11 +227,6 @@ std::vector<int> table_order(const std::vector<long long>& numbers) {
   return order;
 }
 
-int final_prize(std::string_view city, int players) {
-  const game::City* c = game::city_of(city);
-  return c ? static_cast<int>(game::tournament_prize(*c, players)) : 0;
-}
-
 namespace {
 
 bool live(const PrefStore& prefs) {
@@ -235,15 +234,14 @@ bool live(const PrefStore& prefs) {
 }
 
 // Counts the match and, in the group stage, records its day (qualifying after the third).
-int count_match(App& app, const GroupFormat& f, bool won, const FindTwo& find_two) {
+void count_match(App& app, const GroupFormat& f, bool won, const FindTwo& find_two, Outcome& out) {
   PrefStore& prefs = app.prefs();
   add(prefs, f.played_key, 1);
-  const int played = prefs.get_int(f.played_key);
-  if (played >= 1 && played <= kGroupMatchDays) {
-    record_match_day(prefs, app.random(), f, played, won);
-    if (played == kGroupMatchDays) qualify_all(prefs, f, find_two);
-  }
-  return played;
+  out.matches_played = prefs.get_int(f.played_key);
+  out.group_stage = out.matches_played >= 1 && out.matches_played <= kGroupMatchDays;
+  if (!out.group_stage) return;
+  out.day = record_match_day(prefs, app.random(), f, out.matches_played, won);
+  if (out.matches_played == kGroupMatchDays) qualify_all(prefs, f, find_two);
 }
 
 }  // namespace
@@ -251,8 +249,7 @@ int count_match(App& app, const GroupFormat& f, bool won, const FindTwo& find_tw
 Outcome player_won(App& app, const GroupFormat& f, const FindTwo& find_two) {
   PrefStore& prefs = app.prefs();
   Outcome out;
-  out.matches_played = count_match(app, f, true, find_two);
-  out.group_stage = out.matches_played >= 1 && out.matches_played <= kGroupMatchDays;
+  count_match(app, f, true, find_two, out);
   if (!out.group_stage) add(prefs, f.wins_key, 1);
 
   const int wins = prefs.get_int(f.wins_key);
@@ -264,8 +261,6 @@ Outcome player_won(App& app, const GroupFormat& f, const FindTwo& find_two) {
     add(prefs, keys::TotalGames, 1);
     add(prefs, keys::WinGames, 1);
     prefs.set_text(keys::NotificationStatus, "Clear");
-    out.prize = final_prize(prefs.get_text(keys::Tournament_WhichCity), f.players);
-    if (out.prize > 0) game::credit(app, static_cast<float>(out.prize));
   }
   return out;
 }
@@ -273,8 +268,7 @@ Outcome player_won(App& app, const GroupFormat& f, const FindTwo& find_two) {
 Outcome player_lost(App& app, const GroupFormat& f, const FindTwo& find_two) {
   PrefStore& prefs = app.prefs();
   Outcome out;
-  out.matches_played = count_match(app, f, false, find_two);
-  out.group_stage = out.matches_played >= 1 && out.matches_played <= kGroupMatchDays;
+  count_match(app, f, false, find_two, out);
   out.tournament_over = !out.group_stage;
   if (out.tournament_over || live(prefs)) {
     out.shown = Shown::DefeatForm;

@@ -161,6 +161,10 @@ KnockoutDraw draw_column(PrefStore& prefs, Random& random, const GroupFormat& f,
 // -1 once the tournament is over.
 int next_stage(const GroupFormat& f, int matches_played);
 
+// A knockout match lost: more knockout matches played than won. The tournament is over then,
+// whatever position the matches played would stand for.
+bool knocked_out(const PrefStore& prefs, const GroupFormat& f);
+
 // --- the group table
 // The number a points text stands for: all its digits, read as one number.
 long long digits_number(std::string_view text);
@@ -173,26 +177,23 @@ enum class Shown {
   VictoryForm,        // "Victory" on the result panel, then back to the bracket
   DefeatForm,         // "Defeat" on the result panel
   NextMatchNotified,  // the waiting panel; a notification brings the player back
-  TournamentWon,      // the final is won and the prize paid
+  TournamentWon,      // the final is won: the prize is due
 };
 struct Outcome {
   Shown shown = Shown::Nothing;
   int matches_played = 0;
   bool group_stage = false;  // the match was a group match
   bool tournament_over = false;
-  int prize = 0;  // paid with TournamentWon; 0 for a city outside the six
+  DayPlayed day;  // the last simulated match, after a group match
   // A knockout defeat ends a 16-player tournament's notifications too.
   bool cancel_notifications = false;
 };
 
 inline constexpr std::string_view kLiveTour = "LiveTour";
 
-// The final's prize for a "Tournament_WhichCity" value: the city's entry fee times the number of
-// players; 0 for any other value.
-int final_prize(std::string_view city, int players);
-
-// Counts the player's match, records the group match day or the knockout win, and pays the prize
-// when the final is won (with "TotalGames" and "WinGames" and "NotificationStatus" "Clear").
+// Counts the player's match and records the group match day or the knockout win. The final won
+// counts in "TotalGames" and "WinGames" and clears "NotificationStatus"; its prize is the match
+// screen's to pay, with its panel.
 // `find_two` qualifies the groups after day 3.
 Outcome player_won(App& app, const GroupFormat& f, const FindTwo& find_two);
 // Counts the player's match and records the group match day; a knockout defeat ends the
