@@ -357,6 +357,46 @@ std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<s
     if (o->active_in_hierarchy() && slider->interactable) slider->set_value(static_cast<float>(*v));
     return std::nullopt;
   }
+  // `set Controller.field VALUE` writes a plain value of a controller, as a debugger would: a
+  // session can lay out a position (a pin near the finish) without playing up to it.
+  if (cmd == "set") {
+    const auto dot = n == 3 ? w[1].rfind('.') : std::string::npos;
+    if (dot == std::string::npos || dot == 0) return usage("set Controller.field VALUE");
+    const std::string target = w[1].substr(0, dot), field_name = w[1].substr(dot + 1);
+    Behaviour* b = nullptr;
+    if (target.find_first_of("./#[") == std::string::npos) b = find_controller(app(), target);
+    if (!b) {
+      GameObject* o = nullptr;
+      if (auto f = object_of(target, o)) return f;
+      for (const auto& c : o->components())
+        if (auto* cb = dynamic_cast<Behaviour*>(c.get()); cb && cb->class_info().field(field_name))
+          b = cb;
+      if (!b) return unresolved("'" + target + "' has no field " + field_name);
+    }
+    const FieldInfo* field = b->class_info().field(field_name);
+    if (!field) return unresolved(b->class_info().name + " has no field " + field_name);
+    if (!field->set) return unresolved(w[1] + " is not a plain value");
+    field->set(*b, Value(w[2]));
+    return std::nullopt;
+  }
+  // `notification tap [I]`: the player taps displayed notification I (the newest without I) in
+  // the phone's tray, which opens the app from it.
+  if (cmd == "notification") {
+    if ((n != 2 && n != 3) || w[1] != "tap") return usage("notification tap [INDEX]");
+    const std::size_t shown = app().device().displayed().size();
+    if (shown == 0) return unresolved("no notification is displayed");
+    std::size_t index = shown - 1;
+    if (n == 3) {
+      auto i = to_int(w[2]);
+      if (!i || *i < 0) return usage("notification tap [INDEX]");
+      index = static_cast<std::size_t>(*i);
+    }
+    if (!app().device().open_notification(index))
+      return unresolved("no displayed notification " + std::to_string(index) + " (" +
+                        std::to_string(shown) + " displayed)");
+    app().frame(1.0 / fps_);
+    return std::nullopt;
+  }
   static const std::vector<std::string> kLogs = {"toasts",        "events", "sounds",
                                                  "notifications", "ads",    "links"};
   for (const auto& log : kLogs)
@@ -400,6 +440,10 @@ std::optional<ScriptSession::Failure> ScriptSession::query(const std::vector<std
   auto unknown = [&] {
     return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
   };
+  if (q == "displayed" && n == 1) {
+    answer = std::to_string(app().device().displayed().size());
+    return std::nullopt;
+  }
   if (q == "screen" && n == 1) {
     answer = app().current_screen();
     return std::nullopt;
@@ -491,8 +535,11 @@ const char* script_help() {
   type REF TEXT                      type into an input field
   slide REF VALUE                    move a slider
   back                               the Back key (runs one frame)
+  set Controller.field VALUE         write a controller's plain value
+  notification tap [INDEX]           tap a displayed notification (the newest; runs one frame)
 Queries print "QUERY = VALUE":
   pref KEY | type KEY | value PATH | screen | shown REF | interactable REF | text REF
+  displayed                          notifications now in the phone's tray
   picture REF | scale REF | pos REF | fill REF | children REF
   count toast|event|sound|notification|ad|link NAME
 Logs print what happened since their last call, then "end":
