@@ -10,6 +10,7 @@
 #include "game/keys.h"
 #include "modes/computer_match.h"
 #include "modes/one_vs_one_match.h"
+#include "modes/tournament_match.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 
@@ -27,6 +28,8 @@ template <>
 inline constexpr const char* kScreenOf<modes::Computer_Dice> = "Computer_GP";
 template <>
 inline constexpr const char* kScreenOf<modes::One_Vs_One_Ludo_Dice> = "Online_GP";
+template <>
+inline constexpr const char* kScreenOf<modes::Tournament_Ludo_Dice> = "Tournament_GP";
 
 template <class Dice>
 struct TwoColourMatch {

@@ -11,9 +11,6 @@ namespace {
 
 using namespace two_colour;
 
-constexpr int kPickerColumns = 5;
-constexpr float kPickerCell = 170;
-
 void build(App& app) {
   using namespace modes;
   const Words words = {"",         "GoToMainMenu", "One_Vs_One_Restart_Button",
@@ -28,40 +25,7 @@ void build(App& app) {
   card.Opponent_NameText = built.opponent_name->object();
   card.OpponentProfile_Pic = built.opponent_picture->object();
 
-  for (int i = 0; i < kEmojiPictures; ++i) match.Emojies_SpritArray.push_back(emoji_picture(i));
-
-  // The bubbles sit above each bar; hidden until an emoji is sent.
-  GameObject& mine = node(*built.hud, "Player1_Emoji", kBlueBarX, kBlueBarY + 125, 120, 120);
-  picture(mine, emoji_picture(0));
-  mine.set_active(false);
-  GameObject& theirs = node(*built.hud, "Player2_Emoji", kGreenBarX, kGreenBarY + 125, 120, 120);
-  picture(theirs, emoji_picture(0));
-  theirs.set_active(false);
-  match.Player1_Emoji = mine;
-  match.Player2_Emoji = theirs;
-
-  GameObject& chat = node(*built.player_bar, "EmojiButton", kBarWidth / 2 - 50, 0, 84, 84);
-  picture(chat, "Buttons/Violet");
-  picture(node(chat, "Icon", 0, 0, 56, 56), "Icons/Chat");
-  chat.add<Button>().bind(match, "Active_EmojiChatPanel");
-
-  const int rows = (kEmojiPictures + kPickerColumns - 1) / kPickerColumns;
-  GameObject& picker =
-      panel(*built.panels, "EmojoChat_Panel", "Panels/Card", kPickerColumns * kPickerCell + 60,
-            static_cast<float>(rows) * kPickerCell + 160);
-  picker.transform().y = -300;
-  label(picker, "Title", 0, picker.transform().height / 2 - 50, 600, 80, "Send an emoji", 44);
-  for (int i = 0; i < kEmojiPictures; ++i) {
-    const float x =
-        (static_cast<float>(i % kPickerColumns) - (kPickerColumns - 1) / 2.f) * kPickerCell;
-    const float y = ((rows - 1) / 2.f - static_cast<float>(i / kPickerColumns)) * kPickerCell - 30;
-    GameObject& b = node(picker, "Emoji_" + std::to_string(i), x, y, 140, 140);
-    picture(b, emoji_picture(i));
-    b.add<Button>().bind(match, "Set_EmojiPlyer1", i);
-  }
-  button(picker, "Close", picker.transform().width / 2 - 50, picker.transform().height / 2 - 50, 80,
-         80, "X", match, "Close_EmojiChatPanel");
-  match.EmojoChat_Panel = picker;
+  build_emoji_exchange(built, match);
 }
 
 const ScreenRegistrar registrar("Online_GP", build);

@@ -137,13 +137,20 @@ Frame build_frame(App& app, const Words& words) {
   return f;
 }
 
+GameObject& result_box(GameObject& panel, const char* title, const char* line, Colour tint) {
+  // The texts sit in a box at child 0, title first: the tournament's panels are read there.
+  GameObject& box = node(panel, "Box", 0, 330, 900, 300);
+  label(box, "Title", 0, 90, 900, 160, title, 90).color = colour_tint(tint);
+  label(box, "Line", 0, -90, 900, 120, line, 52);
+  return box;
+}
+
 void build_result_panels(Frame& f, const Words& words) {
   rules::GamePanelsManager& gpm = *f.built.gpm;
   auto result = [&](const char* name, const char* title, const char* line, Colour tint,
                     const char* prize) {
     GameObject& p = panel(*f.built.panels, name, "Panels/Result");
-    label(p, "Title", 0, 420, 900, 160, title, 90).color = colour_tint(tint);
-    label(p, "Line", 0, 240, 900, 120, line, 52);
+    result_box(p, title, line, tint);
     if (prize) {
       GameObject& coin = node(p, "Prize", 0, 40, 600, 160);
       picture(node(coin, "CoinIcon", -180, 0, 110, 110), "Icons/Coin");
@@ -156,6 +163,48 @@ void build_result_panels(Frame& f, const Words& words) {
   f.victory =
       result("VictoryPanel", words.victory_title, "You won the game", Colour::Blue, words.prize);
   f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, Colour::Green, nullptr);
+}
+
+namespace {
+constexpr int kPickerColumns = 5;
+constexpr float kPickerCell = 170;
+}  // namespace
+
+EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
+  EmojiParts parts;
+  // The bubbles sit above each bar; hidden until an emoji is sent.
+  GameObject& mine = node(*built.hud, "Player1_Emoji", kBlueBarX, kBlueBarY + 125, 120, 120);
+  picture(mine, emoji_picture(0));
+  mine.set_active(false);
+  GameObject& theirs = node(*built.hud, "Player2_Emoji", kGreenBarX, kGreenBarY + 125, 120, 120);
+  picture(theirs, emoji_picture(0));
+  theirs.set_active(false);
+  parts.mine = &mine;
+  parts.theirs = &theirs;
+
+  GameObject& chat = node(*built.player_bar, "EmojiButton", kBarWidth / 2 - 50, 0, 84, 84);
+  picture(chat, "Buttons/Violet");
+  picture(node(chat, "Icon", 0, 0, 56, 56), "Icons/Chat");
+  chat.add<Button>().bind(match, "Active_EmojiChatPanel");
+
+  const int rows = (kEmojiPictures + kPickerColumns - 1) / kPickerColumns;
+  GameObject& picker =
+      panel(*built.panels, "EmojoChat_Panel", "Panels/Card", kPickerColumns * kPickerCell + 60,
+            static_cast<float>(rows) * kPickerCell + 160);
+  picker.transform().y = -300;
+  label(picker, "Title", 0, picker.transform().height / 2 - 50, 600, 80, "Send an emoji", 44);
+  for (int i = 0; i < kEmojiPictures; ++i) {
+    const float x =
+        (static_cast<float>(i % kPickerColumns) - (kPickerColumns - 1) / 2.f) * kPickerCell;
+    const float y = ((rows - 1) / 2.f - static_cast<float>(i / kPickerColumns)) * kPickerCell - 30;
+    GameObject& b = node(picker, "Emoji_" + std::to_string(i), x, y, 140, 140);
+    picture(b, emoji_picture(i));
+    b.add<Button>().bind(match, "Set_EmojiPlyer1", i);
+  }
+  button(picker, "Close", picker.transform().width / 2 - 50, picker.transform().height / 2 - 50, 80,
+         80, "X", match, "Close_EmojiChatPanel");
+  parts.picker = &picker;
+  return parts;
 }
 
 }  // namespace pawnrise::screens::two_colour

@@ -95,6 +95,25 @@ struct Frame {
 // adds with the mode's classes.
 Frame build_frame(App& app, const Words& words);
 void build_result_panels(Frame& f, const Words& words);
+// A result panel's box at child 0 of `panel`: its title (child 0) and its line (child 1).
+GameObject& result_box(GameObject& panel, const char* title, const char* line, Colour tint);
+
+// The emoji exchange of the opponent matches: each side's bubble above its bar, the chat button
+// on the player's bar and the picker, bound to the match's emoji operations.
+struct EmojiParts {
+  GameObject* mine = nullptr;
+  GameObject* theirs = nullptr;
+  GameObject* picker = nullptr;
+};
+EmojiParts build_emoji_parts(const Built& built, Behaviour& match);
+template <class Dice>
+void build_emoji_exchange(const Built& built, Dice& match) {
+  for (int i = 0; i < kEmojiPictures; ++i) match.Emojies_SpritArray.push_back(emoji_picture(i));
+  const EmojiParts parts = build_emoji_parts(built, match);
+  match.Player1_Emoji = *parts.mine;
+  match.Player2_Emoji = *parts.theirs;
+  match.EmojoChat_Panel = *parts.picker;
+}
 
 template <class Dice, class PinT, class Stop, class Safe, class Yard>
 Built build_two_colour_screen(App& app, const Words& words) {

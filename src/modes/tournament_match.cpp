@@ -1,0 +1,352 @@
+#include "modes/tournament_match.h"
+
+#include <vector>
+
+#include "game/wallet.h"
+#include "platform/analytics.h"
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
+#include "platform/resources.h"
+#include "rules/ad_layer.h"
+
+namespace pawnrise::modes {
+
+namespace {
+
+// The modes whose next match waits for a notification; any other value is played live.
+constexpr std::string_view kLiveTour = "LiveTour";
+
+// The stage's text of a panel laid out as a box (child 0) holding a title and a line.
+Text* panel_line(const ObjRef& panel, int line) {
+  if (!panel) return nullptr;
+  GameObject* box = panel->child(0);
+  GameObject* t = box ? box->child(line) : nullptr;
+  return t ? t->get<Text>() : nullptr;
+}
+
+int bump(PrefStore& prefs, std::string_view key) {
+  const int v = prefs.get_int(key) + 1;
+  prefs.set_int(key, v);
+  return v;
+}
+
+}  // namespace
+
+void Tournament_Ludo_Dice::describe(Describer<Tournament_Ludo_Dice>& d) {
+  using D = Tournament_Ludo_Dice;
+  describe_opponent_match(d);
+  d.field("QuaterFinalVictoryPanel", &D::QuaterFinalVictoryPanel)
+      .field("SemiFinalVictoryPanel", &D::SemiFinalVictoryPanel)
+      .field("Tournament_Panel", &D::Tournament_Panel)
+      .field("Toss_HT", &D::Toss_HT)
+      .field("n1", &D::n1)
+      .field("n2", &D::n2)
+      .field("n3", &D::n3)
+      .field("n4", &D::n4)
+      .field("str1", &D::str1)
+      .field("str2", &D::str2)
+      .field("str3", &D::str3)
+      .field("str4", &D::str4)
+      .field("tempValues", &D::tempValues)
+      .field("tempParameters", &D::tempParameters)
+      .field("tempQualifyPlayers", &D::tempQualifyPlayers)
+      .field("max1", &D::max1)
+      .field("max2", &D::max2)
+      .field("a", &D::a)
+      .field("b", &D::b)
+      .op("TournamentNotification", &D::TournamentNotification)
+      .op("CreateChannel", &D::CreateChannel)
+      .op("SendNotification_Daily24Hours", &D::SendNotification_Daily24Hours)
+      .op("SendNotification_Daily48Hours", &D::SendNotification_Daily48Hours)
+      .op("SendNotification_Weekly7Days", &D::SendNotification_Weekly7Days)
+      .op("SendNotification_Weekly14Days", &D::SendNotification_Weekly14Days)
+      .op("SendNotification_Weekly30Days", &D::SendNotification_Weekly30Days)
+      .op("Tournament_16_I_won", &D::Tournament_16_I_won)
+      .op("Tournament_16_I_Lost", &D::Tournament_16_I_Lost)
+      .op("Tournament_32_I_won", &D::Tournament_32_I_won)
+      .op("Tournament_32_I_Lost", &D::Tournament_32_I_Lost)
+      .op("Find_2_MaxValues", &D::Find_2_MaxValues)
+      .op("YouWin", &D::YouWin)
+      .op("YouLose", &D::YouLose)
+      .op("otherplayerstatuspanelactive2", &D::otherplayerstatuspanelactive2)
+      .op("otherplayerstatuspanelactive3", &D::otherplayerstatuspanelactive3)
+      .op("otherplayerstatuspanelactive4", &D::otherplayerstatuspanelactive4);
+}
+
+void Tournament_Ludo_Dice::on_start() {
+  CreateChannel();
+  specificNumber = 0;
+  app().device().keep_screen_awake(true);
+  result_recorded_ = false;
+  Base::on_start();
+  app().prefs().set_int(keys::MyPoints, 0);
+  app().prefs().set_int(keys::OpponentPoints, 0);
+}
+
+float Tournament_Ludo_Dice::next_think_mark() {
+  return app().random().range(kTournamentThinkMarkMin, kTournamentThinkMarkMax);
+}
+
+void Tournament_Ludo_Dice::score(std::optional<Colour> c) {
+  if (!c || (*c != Colour::Blue && *c != Colour::Green)) return;
+  PrefStore& prefs = app().prefs();
+  const std::string_view key = *c == Colour::Blue ? keys::MyPoints : keys::OpponentPoints;
+  prefs.set_int(key, prefs.get_int(key) + kPointsPerEvent);
+}
+
+// --- the result
+
+void Tournament_Ludo_Dice::Check_For_Winning() {
+  // Once recorded, a later finish changes no key, counter, balance or panel.
+  if (match_complete()) return;
+  const bool blue = finished(Colour::Blue);
+  if (!blue && !finished(Colour::Green)) return;
+  result_recorded_ = true;
+  const std::optional<int> players =
+      tournament_players(app().prefs().get_text(keys::NumberOfPlayers_InTournament));
+  if (blue)
+    won_by_play(players);
+  else
+    lost_by_play(players);
+}
+
+void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
+  App& ap = app();
+  PrefStore& prefs = ap.prefs();
+  const bool live = prefs.get_text(keys::TournamentMode) == kLiveTour;
+  // A stage won before the final: its victory panel in a live tournament, else the wait for
+  // the next match's notification.
+  auto stage_won = [&](const ObjRef& panel, const char* event) {
+    if (!live) {
+      TournamentNotification();
+      return;
+    }
+    rules::ads::destroy_adaptive(ap);
+    show(panel);
+    ap.analytics().log_event(event);
+  };
+  auto count_win = [&] {
+    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+    prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
+  };
+  if (players == 4) {
+    const int won = bump(prefs, keys::Tournament_4Players);
+    if (won == 1) stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
+    if (won == 2) {
+      show_tournament_victory();
+      count_win();
+      rules::ads::banner(ap, kBottom);
+      prefs.set_text(keys::NotificationStatus, "Clear");
+      pay_prize(4);
+    }
+  } else if (players == 8) {
+    const int won = bump(prefs, keys::Tournament_8Players);
+    if (won == 1) stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
+    if (won == 2) stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
+    if (won == 3) {
+      rules::ads::destroy_all_banners(ap);
+      GameWin = true;
+      show(VictoryPanel);
+      count_win();
+      prefs.set_text(keys::NotificationStatus, "Clear");
+      rules::ads::banner(ap, kBottom);
+      pay_prize(8);
+      ap.analytics().log_event("A_Tournament_final_winning");
+    }
+  } else if (players == 16) {
+    Tournament_16_I_won();
+  } else if (players == 32) {
+    Tournament_32_I_won();
+  }
+}
+
+void Tournament_Ludo_Dice::lost_by_play(std::optional<int> players) {
+  App& ap = app();
+  PrefStore& prefs = ap.prefs();
+  rules::ads::destroy_all_banners(ap);
+  GameWin = true;
+  prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+  prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
+  rules::ads::banner(ap, kBottom);
+  if (players == 4 || players == 8) {
+    show(DefeatPanel);
+    // The knockout is over: no notification brings the player back to it.
+    prefs.set_int(keys::IsTournamentPause, 1);
+    prefs.set_text(keys::NotificationStatus, "Clear");
+  } else if (players == 16) {
+    Tournament_16_I_Lost();
+  } else if (players == 32) {
+    Tournament_32_I_Lost();
+  }
+  ap.analytics().log_event("A_Tournament_final_Lose");
+}
+
+void Tournament_Ludo_Dice::show_tournament_victory() {
+  set_caption(kWonCaption);
+  show(VictoryPanel);
+}
+
+void Tournament_Ludo_Dice::show(const ObjRef& panel) {
+  if (panel) panel->set_active(true);
+}
+
+void Tournament_Ludo_Dice::pay_prize(int players) {
+  App& ap = app();
+  const game::City* city = game::city_of(ap.prefs().get_text(keys::Tournament_WhichCity));
+  if (!city) return;
+  const float prize = game::tournament_prize(*city, players);
+  game::credit(ap, prize);
+  // The top bar shows the new balance at once.
+  if (gamePanelsManager)
+    if (auto* gpm = gamePanelsManager->get<rules::GamePanelsManager>()) gpm->Setcoins();
+  if (Text* t = panel_line(VictoryPanel, 1)) t->text = game::prize_won_text(prize);
+  ap.device().toast(game::coins_added_text(prize));
+}
+
+void Tournament_Ludo_Dice::TournamentNotification() {
+  App& ap = app();
+  rules::ads::destroy_all_banners(ap);
+  const std::string mode = ap.prefs().get_text(keys::TournamentMode);
+  if (mode == "Daily24Hours")
+    SendNotification_Daily24Hours();
+  else if (mode == "Daily48Hours")
+    SendNotification_Daily48Hours();
+  else if (mode == "Weekly7Days")
+    SendNotification_Weekly7Days();
+  else if (mode == "Weekly14Days")
+    SendNotification_Weekly14Days();
+  else if (mode == "Weekly30Days")
+    SendNotification_Weekly30Days();
+  ap.prefs().set_text(keys::NotificationStatus, "Send");
+  show(Tournament_Panel);
+  if (Text* t = panel_line(Tournament_Panel, 1)) t->text = kWaitingText;
+}
+
+void Tournament_Ludo_Dice::YouWin() {
+  if (match_complete()) return;
+  result_recorded_ = true;
+  App& ap = app();
+  PrefStore& prefs = ap.prefs();
+  rules::ads::destroy_all_banners(ap);
+  auto final_won = [&] {
+    show_tournament_victory();
+    prefs.set_text(keys::NotificationStatus, "Clear");
+  };
+  const std::optional<int> players =
+      tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
+  if (players == 4) {
+    const int won = bump(prefs, keys::Tournament_4Players);
+    if (won == 1) show(SemiFinalVictoryPanel);
+    if (won == 2) final_won();
+  } else if (players == 8) {
+    const int won = bump(prefs, keys::Tournament_8Players);
+    if (won == 1) show(QuaterFinalVictoryPanel);
+    if (won == 2) show(SemiFinalVictoryPanel);
+    if (won == 3) final_won();
+  } else if (players == 16) {
+    Tournament_16_I_won();
+  } else if (players == 32) {
+    Tournament_32_I_won();
+  }
+}
+
+void Tournament_Ludo_Dice::YouLose() {
+  if (match_complete()) return;
+  result_recorded_ = true;
+  App& ap = app();
+  rules::ads::destroy_all_banners(ap);
+  const std::optional<int> players =
+      tournament_players(ap.prefs().get_text(keys::NumberOfPlayers_InTournament));
+  if (players == 4 || players == 8) {
+    set_caption(kLostCaption);
+    show(DefeatPanel);
+  } else if (players == 16) {
+    Tournament_16_I_Lost();
+  } else if (players == 32) {
+    Tournament_32_I_Lost();
+  }
+}
+
+// --- the other tables' results, as toasts
+
+void Tournament_Ludo_Dice::status_toasts(std::string_view winner_key) {
+  const int folder = app().prefs().get_int(winner_key);
+  for (const Sprite& s : app().resources().folder("AVATAR/" + std::to_string(folder) + "/"))
+    app().device().toast(s.name + " :  ");
+}
+
+Task Tournament_Ludo_Dice::status_then(std::string_view winner_key, int next) {
+  status_toasts(winner_key);
+  if (next == 0) co_return;
+  co_await wait_real(kStatusToastGap);
+  if (next == 3)
+    otherplayerstatuspanelactive3();
+  else
+    otherplayerstatuspanelactive4();
+}
+
+void Tournament_Ludo_Dice::otherplayerstatuspanelactive2() {
+  start_sequence(status_then(keys::SemiFinal_Winner(2), 3));
+}
+void Tournament_Ludo_Dice::otherplayerstatuspanelactive3() {
+  start_sequence(status_then(keys::SemiFinal_Winner(5), 4));
+}
+void Tournament_Ludo_Dice::otherplayerstatuspanelactive4() {
+  status_toasts(keys::SemiFinal_Winner(7));
+}
+
+std::optional<int> tournament_players(std::string_view size) {
+  for (int n : game::kTournamentSizes)
+    if (size == "NumberOfPlayers_" + std::to_string(n)) return n;
+  return std::nullopt;
+}
+
+// --- the opponent's card
+
+std::optional<OpponentSource> opponent_source(std::optional<int> players, int progress) {
+  if (players == 4 || players == 8) {
+    const int stages = players == 4 ? 2 : 3;
+    if (progress < 0 || progress >= stages) return std::nullopt;
+    // The stage before the final is the semi-final in both sizes.
+    if (progress == 0) return OpponentSource{keys::playerImage(1), false};
+    if (progress == stages - 1 && players == 8)
+      return OpponentSource{std::string(keys::Final_OpponentWinner), false};
+    return OpponentSource{std::string(keys::SemiFinal_OpponentWinner), false};
+  }
+  if (players != 16 && players != 32) return std::nullopt;
+  const int n = *players;
+  if (progress >= 0 && progress <= 2)
+    return OpponentSource{keys::SetPlayerof(n, progress + 1), true};
+  // After the group stage, each knockout round of half the size before it, down to the final.
+  int stage = n / 2;
+  for (int p = 3; stage >= 2; ++p, stage /= 2)
+    if (p == progress) return OpponentSource{keys::group_stage_player(n, stage, 1), true};
+  return std::nullopt;
+}
+
+void Tournament_ProfilePIc_Name::on_start() {
+  App& ap = app();
+  PrefStore& prefs = ap.prefs();
+  const std::optional<int> players =
+      tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
+  int progress = -1;
+  if (players == 4) progress = prefs.get_int(keys::Tournament_4Players);
+  if (players == 8) progress = prefs.get_int(keys::Tournament_8Players);
+  if (players == 16) progress = prefs.get_int(keys::TournamentCounter_16Players);
+  if (players == 32) progress = prefs.get_int(keys::TournamentCounter_32Players);
+  const std::optional<OpponentSource> source = opponent_source(players, progress);
+  if (!source) return;
+  std::vector<Sprite> pictures;
+  if (source->by_name) {
+    if (std::optional<Sprite> s = ap.resources().picture("pic_32/" + prefs.get_text(source->key)))
+      pictures.push_back(*s);
+  } else {
+    pictures = ap.resources().folder("AVATAR/" + std::to_string(prefs.get_int(source->key)) + "/");
+  }
+  // Each picture of the entrant's folder in turn; the folder holds one, named for the entrant.
+  for (const Sprite& s : pictures)
+    show_on_card(ap, Opponent_NameText, OpponentProfile_Pic, s.name, s.path);
+}
+
+}  // namespace pawnrise::modes

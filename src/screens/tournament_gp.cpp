@@ -1,0 +1,83 @@
+// The screen "Tournament_GP": the two-colour board against the entrant the bracket named, with
+// the opponent's card on the bar above the board and the emoji exchange as on "Online_GP", and
+// the tournament's own panels over the board: the quarter- and semi-final victories that lead
+// back to the bracket, the waiting panel of the scheduled modes, and the victory and defeat of
+// the tournament. No control on it wins or loses a match.
+
+#include "modes/tournament_match.h"
+#include "platform/app.h"
+#include "platform/resources.h"
+#include "screens/two_colour_screen.h"
+#include "tournament/entrants.h"
+
+namespace pawnrise::screens {
+namespace {
+
+using namespace two_colour;
+
+// A white icon on a violet disc, as the menus show their marks.
+GameObject& medal(GameObject& parent, std::string name, const char* icon, float y, float size) {
+  GameObject& disc = node(parent, std::move(name), 0, y, size, size);
+  picture(disc, "Buttons/Violet");
+  picture(node(disc, "Icon", 0, 0, size * 0.62f, size * 0.62f), icon);
+  return disc;
+}
+
+// A stage's panel: its box (title, line, the victory mark and the defeat mark, the last hidden)
+// and the ways on: back to the bracket and home.
+GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
+  GameObject& p = panel(*built.panels, name, "Panels/Result");
+  GameObject& box = result_box(p, title, line, Colour::Blue);
+  medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
+  medal(box, "DefeatMark", "Icons/Close", -330, 260).set_active(false);
+  rules::GamePanelsManager& gpm = *built.gpm;
+  button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
+  button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
+  return p;
+}
+
+void register_tournament_resources(Resources& r) {
+  // The bracket's entrants, whom the opponent's card shows.
+  tournament::register_entrant_pictures(r);
+  r.add_picture("Icons/Trophy", 256, 256);
+  r.add_picture("Icons/Close", 256, 256);
+  r.add_picture("Icons/Bell", 256, 256);
+}
+
+void build(App& app) {
+  using namespace modes;
+  register_tournament_resources(app.resources());
+  // After the final the tournament is over: home clears what it left, play again opens a new
+  // entry.
+  const Words words = {"",          "Home_Quit_Btn", "Tournament_Restart_Button",
+                       "Champion!", "You Lose",      "Out of the tournament",
+                       nullptr};
+  Built built = build_two_colour_screen<Tournament_Ludo_Dice, Tournament_Ludo_Pin,
+                                        Tournament_AtStopPosition, Tournament_DontKillPosition,
+                                        Tournament_Pins_Original_Position_And_Size>(app, words);
+  Tournament_Ludo_Dice& match = *app.find_behaviour<Tournament_Ludo_Dice>();
+
+  Tournament_ProfilePIc_Name& card = built.opponent_bar->add<Tournament_ProfilePIc_Name>();
+  card.Opponent_NameText = built.opponent_name->object();
+  card.OpponentProfile_Pic = built.opponent_picture->object();
+
+  build_emoji_exchange(built, match);
+
+  medal(*match.VictoryPanel, "Trophy", "Icons/Trophy", -60, 300);
+  match.QuaterFinalVictoryPanel =
+      stage_panel(built, "QuaterFinalVictoryPanel", "Quarter-final won", "On to the semi-final");
+  match.SemiFinalVictoryPanel =
+      stage_panel(built, "SemiFinalVictoryPanel", "Semi-final won", "On to the final");
+
+  // The wait for the next match in the scheduled modes: nothing to play until the notification.
+  GameObject& waiting = panel(*built.panels, "Tournament_Panel", "Panels/Result");
+  GameObject& box = result_box(waiting, "Match won", "", Colour::Blue);
+  medal(box, "Bell", "Icons/Bell", -330, 260);
+  button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
+  match.Tournament_Panel = waiting;
+}
+
+const ScreenRegistrar registrar("Tournament_GP", build);
+
+}  // namespace
+}  // namespace pawnrise::screens
