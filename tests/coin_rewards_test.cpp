@@ -152,10 +152,12 @@ TEST(CoinTopUp, EveryCoinCheckShopButtonOpensItAndClosingItLetsAToppedUpPlayerPl
       {"Active_Coin_Check_Offline", "ShopBtn_Offline", "playBtn_Offline"},
       {"Active_Coin_Check_Computer", "ShopBtn_Computer", "playBtn_Computer"},
       {"Online_1V1_Players", "ShopBtn", "playBtn"},
+      {"London_Btn", "ShopBtn_Tournament", "playBtn_Tournament"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
     RewardMenu g(0);
+    g.prefs().set_int(keys::LondonModelock, 0);
     ASSERT_TRUE(g.menu().call_op(c.entry));
     g.frame();
     ASSERT_TRUE(g.shown(c.shop));
@@ -164,6 +166,9 @@ TEST(CoinTopUp, EveryCoinCheckShopButtonOpensItAndClosingItLetsAToppedUpPlayerPl
     const int computer_checks = g.count("events", "A_Computer");
     g.tap(c.shop);
     ASSERT_TRUE(g.shown("CoinsBundle_Panel"));
+    // Drawn over the coin check: a finger on its video button reaches that button.
+    GameObject& video = at_path(g, "CoinsBundle_Panel/Dialog/Video_Btn");
+    EXPECT_EQ(g.app->target_at(video.world().x, video.world().y), &video);
     g.tap_in("CoinsBundle_Panel", "FreeCoins_Btn");
     g.tap_in("CoinsBundle_Panel", "Daily_Btn");  // the daily reward opens over it
     g.tap_in("DailyRewardPanel", "Chest_Btn");

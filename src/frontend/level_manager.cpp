@@ -311,6 +311,8 @@ void LevelManager::CoinsBundlePanel_CrosBtn() {
   Offline_CheckingCoins_areGreaterthen200();
   call_if_present("Computer_CheckingCoins_areGreaterthen400");
   call_if_present("check_onlineCoins");
+  // The tournament's coin check has its shop button too; it leaves no event of its own.
+  set_tournament_coin_buttons();
 }
 
 void LevelManager::Shop_Btn() {
