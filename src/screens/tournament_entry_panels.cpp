@@ -97,8 +97,8 @@ class FeeLine : public Behaviour {
 };
 
 void build_modes(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "TournamentModePanel", "Tournament", kDialogWidth, 1220);
-  label(d, "Question", 0, 450, 800, 70, "How do you want to play?", 46, colour::white, true);
+  GameObject& d = dialog_panel(canvas, "TournamentModePanel", "Tournament", kDialogWidth, 1100);
+  label(d, "Question", 0, 390, 800, 70, "How do you want to play?", 46, colour::white, true);
   struct Mode {
     const char* value;
     const char* caption;
@@ -114,13 +114,13 @@ void build_modes(GameObject& canvas, LevelManager& lm) {
   for (int i = 0; i < 6; ++i) {
     const Mode& m = modes[i];
     const float x = i % 2 == 0 ? -210 : 210;
-    const float y = 270 - static_cast<float>(i / 2) * 190;
+    const float y = 220 - static_cast<float>(i / 2) * 190;
     menu_button(d, std::string(m.value) + "_Btn", x, y, 400, 160, m.face, m.caption, lm,
                 {on(lm, "Select_Tournament_Mode", std::string(m.value)),
                  on(lm, "OnClick_LiveDailyWeekly"), on(lm, "OpenTournamentMode_Panel")},
                 m.icon);
   }
-  label(d, "Hint", 0, -390, 820, 110,
+  label(d, "Hint", 0, -350, 820, 110,
         "Live: your next match follows at once. The others wait for a notice that your next "
         "match is ready.",
         34, colour::soft);
@@ -133,8 +133,8 @@ void build_modes(GameObject& canvas, LevelManager& lm) {
 }
 
 void build_sizes(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "PlayerSelection_Tournament", "Players", kDialogWidth, 1100);
-  label(d, "Question", 0, 380, 800, 70, "How many players?", 46, colour::white, true);
+  GameObject& d = dialog_panel(canvas, "PlayerSelection_Tournament", "Players", kDialogWidth, 900);
+  label(d, "Question", 0, 300, 800, 70, "How many players?", 46, colour::white, true);
   struct Size {
     int players;
     const char* face;
@@ -147,14 +147,20 @@ void build_sizes(GameObject& canvas, LevelManager& lm) {
   for (int i = 0; i < 4; ++i) {
     const Size& s = sizes[i];
     const float x = i % 2 == 0 ? -210 : 210;
-    const float y = 170 - static_cast<float>(i / 2) * 250;
+    const float y = 100 - static_cast<float>(i / 2) * 250;
     GameObject& b =
         menu_button(d, "Players_" + std::to_string(s.players), x, y, 400, 210, s.face,
                     std::to_string(s.players) + " Players", lm,
                     {on(lm, "OpenCity_Panel", "NumberOfPlayers_" + std::to_string(s.players))}, "");
-    if (GameObject* caption = b.child(0)) caption->transform().y += 24;
+    if (GameObject* caption = b.child(0)) {
+      caption->transform().y += 24;
+      caption->need<Text>().font_size = 52;
+    }
     label(b, "Kind", 0, -50, 360, 50, s.caption, 32, colour::white);
   }
+  label(d, "Hint", 0, -330, 820, 90,
+        "Knock-out: win every match to the final. Groups: the best of each group go on.", 34,
+        colour::soft);
   GameObject& c = close_button(d, {});
   Button& b = c.need<Button>();
   b.bind(lm, "clickSoundPlay");
