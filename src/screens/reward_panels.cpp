@@ -160,7 +160,7 @@ void build_shop_panel(GameObject& canvas, LevelManager& lm) {
 void build_coin_bundle_panel(GameObject& canvas, LevelManager& lm) {
   GameObject& d = dialog_panel(canvas, "CoinsBundle_Panel", "Get Coins", kDialogWidth, 1040);
   image(d, "Pile", "Coins/Pile", 0, 270, 220, 220);
-  image(d, "Coin", "Coins/Coin", -130, 110, 64, 64);
+  image(d, "Coin", "Coins/Coin", -150, 110, 64, 64);
   lm.coinbundleText =
       label(d, "coinbundleText", 40, 110, 300, 70, "0", 60, colour::gold, true, TextAlign::Left)
           .object();

@@ -12,6 +12,7 @@
 // Sounds: coinsound.
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "frontend/spin_wheel.h"
@@ -38,7 +39,27 @@ const PrizeWheel::Piece kPieces[] = {
     {"500", 500, 18}, {"5000", 5000, 2}, {"750", 750, 12}, {"2500", 2500, 5},
 };
 
+// The wheel's picture paints eight slices.
+static_assert(std::size(kPieces) == 8);
+
 constexpr float kWheelSize = 860;
+
+// The spin button looks shut while it is: grey, and the hint says when the next spin comes.
+class SpinButtonLook : public Behaviour {
+ public:
+  ObjRef hint;
+  void update() override {
+    const Button* b = object().get<Button>();
+    Image* face = object().get<Image>();
+    if (!b || !face) return;
+    const bool spinning =
+        app().find_behaviour<PrizeWheel>() && app().find_behaviour<PrizeWheel>()->spinning();
+    face->sprite = Image(b->interactable || spinning ? "Buttons/Green" : "Buttons/Grey").sprite;
+    if (Text* t = hint ? hint->get<Text>() : nullptr)
+      t->text =
+          b->interactable || spinning ? "One free spin every day" : "Your next spin is tomorrow";
+  }
+};
 constexpr float kWheelY = -60;
 
 void register_resources(Resources& r) {
@@ -127,7 +148,8 @@ void build(App& app) {
   caption.set_name("uiSpinButtonText");
   demo.uiSpinButtonText = caption;
   gate.spinwheelbutton = spin;
-  label(canvas, "Hint", 0, -705, 900, 60, "One free spin every day", 36, colour::soft);
+  spin.add<SpinButtonLook>().hint =
+      label(canvas, "Hint", 0, -705, 900, 60, "One free spin every day", 36, colour::soft).object();
 }
 
 const ScreenRegistrar registrar("SpinWheel", build);
