@@ -6,8 +6,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
+#include "desktop/desktop_notifications.h"
 #include "desktop/input.h"
+#include "desktop/libnotify_service.h"
 #include "desktop/mixer.h"
 #include "desktop/paint/picture_names.h"
 #include "desktop/quiet_stderr.h"
@@ -132,8 +135,14 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     SDL_GetRendererInfo(sdl_renderer, &info);
     const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     Pointer pointer;
-    Tray tray;
-    renderer.set_tray(&tray);
+    // Where the desktop has a notification service, the game's notifications go there; the
+    // in-game tray is for desktops without one.
+    std::unique_ptr<NotificationService> service = connect_desktop_notifications();
+    std::optional<DesktopNotifications> desktop_notifications;
+    if (service) desktop_notifications.emplace(*service);
+    Tray in_game_tray;
+    Tray* tray = desktop_notifications ? nullptr : &in_game_tray;
+    renderer.set_tray(tray);
     bool awake = false;
     bool pressed_control = false;
     bool typing = false;
@@ -174,14 +183,14 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             const Letterbox& box = renderer.letterbox();
             if (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_FINGERDOWN) {
               const float x = box.canvas_x(px), y = box.canvas_y(py);
-              pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, &tray) &&
+              pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, tray) &&
                                 pointer.press(app, x, y);
             } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
               pointer.move(box.canvas_x(px));
             } else {
               // A tap is a press and release: the release lands it, unless a control took the
               // press (a slider dragged, a field to type in).
-              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py, &tray);
+              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py, tray);
               pressed_control = false;
             }
             break;
@@ -226,7 +235,15 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
         }
       }
       renderer.set_focus(pointer.editing_object());
-      tray.update(app.device(), app.time().real);
+      if (desktop_notifications) {
+        // Activating one brings the game up, as tapping it in a phone's tray opens the app.
+        desktop_notifications->update(app.device(), [window] {
+          SDL_RestoreWindow(window);
+          SDL_RaiseWindow(window);
+        });
+      } else {
+        in_game_tray.update(app.device(), app.time().real);
+      }
       if (awake != app.device().screen_awake()) {
         // The game asks to keep the screen on during matches; the desktop's screensaver obeys.
         awake = !awake;
