@@ -144,7 +144,7 @@ TEST(BoardShop, TheAppliedBoardShowsOnEveryBoardImageAndEveryMatchAfterARestart)
   }
   ShopMenu g(-1, AppConfig{folder.path});
   EXPECT_EQ(g.board_images(), std::vector<std::string>{"Board3"});
-  for (const char* match : {"OffLine_GP", "Computer_GP", "Online_GP"}) {
+  for (const char* match : {"OffLine_GP", "Computer_GP", "Online_GP", "Tournament_GP"}) {
     SCOPED_TRACE(match);
     g.screen(match);
     EXPECT_EQ(g.board_images(), std::vector<std::string>{"Board3"});

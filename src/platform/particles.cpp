@@ -1,5 +1,6 @@
 #include "platform/particles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -78,6 +79,7 @@ void ParticleSystem::update() {
         s->flight = launch(emitted_, speed);
         p->transform().x = 0;
         p->transform().y = 0;
+        if (Image* img = p->get<Image>()) img->color.a = 1;
         p->set_active(true);
       }
       ++emitted_;
@@ -96,6 +98,9 @@ void ParticleSystem::update() {
     c->transform().x += f.vx * static_cast<float>(dt);
     c->transform().y += f.vy * static_cast<float>(dt);
     c->transform().rotation += 360 * static_cast<float>(dt);
+    // The last third of a flight fades out rather than blinking away.
+    if (Image* img = c->get<Image>())
+      img->color.a = static_cast<float>(std::min(1.0, 3 * (1 - f.age / lifetime)));
   }
 }
 

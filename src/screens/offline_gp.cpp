@@ -2,7 +2,7 @@
 // in-match panels, laid out on the 1080 x 1920 canvas (origin at the centre, y up).
 //
 // Pictures this screen names (registered by the match screens' kit, painted by the desktop):
-//   Boards/Board0                          the board, drawn from rules/board_geometry.h
+//   Boards/Board0 .. Boards/Board5         the board in use, drawn from rules/board_geometry.h
 //   Pins/Blue  Pins/Red  Pins/Green  Pins/Yellow   the pins
 //   Pins/Highlight  Pins/Badge             a pin's highlight ring and its stack badge
 //   Dice/1 .. Dice/6                       the die faces (also the record's small dice)
