@@ -115,6 +115,60 @@ TEST(PreferenceStore, EverySavedValueReadsBackExactlyAfterTheGameRestarts) {
   EXPECT_EQ(reopened->keys(), expected_keys);
 }
 
+// The table as earlier versions of the game wrote it, with a CHECK that every write paid for.
+std::string table_sql(const fs::path& file) {
+  sqlite3* db = nullptr;
+  std::string sql;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE name = 'prefs'", -1, &st, nullptr);
+    if (sqlite3_step(st) == SQLITE_ROW)
+      sql = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+    sqlite3_finalize(st);
+  }
+  sqlite3_close_v2(db);
+  return sql;
+}
+
+TEST(PreferenceStore, AStoreFromAnEarlierVersionOpensWithEveryValueAndIsRebuiltOnce) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=WAL;"
+                           "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL,"
+                           " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+                           " value NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO prefs VALUES ('Coins', 'float', 1148846080),"
+                           " ('nan', 'float', 2143363909), ('UserName', 'text', 'Zoë'),"
+                           " ('lowest', 'int', -2147483648), ('empty', 'text', '');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  const std::vector<Case> stored = {
+      {"Coins", 1000.0f},
+      {"nan", std::bit_cast<float>(std::uint32_t{0x7fc12345})},
+      {"UserName", std::string("Zoë")},
+      {"lowest", INT_MIN},
+      {"empty", std::string()},
+  };
+  {
+    auto store = open_clean(file);
+    ASSERT_TRUE(store);
+    for (const Case& c : stored) expect_reads_back(*store, c);
+    EXPECT_EQ(table_sql(file).find("CHECK"), std::string::npos) << table_sql(file);
+    store->set_int("after", 5);
+  }
+  auto reopened = open_clean(file);
+  ASSERT_TRUE(reopened);
+  for (const Case& c : stored) expect_reads_back(*reopened, c);
+  expect_reads_back(*reopened, {"after", 5});
+  EXPECT_EQ(reopened->keys().size(), stored.size() + 1);
+}
+
 TEST(PreferenceStore, AWriteReplacesValueAndTypeAndTheOldTypeReadsAsZero) {
   TempDir dir;
   const fs::path file = dir.path() / "prefs.sqlite";

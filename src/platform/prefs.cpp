@@ -14,13 +14,29 @@ namespace pawnrise {
 namespace {
 
 // Floats are kept as their 32 bits in an INTEGER: a REAL column would turn NaN into NULL and
-// may fold -0.0 into 0, and a preference must read back exactly as it was written.
+// may fold -0.0 into 0, and a preference must read back exactly as it was written. The kind
+// carries no CHECK: the loader refuses a row whose kind and value disagree, and SQLite would
+// build two temporary b-trees on every write to evaluate one.
 constexpr std::string_view kSchema =
     "CREATE TABLE IF NOT EXISTS prefs("
     " key TEXT PRIMARY KEY NOT NULL,"
-    " kind TEXT NOT NULL CHECK (kind IN ('int', 'float', 'text')),"
+    " kind TEXT NOT NULL,"
     " value NOT NULL"
     ") WITHOUT ROWID";
+
+// Stores written by earlier versions carry that CHECK. They are rebuilt once, in one
+// transaction, so a crash part-way leaves the old table whole.
+constexpr std::string_view kRebuild =
+    "BEGIN IMMEDIATE;"
+    "CREATE TABLE prefs_rebuilt("
+    " key TEXT PRIMARY KEY NOT NULL,"
+    " kind TEXT NOT NULL,"
+    " value NOT NULL"
+    ") WITHOUT ROWID;"
+    "INSERT INTO prefs_rebuilt(key, kind, value) SELECT key, kind, value FROM prefs;"
+    "DROP TABLE prefs;"
+    "ALTER TABLE prefs_rebuilt RENAME TO prefs;"
+    "COMMIT;";
 
 constexpr std::string_view kUpsert =
     "INSERT INTO prefs(key, kind, value) VALUES (?1, ?2, ?3)"
@@ -49,6 +65,14 @@ bool each_row(sqlite3* db, std::string_view sql, Row&& row) {
 
 bool run(sqlite3* db, std::string_view sql) {
   return each_row(db, sql, [](sqlite3_stmt*) {});
+}
+
+// Runs several statements of ours; on a failure an open transaction is rolled back.
+bool run_all(sqlite3* db, std::string_view sql) {
+  if (sqlite3_exec(db, std::string(sql).c_str(), nullptr, nullptr, nullptr) == SQLITE_OK)
+    return true;
+  if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
 }
 
 std::string column_text(sqlite3_stmt* stmt, int col) {
@@ -169,6 +193,15 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
   // commits (still without damage); FULL would pay an fsync per preference for that.
   if (!run(db, "PRAGMA journal_mode=WAL") || !run(db, "PRAGMA synchronous=NORMAL") ||
       (columns.empty() && !run(db, kSchema))) {
+    return sqlite_failure();
+  }
+  std::string table_sql;
+  if (!columns.empty() &&
+      !each_row(db, "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'",
+                [&](sqlite3_stmt* s) { table_sql = column_text(s, 0); })) {
+    return sqlite_failure();
+  }
+  if (table_sql.find("CHECK") != std::string::npos && !run_all(db, kRebuild)) {
     return sqlite_failure();
   }
 
