@@ -66,20 +66,23 @@ Bytes too_wide_png() {
 }
 
 TEST_F(PngFiles, APictureWrittenReadsBackPixelForPixelWithItsAlpha) {
-  Picture original = gradient(13, 7);
-  fs::path file = dir_ / "profile.png";
-  ASSERT_TRUE(write_png(file, original));
-  auto back = read_png(file);
-  ASSERT_TRUE(back);
-  EXPECT_EQ(back->width, 13);
-  EXPECT_EQ(back->height, 7);
-  EXPECT_EQ(back->rgba, original.rgba);
+  for (PngCompression compression : {PngCompression::Small, PngCompression::Fast}) {
+    SCOPED_TRACE(compression == PngCompression::Fast ? "fast" : "small");
+    Picture original = gradient(13, 7);
+    fs::path file = dir_ / "profile.png";
+    ASSERT_TRUE(write_png(file, original, compression));
+    auto back = read_png(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->width, 13);
+    EXPECT_EQ(back->height, 7);
+    EXPECT_EQ(back->rgba, original.rgba);
 
-  // Writing again replaces the picture and leaves no partial file beside it.
-  Picture second = gradient(2, 3);
-  ASSERT_TRUE(write_png(file, second));
-  EXPECT_EQ(read_png(file)->rgba, second.rgba);
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    // Writing again replaces the picture and leaves no partial file beside it.
+    Picture second = gradient(2, 3);
+    ASSERT_TRUE(write_png(file, second, compression));
+    EXPECT_EQ(read_png(file)->rgba, second.rgba);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  }
 }
 
 TEST_F(PngFiles, AMalformedPictureIsNotWrittenAndKeepsThePreviousFile) {

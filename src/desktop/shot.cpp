@@ -60,7 +60,7 @@ int shot_command(const std::vector<std::string>& args,
   // The last frame as the script left it; drawing changes nothing in the game.
   renderer.draw(session.app());
   Picture picture = window->read_pixels();
-  if (!write_png(out, picture)) {
+  if (!write_png(out, picture, PngCompression::Fast)) {
     std::cerr << "pawnrise shot: cannot write " << out << "\n";
     return 1;
   }

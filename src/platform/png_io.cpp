@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include <csetjmp>
+#include <cstdio>
 #include <cstring>
 #include <system_error>
 
@@ -42,26 +44,60 @@ std::optional<Picture> read_png(const std::filesystem::path& file) {
   return picture;
 }
 
-bool write_png(const std::filesystem::path& file, const Picture& picture) {
-  if (picture.width <= 0 || picture.height <= 0 || picture.width > kMaxPictureSide ||
-      picture.height > kMaxPictureSide)
+namespace {
+// libpng reports errors by longjmp: nothing here may own anything a jump would skip freeing.
+bool write_rows(std::FILE* out, const Picture& picture, int level) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
     return false;
-  if (picture.rgba.size() !=
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
-    return false;
+  }
+  png_init_io(png, out);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(picture.width),
+               static_cast<png_uint_32>(picture.height), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_level(png, level);
+  // One cheap filter: trying all five per row is most of the time at a low level.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+  png_write_info(png, info);
+  const auto stride = static_cast<std::size_t>(picture.width) * 4;
+  for (int y = 0; y < picture.height; ++y)
+    png_write_row(png, picture.rgba.data() + stride * static_cast<std::size_t>(y));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+}  // namespace
 
-  png_image image;
-  std::memset(&image, 0, sizeof image);
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(picture.width);
-  image.height = static_cast<png_uint_32>(picture.height);
-  image.format = PNG_FORMAT_RGBA;
+bool write_png(const std::filesystem::path& file, const Picture& picture,
+               PngCompression compression) {
+  if (picture.width <= 0 || picture.height <= 0 || picture.width > kMaxPictureSide ||
+      picture.height > kMaxPictureSide ||
+      picture.rgba.size() !=
+          static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4)
+    return false;
 
   std::filesystem::path partial = file;
   partial += ".partial";
-  bool written =
-      png_image_write_to_file(&image, partial.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
-  png_image_free(&image);
+  bool written = false;
+  if (compression == PngCompression::Fast) {
+    if (std::FILE* out = std::fopen(partial.c_str(), "wb")) {
+      written = write_rows(out, picture, 1);
+      written = std::fclose(out) == 0 && written;
+    }
+  } else {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(picture.width);
+    image.height = static_cast<png_uint_32>(picture.height);
+    image.format = PNG_FORMAT_RGBA;
+    written =
+        png_image_write_to_file(&image, partial.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+  }
   std::error_code ec;
   if (written) std::filesystem::rename(partial, file, ec);
   if (!written || ec) {

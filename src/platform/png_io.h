@@ -24,6 +24,10 @@ std::optional<Picture> read_png(const std::filesystem::path& file);
 // Writes `picture` as a PNG. The file is replaced only once the new one is complete, so a failed
 // write leaves the previous picture in place. False when the picture is malformed (sizes out of
 // range, pixel count not matching) or the file cannot be written.
-bool write_png(const std::filesystem::path& file, const Picture& picture);
+// Fast spends a larger file for a write several times quicker (pictures made for a look, not
+// kept).
+enum class PngCompression { Small, Fast };
+bool write_png(const std::filesystem::path& file, const Picture& picture,
+               PngCompression compression = PngCompression::Small);
 
 }  // namespace pawnrise
