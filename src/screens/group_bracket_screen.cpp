@@ -332,7 +332,7 @@ void record_panels(GameObject& root, GroupBracket& t, const GroupFormat& f) {
         "Name: ", "Total Matches: ", "Win Matches: ", "Lose Matches: ", "Total Points: "};
     for (int c = 0; c < 5; ++c)
       label(card, "Text_" + std::to_string(c), 0, 20 - 74.0f * c, 700, 64, kStarts[c],
-            c == 0 ? 44 : 38, c == 0 ? colour::ink : Color{0.3f, 0.22f, 0.5f, 1}, c == 0);
+            c == 0 ? 46 : 38, c == 0 ? kGold : colour::white, c == 0);
     GameObject& ribbon = image(card, "Title", "Panels/Header", 0, 370, 560, 120);
     label(ribbon, "Text", 0, 6, 520, 110, "Record", 54, colour::white, true);
     GameObject& face = node(card, "Portrait_Frame", 0, 190, 190, 190);
@@ -397,9 +397,9 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
 
   // The countdown and the way on to the match.
   label(root, "Next_Caption", -270, -755, 460, 50, caption, 34, colour::soft, true);
-  GameObject& timer = node(root, "Timer", -270, -830, 300, 84);
+  GameObject& timer = node(root, "Timer", -270, -830, 360, 84);
   plate(timer, kPlate, 40);
-  Text& timer_text = label(timer, "TimerText", 0, 0, 300, 80, "5", 48, kGold, true);
+  Text& timer_text = label(timer, "TimerText", 0, 0, 340, 80, "5", 44, kGold, true);
   t.TimerText = timer_text.object();
   GameObject& go = button(root, "ContinueBtn", 210, -800, 460, 150, "Buttons/Green", "Play",
                           {{&t, "NextScene"}});

@@ -25,9 +25,13 @@ std::string text_of(GameObject* o) {
   return t ? t->text : std::string();
 }
 
+// An empty picture draws nothing, rather than the plain rectangle an image without one is.
 void set_picture(GameObject* o, std::optional<Sprite> sprite) {
   if (!o) return;
-  if (Image* img = o->get<Image>()) img->set_sprite(sprite ? std::move(*sprite) : Sprite{});
+  Image* img = o->get<Image>();
+  if (!img) return;
+  img->color.a = sprite ? 1.0f : 0.0f;
+  img->set_sprite(sprite ? std::move(*sprite) : Sprite{});
 }
 
 template <class C>
