@@ -12,8 +12,11 @@
 
 #include "game/keys.h"
 #include "platform/app.h"
+#include "platform/data_folder.h"
+#include "platform/png_io.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "temp_dir.h"
 #include "tournament/opponent_names.h"
 
 namespace pawnrise::tournament {
@@ -25,7 +28,8 @@ struct Bracket {
   App app;
   int players;
 
-  explicit Bracket(int n, std::uint64_t seed = 1) : app(AppConfig{{}, seed}), players(n) {
+  explicit Bracket(int n, std::uint64_t seed = 1, std::filesystem::path data = {})
+      : app(AppConfig{std::move(data), seed}), players(n) {
     PrefStore& p = app.prefs();
     p.set_text(keys::UserName, "Robin");
     p.set_int(keys::ProfilePic, 3);
@@ -260,6 +264,32 @@ TEST(GroupBracketRecords, ARecordPanelShowsTheEntrantsNameAndNumbers) {
   g.t().Click_OnProfile(-1);
   g.t().Click_OnProfile(32);
   EXPECT_TRUE(g.t().panel[8]->active_self());
+}
+
+// The custom picture stands for the player wherever the bracket shows them; when it cannot be
+// read the player's places keep the picture they were laid out with.
+TEST(GroupBracketPictures, TheCustomPictureShowsInThePlayersPlaces) {
+  for (bool readable : {true, false}) {
+    testing_support::TempDir dir;
+    if (readable) {
+      Picture face{4, 4, std::vector<std::uint8_t>(64, 200)};
+      ASSERT_TRUE(write_png(dir.path() / data_files::ProfilePicture, face));
+    }
+    Bracket g(16, 1, dir.path());
+    g.prefs().set_int(keys::ProfilePic, 100);
+    g.prefs().set_int(g.f().played_key, kGroupMatchDays);
+    g.open();
+    const std::string expected = readable ? "profile" : "Avatars/0";
+    auto shown = [](const ObjRef& o) {
+      const Image* i = o->get<Image>();
+      return i->sprite.pixels ? i->sprite.name : i->sprite.path;
+    };
+    EXPECT_EQ(shown(g.t().ProfileImage), expected);
+    EXPECT_EQ(shown(g.t().PlayerImage8[0]), expected);
+    EXPECT_EQ(shown(g.t().PlayerImage2[0]), expected);
+    EXPECT_EQ(shown(g.t().Pic_In_Heirarchy[0]), expected);
+    EXPECT_EQ(shown(ObjRef(*g.t().GroupStages_panel->child(0)->child(0))), expected);
+  }
 }
 
 }  // namespace
