@@ -19,17 +19,9 @@ namespace {
 using tournament::Tournament_4;
 using tournament::Tournament_8;
 
-// The bracket loads the match by name; a build without the match screen yet gets an empty one,
-// so the moment of loading can be seen.
-void ensure_match_screen() {
-  if (!ScreenRegistry::find("Tournament_GP"))
-    ScreenRegistry::add("Tournament_GP", [](App& app) { app.create_root("Match"); });
-}
-
 struct Bracket : MenuGame {
   Bracket(int players, int progress, std::uint64_t seed = 1, AppConfig config = {})
       : MenuGame(std::move(config)) {
-    ensure_match_screen();
     app->random().reseed(seed);
     prefs().set_text(keys::UserName, "Robin");
     prefs().set_int(keys::ProfilePic, 5);

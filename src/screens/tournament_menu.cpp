@@ -55,7 +55,8 @@ struct Slot {
   float bottom() const { return y - size / 2 - kPlateHeight / 2; }
 };
 
-// The player's slots of the stages not yet reached wait with a question mark.
+// The player's slots of the stages not being played wait with a question mark: the bracket
+// controller puts the player only into the slots of the stage it runs.
 Slot slot(GameObject& parent, const std::string& name, float x, float y, float size, bool player,
           bool reached = true) {
   GameObject& frame = node(parent, name, x, y, size + 16, size + 16);
@@ -158,7 +159,7 @@ GameObject& build_four(GameObject& canvas) {
                          slot(root, "Semifinal_1", 250, 470, kSemi, false),
                          slot(root, "Semifinal_2", -250, -570, kSemi, false),
                          slot(root, "Semifinal_3", 250, -570, kSemi, false)};
-  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 190, kFinal, true, progress >= 1),
+  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 190, kFinal, true, progress == 1),
                         slot(root, "Final_1", 0, kCentre - 190, kFinal, false)};
   fork(lines, semi[0], semi[1], fin[0], true, 0);
   fork(lines, semi[2], semi[3], fin[1], false, -1);
@@ -192,11 +193,12 @@ GameObject& build_eight(GameObject& canvas) {
     quarter.push_back(
         slot(root, "playerImage_" + std::to_string(i), kQx[i % 4], y, kQuarter, i == 0));
   }
-  std::vector<Slot> semi{slot(root, "Semifinal_0", -260, kCentre + 340, kSemi, true, progress >= 1),
-                         slot(root, "Semifinal_1", 260, kCentre + 340, kSemi, false),
-                         slot(root, "Semifinal_2", -260, kCentre - 340, kSemi, false),
-                         slot(root, "Semifinal_3", 260, kCentre - 340, kSemi, false)};
-  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 125, kFinal, true, progress >= 2),
+  std::vector<Slot> semi{
+      slot(root, "Semifinal_0", -260, kCentre + 340, kSemi, true, progress == 1 || progress == 2),
+      slot(root, "Semifinal_1", 260, kCentre + 340, kSemi, false),
+      slot(root, "Semifinal_2", -260, kCentre - 340, kSemi, false),
+      slot(root, "Semifinal_3", 260, kCentre - 340, kSemi, false)};
+  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 125, kFinal, true, progress == 2),
                         slot(root, "Final_1", 0, kCentre - 125, kFinal, false)};
   fork(lines, quarter[0], quarter[1], semi[0], true, 0);
   fork(lines, quarter[2], quarter[3], semi[1], true, -1);
