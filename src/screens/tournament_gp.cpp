@@ -23,13 +23,16 @@ GameObject& medal(GameObject& parent, std::string name, const char* icon, float 
   return disc;
 }
 
-// A stage's panel: its box (title, line, the victory mark and the defeat mark, the last hidden)
+// A stage's panel: its box (title, line, the victory mark and the defeat line, the last hidden)
 // and the ways on: back to the bracket and home.
 GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
   GameObject& p = panel(*built.panels, name, "Panels/Result");
   GameObject& box = result_box(p, title, line, Colour::Blue);
   medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
-  medal(box, "DefeatMark", "Icons/Close", -330, 260).set_active(false);
+  // A mark the player could take for a button would invite a tap that does nothing.
+  label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48)
+      .object()
+      .set_active(false);
   rules::GamePanelsManager& gpm = *built.gpm;
   button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
   button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
@@ -40,7 +43,6 @@ void register_tournament_resources(Resources& r) {
   // The bracket's entrants, whom the opponent's card shows.
   tournament::register_entrant_pictures(r);
   r.add_picture("Icons/Trophy", 256, 256);
-  r.add_picture("Icons/Close", 256, 256);
   r.add_picture("Icons/Bell", 256, 256);
 }
 
