@@ -2,6 +2,7 @@
 
 #include "frontend/board_shop.h"
 #include "game/profile.h"
+#include "game/wallet.h"
 #include "platform/resources.h"
 
 namespace pawnrise::screens::match_kit {
@@ -52,6 +53,12 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
         "Panels/Pause", "Panels/Profile", "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
     r.add_picture(p, 512, 512);
   for (const std::string& a : game::avatar_set()) r.add_picture(a, 128, 128);
+  // The in-match dialogs are drawn like the menus' own.
+  kit::register_kit_pictures(r);
+  for (const char* icon : {"Icons/Play", "Icons/Home", "Icons/Exit", "Icons/Star", "Icons/Network",
+                           "Icons/Refresh", "Icons/Trophy", "Icons/Dice"})
+    r.add_picture(icon, 96, 96);
+  r.add_picture("UI/Logo", 400, 400);
   for (const char* s : {"DiceRoll", "PinStep", "PinKill"}) r.add_sound(s);
 }
 
@@ -100,30 +107,93 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   profile.add<Button>().bind(gpm, "OpenProfilePanel");
 }
 
+namespace {
+
+// A panel in the menus' dialog style: the dimmed canvas that keeps taps from the match, and a
+// dialog sheet of w x h under its title ribbon. The panel's own children lie on the sheet, so a
+// button keeps its path ("Quit_panel/Resume") whatever the panel looks like.
+GameObject& dialog(GameObject& parent, std::string name, const std::string& title, float w,
+                   float h) {
+  GameObject& o = node(parent, std::move(name), 0, 0, kit::kCanvasWidth, kit::kCanvasHeight);
+  picture(o, "Panels/Dim").blocks_taps = true;
+  o.set_active(false);
+  GameObject& sheet = kit::image(o, "Sheet", "Panels/Dialog", 0, 0, w, h);
+  GameObject& ribbon = kit::image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
+  kit::label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, kit::colour::white, true);
+  return o;
+}
+
+GameObject& dialog_button(GameObject& panel, std::string name, float y, const std::string& face,
+                          const std::string& caption, const std::string& icon, Behaviour& target,
+                          const std::string& op) {
+  return kit::button(panel, std::move(name), 0, y, 560, 150, face, caption, {{&target, op}}, icon);
+}
+
+// The round close mark at a dialog's top right corner.
+void close_mark(GameObject& panel, float w, float h, Behaviour& target, const std::string& op) {
+  kit::button(panel, "CloseMark", w / 2 - 60, h / 2 - 60, 110, 110, "Buttons/Red", "",
+              {{&target, op}}, "Icons/Close");
+}
+
+// One line of the profile's record: a caption on the left, its value (the manager's text) on
+// the right.
+ObjRef stat_row(GameObject& panel, const std::string& name, const std::string& caption,
+                const std::string& icon, float y) {
+  GameObject& row = kit::image(panel, name + "Row", "Panels/Glass", 0, y, 700, 96);
+  kit::image(row, "Icon", icon, -300, 0, 60, 60);
+  kit::label(row, "Caption", -40, 0, 420, 80, caption, 40, kit::colour::soft, true,
+             TextAlign::Left);
+  return kit::label(panel, name, 210, y, 240, 80, "0", 46, kit::colour::gold, true,
+                    TextAlign::Right)
+      .object();
+}
+
+}  // namespace
+
 GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsManager& gpm,
                                const std::string& home_op) {
-  GameObject& quit = panel(panels, "Quit_panel", "Panels/Pause");
-  label(quit, "Title", 0, 300, 800, 120, "Paused", 72);
-  button(quit, "Resume", 0, 100, 480, 130, "Resume", gpm, "Cross_Resume_Btn");
-  button(quit, "Home", 0, -60, 480, 130, "Home", gpm, home_op);
-  button(quit, "Quit", 0, -220, 480, 130, "Quit Game", gpm, "QuitGame");
+  // The pause panel. Quitting the app from a match costs coins: say so before the tap.
+  constexpr float kPauseW = 840, kPauseH = 940;
+  GameObject& quit = dialog(panels, "Quit_panel", "Paused", kPauseW, kPauseH);
+  close_mark(quit, kPauseW, kPauseH, gpm, "Cross_Resume_Btn");
+  dialog_button(quit, "Resume", 210, "Buttons/Green", "Resume", "Icons/Play", gpm,
+                "Cross_Resume_Btn");
+  dialog_button(quit, "Home", 30, "Buttons/Blue", "Home", "Icons/Home", gpm, home_op);
+  dialog_button(quit, "Quit", -150, "Buttons/Red", "Quit Game", "Icons/Exit", gpm, "QuitGame");
+  kit::label(quit, "QuitWarning", 0, -290, 760, 70,
+             "Quitting the game costs " + game::coins_text(game::kQuitPenalty) + " coins", 36,
+             kit::colour::soft);
   gpm.Quit_panel = quit;
 
-  GameObject& profile = panel(panels, "ProfilePanel", "Panels/Profile");
+  // The player's own profile: picture, name and the record with its captions.
+  constexpr float kProfileW = 860, kProfileH = 1240;
+  GameObject& profile = dialog(panels, "ProfilePanel", "Profile", kProfileW, kProfileH);
+  close_mark(profile, kProfileW, kProfileH, gpm, "CloseProfilePanel");
+  kit::image(profile, "PictureRing", "Panels/Card", 0, 390, 250, 250);
   gpm.ProfilePic_ProfilePanel =
-      picture(node(profile, "ProfilePic_ProfilePanel", 0, 400, 220, 220), "").object();
-  gpm.ProfileName = label(profile, "ProfileName", 0, 230, 800, 90, "", 56).object();
-  gpm.ProfileCoins = label(profile, "ProfileCoins", 0, 120, 800, 80, "0", 48).object();
-  gpm.ProfileTotalGames = label(profile, "ProfileTotalGames", 0, 20, 800, 80, "0", 44).object();
-  gpm.ProfileWinGames = label(profile, "ProfileWinGames", 0, -80, 800, 80, "0", 44).object();
-  gpm.ProfileLoseGames = label(profile, "ProfileLoseGames", 0, -180, 800, 80, "0", 44).object();
-  button(profile, "RateUs", 0, -340, 420, 120, "Rate Us", gpm, "RateUs");
-  button(profile, "Close", 0, -500, 420, 120, "Close", gpm, "CloseProfilePanel");
+      picture(node(profile, "ProfilePic_ProfilePanel", 0, 390, 210, 210), "").object();
+  gpm.ProfileName =
+      kit::label(profile, "ProfileName", 0, 215, 760, 90, "", 56, kit::colour::white, true)
+          .object();
+  gpm.ProfileCoins = stat_row(profile, "ProfileCoins", "Coins", "Icons/Coin", 90);
+  gpm.ProfileTotalGames = stat_row(profile, "ProfileTotalGames", "Games played", "Icons/Dice", -20);
+  gpm.ProfileWinGames = stat_row(profile, "ProfileWinGames", "Won", "Icons/Trophy", -130);
+  gpm.ProfileLoseGames = stat_row(profile, "ProfileLoseGames", "Lost", "Icons/Close", -240);
+  kit::button(profile, "RateUs", -150, -440, 330, 140, "Buttons/Gold", "Rate Us",
+              {{&gpm, "RateUs"}}, "Icons/Star");
+  kit::button(profile, "Close", 190, -440, 280, 140, "Buttons/Violet", "Close",
+              {{&gpm, "CloseProfilePanel"}});
   gpm.ProfilePanel = profile;
 
-  GameObject& no_network = panel(panels, "InternetConnectionPanel", "Panels/NoNetwork");
-  label(no_network, "Message", 0, 150, 900, 200, "No Internet Connection", 60);
-  button(no_network, "Retry", 0, -150, 420, 130, "Retry", gpm, "AfterCheckConnection");
+  constexpr float kNetW = 820, kNetH = 720;
+  GameObject& no_network = dialog(panels, "InternetConnectionPanel", "Offline", kNetW, kNetH);
+  kit::image(no_network, "Icon", "Icons/Network", 0, 140, 170, 170);
+  kit::label(no_network, "Message", 0, -20, 740, 90, "No Internet Connection", 52,
+             kit::colour::white, true);
+  kit::label(no_network, "Hint", 0, -95, 740, 70, "Check your connection and try again", 36,
+             kit::colour::soft);
+  dialog_button(no_network, "Retry", -230, "Buttons/Green", "Retry", "Icons/Refresh", gpm,
+                "AfterCheckConnection");
   gpm.InternetConnectionPanel = no_network;
 
   GameObject& forced = panel(panels, "Panel_1to6", "Panels/Quick", 1000, 220);
@@ -133,10 +203,17 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
   // --- the cover shown while an advertisement is asked for, over everything
   GameObject& cover_panel = app.create_root("Show_Intenstitial_Ads_Panel");
   GameObject& cover = panel(cover_panel, "Cover", "Panels/Cover");
-  picture(node(cover, "Logo", 0, 300, 400, 400), "Icons/Indicator");
-  label(cover, "Title", 0, 40, 900, 120, "Pawnrise", 80);
-  label(cover, "ResultCaption", 0, -120, 900, 120, "", 60);
+  picture(node(cover, "Logo", 0, 330, 380, 380), "UI/Logo");
+  label(cover, "Title", 0, 60, 900, 120, "Pawnrise", 88);
+  label(cover, "ResultCaption", 0, -110, 900, 120, "", 64);
   label(cover, "LoadingCaption", 0, -300, 900, 100, "", 44);
+  for (const char* name : {"Title", "ResultCaption", "LoadingCaption"})
+    if (GameObject* o = cover.find_child(name))
+      if (Text* t = o->get<Text>()) {
+        t->color =
+            std::string_view(name) == "ResultCaption" ? kit::colour::gold : kit::colour::white;
+        t->bold = true;
+      }
   gpm.Show_Intenstitial_Ads_Panel = cover_panel;
   return forced;
 }
