@@ -130,12 +130,14 @@ TEST(MenuNavigation, TheSecondModeButtonWaitsOnlyWhileAPendingTournamentOpenedTh
   }
 }
 
-TEST(MenuNavigation, ButtonsOfLaterFeaturesSayComingSoon) {
-  MenuGame g = menu_after("nothing", 1);
-  g.tap("Play_Btn");
-  for (const char* b : {"RateUs_Btn", "Share_Btn"}) g.tap(b);
-  EXPECT_EQ(g.count("toasts", "Coming soon"), 2);
-  EXPECT_EQ(g.app->device().current_toast()->length, ToastLength::Long);
+TEST(MenuNavigation, TheRatingAndShareButtonsOpenTheirPanels) {
+  for (auto [button, panel] :
+       {std::pair{"RateUs_Btn", "RateUs_panel"}, std::pair{"Share_Btn", "ShareUs_Panel"}}) {
+    MenuGame g = menu_after("nothing", 1);
+    g.tap(button);
+    EXPECT_TRUE(g.shown(panel)) << button;
+    EXPECT_EQ(g.count("toasts", "Coming soon"), 0) << button;
+  }
 }
 
 }  // namespace

@@ -103,6 +103,8 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   config.seed = SDL_GetPerformanceCounter();
   App app(config);
   app.device().set_link_handler([](const std::string& url) { open_with_system_handler(url); });
+  app.device().set_clipboard_handler(
+      [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 
   SDL_Rect size = first_window_size();
   SDL_Window* window =

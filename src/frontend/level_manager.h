@@ -4,6 +4,7 @@
 // the toasts and the entries of the game modes. Panels are shown and hidden over the main
 // panel, never destroyed; each operation says which.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 
 #include "platform/behaviour.h"
 #include "platform/resources.h"
+#include "platform/social_account.h"
 
 namespace pawnrise::frontend {
 
@@ -36,9 +38,10 @@ class LevelManager : public Controller<LevelManager> {
   ObjRef textCoins, TextCoinsMenu, TextCoinsShop, coinbundleText, cityCoinText;
   ObjRef onlineCoinCheckText, offlineCoinCheckText, ComputerCoinCheckText, tournamentCoinCheckText;
 
-  // --- sharing
+  // --- rating, sharing and feedback (rating_and_sharing.cpp)
   std::string subject = "Pawnrise";
   std::string body;
+  ObjRef RateSlider, RateStar1, RateStar2, RateStar3, RateStar4, RateStar5, Likebtn, Dislikebtn;
 
   // --- profile displays and the avatar chooser
   ObjRef UserNameText_ProfilePanel, userInputField, UserNameText_MainMenu, UserNameText_UserProfile,
@@ -70,6 +73,8 @@ class LevelManager : public Controller<LevelManager> {
   // The click clip played on "SoundManager".
   std::string clicksound = "clicksound";
 
+  // Starts the social account's service (social_login.cpp).
+  void on_created() override;
   void on_shown() override;
   void on_start() override;
   void update() override;
@@ -171,12 +176,41 @@ class LevelManager : public Controller<LevelManager> {
   void ShowAdaptive();
   void Destroy_AdaptiveAll();
 
+  // --- rating, sharing and feedback
+  void RateUs_Btn();
+  void RateUS_CrossBtn();
+  void RateUsPanelActive();
+  void OnRateSlidervalueChanged();
+  void RateUs_Btn_RateUsPanel();
+  void Dislike();
+  static void SendEmail(const std::string& email, const std::string& subject,
+                        const std::string& body);
+  static std::string MyEscapeURL(const std::string& text);
+  void ShareButton();
+  void MoreGame();
+  void PrivacyPolicy_Link();
+
+  // --- social login
+  void SetInit();
+  void OnGameVisibility(bool isGameShown);
+  void FBLogin();
+  void AuthCallBack(const SocialLoginResult& result);
+  void DealWithFbMenus(bool isLoggedIn);
+  void DisplayUsername(const GraphResult& result);
+  void DisplayProfilePic(const GraphResult& result);
+  void CallLogout();
+  void FB_Panel_to_WellcomeFBPanel();
+  void WellcomeFBPanel_to_FBPanel();
+  void WellcomeFBPanel_To_MainMenuPanel();
+
   // The description of the menu's own part and of the mode entries written in their own files.
   const ClassInfo& class_info() const override;
   static void describe_rewards(Describer<LevelManager>& d);
   static void describe_computer_entry(Describer<LevelManager>& d);
   static void describe_online_entry(Describer<LevelManager>& d);
   static void describe_tournament_entry(Describer<LevelManager>& d);
+  static void describe_rating_and_sharing(Describer<LevelManager>& d);
+  static void describe_social_login(Describer<LevelManager>& d);
 
  private:
   void route(const std::string& start_game);
@@ -195,6 +229,10 @@ class LevelManager : public Controller<LevelManager> {
   void set_tournament_coin_buttons();
   void refresh_city_locks();
   Task enter_tournament();
+  Task star_animation();
+  std::optional<std::uint64_t> star_animation_;
+  Task share_sequence();
+  Task logout_sequence();
 };
 
 }  // namespace pawnrise::frontend

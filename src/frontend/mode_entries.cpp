@@ -13,6 +13,8 @@ const ClassInfo& LevelManager::class_info() const {
     describe_online_entry(d);
     describe_rewards(d);
     describe_tournament_entry(d);
+    describe_rating_and_sharing(d);
+    describe_social_login(d);
     return d.take();
   }();
   return info;

@@ -89,6 +89,10 @@ void Device::tick(double real_seconds) {
   advance_toasts(real_seconds);
   advance_notifications(real_seconds);
   if (clock_start_) clock_elapsed_ += real_seconds;
+  // Answers of the outside services reach the game here, on the main thread.
+  store_review_.tick();
+  push_.tick(real_seconds);
+  social_.tick();
 }
 
 // ---- toasts
@@ -251,6 +255,21 @@ void Device::open_mail(std::string address, std::string subject, std::string bod
 
 void Device::share(std::string subject, std::string body) {
   journal_.record("links", "share subject \"" + subject + "\" body \"" + body + "\"", "share");
+}
+
+void Device::share(ShareRequest request) {
+  share(request.subject, request.text);
+  share_request_ = std::move(request);
+}
+
+void Device::copy_to_clipboard(std::string text) {
+  journal_.record("links", "clipboard \"" + text + "\"", "clipboard");
+  if (clipboard_handler_) clipboard_handler_(text);
+}
+
+void Device::set_data_folder(std::filesystem::path folder) {
+  data_folder_ = std::move(folder);
+  push_.set_inbox(data_folder_.empty() ? std::filesystem::path() : data_folder_ / "inbox");
 }
 
 // ---- diagnostics

@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "platform/journal.h"
+#include "platform/push_messages.h"
+#include "platform/social_account.h"
+#include "platform/store_review.h"
 
 namespace pawnrise {
 
@@ -42,6 +45,12 @@ std::string weekday_name(int weekday);
 // filled in.
 LocalTime make_local_time(int year, int month, int day, int hour = 0, int minute = 0,
                           int second = 0);
+
+// What the game hands to the share sheet.
+struct ShareRequest {
+  std::string subject, title, text;
+  std::string chooser_title;
+};
 
 struct NotificationChannel {
   std::string id, name, description;
@@ -96,7 +105,8 @@ class Device {
   void override_now(std::optional<LocalTime> start);
 
   // --- the app's persistent data folder (chosen at start-up)
-  void set_data_folder(std::filesystem::path folder) { data_folder_ = std::move(folder); }
+  // Messages for the app arrive as files in the folder's "inbox".
+  void set_data_folder(std::filesystem::path folder);
   const std::filesystem::path& data_folder() const { return data_folder_; }
 
   // --- local notifications. A posted notification waits until its due time passes (in tick),
@@ -121,9 +131,23 @@ class Device {
   void open_url(std::string url);
   void open_mail(std::string address, std::string subject, std::string body);
   void share(std::string subject, std::string body);
+  // The share sheet: the request is recorded and waits for the sheet (a chooser of the game's own
+  // on the desktop) to take it and offer its ways of sending.
+  void share(ShareRequest request);
+  std::optional<ShareRequest> take_share_request() { return std::exchange(share_request_, {}); }
+  bool share_requested() const { return share_request_.has_value(); }
+  void copy_to_clipboard(std::string text);
+  void set_clipboard_handler(std::function<void(const std::string& text)> handler) {
+    clipboard_handler_ = std::move(handler);
+  }
   void set_link_handler(std::function<void(const std::string& url)> handler) {
     link_handler_ = std::move(handler);
   }
+
+  // --- the outside services: the social account, push messages and the store's review prompt
+  SocialAccount& social() { return social_; }
+  PushMessaging& push() { return push_; }
+  StoreReview& store_review() { return store_review_; }
 
   // --- the app and the screen
   void quit() { quit_requested_ = true; }
@@ -163,6 +187,11 @@ class Device {
   std::shared_ptr<ForegroundSubscription::Table> foreground_listeners_;
   std::uint64_t next_listener_id_ = 1;
   std::function<void(const std::string&)> link_handler_;
+  std::function<void(const std::string&)> clipboard_handler_;
+  std::optional<ShareRequest> share_request_;
+  SocialAccount social_{journal_};
+  PushMessaging push_;
+  StoreReview store_review_{journal_};
   bool quit_requested_ = false;
   bool screen_awake_ = false;
   bool debug_to_stderr_ = false;

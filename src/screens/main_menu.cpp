@@ -13,7 +13,7 @@
 //   Buttons/Gold  Buttons/Green  Buttons/Red  Buttons/Blue  Buttons/Violet  Buttons/Grey
 //   Icons/Exit  Icons/Close  Icons/Plus  Icons/Edit  Icons/Settings  Icons/Shop  Icons/Gift
 //   Icons/Wheel  Icons/Star  Icons/Share  Icons/Music  Icons/Sound  Icons/Privacy  Icons/Profile
-//   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Facebook  Icons/Video  Icons/Calendar
+//   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Account  Icons/Video  Icons/Calendar
 //   Icons/Minus  Icons/Lock
 //   Boards/Board0 .. Boards/Board5         the six boards of the shop
 //   UI/SliderTrack  UI/SliderKnob  UI/White   the sliders
@@ -33,6 +33,7 @@
 #include "rules/player_selection.h"
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
+#include "screens/outside_panels.h"
 #include "screens/reward_panels.h"
 #include "screens/tournament_entry_panels.h"
 
@@ -69,11 +70,12 @@ void register_resources(Resources& r) {
   for (const char* s : {"Seats/Blue", "Seats/Red", "Seats/Green", "Seats/Yellow"})
     r.add_picture(s, 96, 96);
   for (const char* i :
-       {"Icons/Exit",    "Icons/Plus",     "Icons/Edit",    "Icons/Settings", "Icons/Shop",
-        "Icons/Gift",    "Icons/Wheel",    "Icons/Star",    "Icons/Share",    "Icons/Music",
-        "Icons/Sound",   "Icons/Privacy",  "Icons/Profile", "Icons/Trophy",   "Icons/Dice",
-        "Icons/Network", "Icons/Facebook", "Icons/Video",   "Icons/Calendar", "Icons/Minus"})
+       {"Icons/Exit",    "Icons/Plus",    "Icons/Edit",    "Icons/Settings", "Icons/Shop",
+        "Icons/Gift",    "Icons/Wheel",   "Icons/Star",    "Icons/Share",    "Icons/Music",
+        "Icons/Sound",   "Icons/Privacy", "Icons/Profile", "Icons/Trophy",   "Icons/Dice",
+        "Icons/Network", "Icons/Account", "Icons/Video",   "Icons/Calendar", "Icons/Minus"})
     r.add_picture(i, 96, 96);
+  register_outside_pictures(r);
   r.add_sound("MenuMusic");
   r.add_sound("clicksound");
 }
@@ -188,8 +190,8 @@ void build_round_buttons(GameObject& canvas, const Menu& m) {
       {"Shop_Btn", "Icons/Shop", "Shop", "Buttons/Blue", "Shop_Btn"},
       {"DailyReward_Btn", "Icons/Gift", "Daily", "Buttons/Green", "DailyReward_Btn"},
       {"SpinWheel_Btn", "Icons/Wheel", "Wheel", "Buttons/Gold", "Spin_Wheel_PanelActive"},
-      {"RateUs_Btn", "Icons/Star", "Rate", "Buttons/Red", "ShowToastMassage"},
-      {"Share_Btn", "Icons/Share", "Share", "Buttons/Violet", "ShowToastMassage"},
+      {"RateUs_Btn", "Icons/Star", "Rate", "Buttons/Red", "RateUs_Btn"},
+      {"Share_Btn", "Icons/Share", "Share", "Buttons/Violet", "ShareUs_OpenClose"},
   };
   GameObject& row = node(canvas, "RoundButtons", 0, -620, 1040, 220);
   float x = -425;
@@ -209,8 +211,9 @@ void build_login_offer(GameObject& canvas, const Menu& m) {
   image(d, "Pile", "Coins/Pile", 0, 210, 240, 240);
   label(d, "Offer", 0, 10, 800, 140,
         "Log in to keep your name and picture, or jump straight in as a guest.", 40, colour::white);
+  // The account it signs in with is this computer's own.
   lm.FBLogin_Btn = m.button(d, "FBLogin_Btn", 0, -170, 640, 140, "Buttons/Blue",
-                            "Log in with Facebook", {m.op("ShowToastMassage")}, "Icons/Facebook");
+                            "Sign in with this computer", {m.op("FBLogin")}, "Icons/Account");
   m.button(d, "Guest_Btn", 0, -340, 640, 140, "Buttons/Green", "Play as Guest",
            {m.op("Open_ProfilePanel")}, "Icons/Profile");
   lm.FB_Panel = *d.parent();
@@ -257,7 +260,7 @@ void build_statistics(GameObject& canvas, const Menu& m) {
   m.button(d, "EditName_Btn", -210, -300, 380, 130, "Buttons/Violet", "Edit",
            {m.op("Open_ProfilePanel")}, "Icons/Edit");
   m.button(d, "Login_Btn", 210, -300, 380, 130, "Buttons/Blue", "Log in", {m.op("OnEdit_profile")},
-           "Icons/Facebook");
+           "Icons/Account");
   m.close(d, "UserProfile_Close");
   lm.UserProfile_Panel = *d.parent();
 }
@@ -344,7 +347,7 @@ void build_privacy(GameObject& canvas, const Menu& m) {
         "Advertising partners may use a device identifier to show ads.",
         38, colour::white);
   m.button(d, "ReadOnline_Btn", 0, -320, 520, 130, "Buttons/Blue", "Read online",
-           {m.op("ShowToastMassage")});
+           {m.op("PrivacyPolicy_Link")});
   m.close(d, "PrivacyPolicy_Close");
   m.lm.PrivacyPolicy_Panel = *d.parent();
 }
@@ -544,6 +547,7 @@ void build(App& app) {
   build_privacy(canvas, m);
   build_exit(canvas, m);
   build_covers(canvas, m);
+  build_outside_panels(canvas, m.lm);
 }
 
 const ScreenRegistrar registrar("MainMenu", build);

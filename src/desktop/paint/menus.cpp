@@ -260,6 +260,20 @@ void icon(const Pen& p, Icon kind, Rgb colour) {
       cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
       cairo_stroke(cr);
       break;
+    case Icon::Account:
+      rounded_rect(cr, 10, 14, 80, 58, 8);
+      cairo_set_line_width(cr, 7);
+      cairo_stroke(cr);
+      circle(cr, 50, 34, 10);
+      cairo_fill(cr);
+      cairo_move_to(cr, 32, 66);
+      cairo_curve_to(cr, 32, 46, 68, 46, 68, 66);
+      cairo_close_path(cr);
+      cairo_fill(cr);
+      cairo_rectangle(cr, 44, 72, 12, 10);
+      cairo_rectangle(cr, 28, 82, 44, 7);
+      cairo_fill(cr);
+      break;
     case Icon::Mail:
       rounded_rect(cr, 10, 22, 80, 56, 8);
       cairo_stroke(cr);

@@ -63,6 +63,7 @@ enum class Icon {
   Lock,
   Chat,
   Facebook,
+  Account,  // the computer's own user account: a screen with a person on it
   Mail,
   Question,
   Network,

@@ -153,25 +153,25 @@ const std::vector<Rule>& rules() {
       r.push_back(exact(name, [c = colour](const Pen& p) { button(p, c); }));
     }
     static const std::pair<const char*, Icon> kIcons[] = {
-        {"Icons/Home", Icon::Home},        {"Icons/Settings", Icon::Settings},
-        {"Icons/Music", Icon::Music},      {"Icons/MusicOff", Icon::MusicOff},
-        {"Icons/Sound", Icon::Sound},      {"Icons/SoundOff", Icon::SoundOff},
-        {"Icons/Back", Icon::Back},        {"Icons/Close", Icon::Close},
-        {"Icons/Pause", Icon::Pause},      {"Icons/Play", Icon::Play},
-        {"Icons/Share", Icon::Share},      {"Icons/Star", Icon::Star},
-        {"Icons/Info", Icon::Info},        {"Icons/Trophy", Icon::Trophy},
-        {"Icons/Gift", Icon::Gift},        {"Icons/Wheel", Icon::Wheel},
-        {"Icons/Shop", Icon::Shop},        {"Icons/Profile", Icon::Profile},
-        {"Icons/Plus", Icon::Plus},        {"Icons/Minus", Icon::Minus},
-        {"Icons/Check", Icon::Check},      {"Icons/Lock", Icon::Lock},
-        {"Icons/Chat", Icon::Chat},        {"Icons/Facebook", Icon::Facebook},
-        {"Icons/Mail", Icon::Mail},        {"Icons/Question", Icon::Question},
-        {"Icons/Network", Icon::Network},  {"Icons/Refresh", Icon::Refresh},
-        {"Icons/Crown", Icon::Crown},      {"Icons/Exit", Icon::Exit},
-        {"Icons/Dice", Icon::Dice},        {"Icons/Calendar", Icon::Calendar},
-        {"Icons/Video", Icon::Video},      {"Icons/Edit", Icon::Edit},
-        {"Icons/Privacy", Icon::Privacy},  {"Icons/Bell", Icon::Bell},
-        {"Icons/Location", Icon::Location}};
+        {"Icons/Home", Icon::Home},         {"Icons/Settings", Icon::Settings},
+        {"Icons/Music", Icon::Music},       {"Icons/MusicOff", Icon::MusicOff},
+        {"Icons/Sound", Icon::Sound},       {"Icons/SoundOff", Icon::SoundOff},
+        {"Icons/Back", Icon::Back},         {"Icons/Close", Icon::Close},
+        {"Icons/Pause", Icon::Pause},       {"Icons/Play", Icon::Play},
+        {"Icons/Share", Icon::Share},       {"Icons/Star", Icon::Star},
+        {"Icons/Info", Icon::Info},         {"Icons/Trophy", Icon::Trophy},
+        {"Icons/Gift", Icon::Gift},         {"Icons/Wheel", Icon::Wheel},
+        {"Icons/Shop", Icon::Shop},         {"Icons/Profile", Icon::Profile},
+        {"Icons/Plus", Icon::Plus},         {"Icons/Minus", Icon::Minus},
+        {"Icons/Check", Icon::Check},       {"Icons/Lock", Icon::Lock},
+        {"Icons/Chat", Icon::Chat},         {"Icons/Facebook", Icon::Facebook},
+        {"Icons/Account", Icon::Account},   {"Icons/Mail", Icon::Mail},
+        {"Icons/Question", Icon::Question}, {"Icons/Network", Icon::Network},
+        {"Icons/Refresh", Icon::Refresh},   {"Icons/Crown", Icon::Crown},
+        {"Icons/Exit", Icon::Exit},         {"Icons/Dice", Icon::Dice},
+        {"Icons/Calendar", Icon::Calendar}, {"Icons/Video", Icon::Video},
+        {"Icons/Edit", Icon::Edit},         {"Icons/Privacy", Icon::Privacy},
+        {"Icons/Bell", Icon::Bell},         {"Icons/Location", Icon::Location}};
     for (auto [name, kind] : kIcons) {
       r.push_back(exact(name, [k = kind](const Pen& p) { icon(p, k, palette::white); }));
     }

@@ -1,0 +1,46 @@
+#pragma once
+
+// The social login on a panel of its own: login with the social account, its first and last
+// name and picture, the friends list from the account's reply and sharing a link through the
+// account. Unlike the menu's login it writes nothing to the store.
+
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/social_account.h"
+
+namespace pawnrise::frontend {
+
+class FacebookLogin : public Controller<FacebookLogin> {
+ public:
+  static constexpr const char* kClassName = "FacebookLogin";
+  static void describe(Describer<FacebookLogin>& d);
+
+  ObjRef FB_userName, FB_userName_LastName, FB_useerDp;
+  ObjRef friendstxtprefab, GetFriendsPos;
+  ObjRef SplashPanel, HomePanel;
+
+  void on_created() override;
+
+  void FBLogin();
+  void GuestLogin();
+  void BacktoSplash();
+  void CallLogout();
+  void GetFriendsPlayingThisGame();
+  void FacebookShare();
+  void loadHomeScean();
+
+  void SetInit();
+  void OnGameVisibility(bool isGameShown);
+  void AuthCallBack(const SocialLoginResult& result);
+  void DealWithFbMenus(bool isLoggedIn);
+  void DisplayUsername(const GraphResult& result);
+  void DisplayUserLastname(const GraphResult& result);
+  void DisplayProfilePic(const GraphResult& result);
+  void DisplayFriends(const GraphResult& result);
+
+ private:
+  Task logout_sequence();
+};
+
+}  // namespace pawnrise::frontend

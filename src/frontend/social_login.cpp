@@ -1,0 +1,172 @@
+// The social login of the main menu: the offer, the login with the social account, the welcome
+// panel with the account's name and picture, and their import into the local profile ("UserName",
+// the custom picture "profile.png" with "ProfilePic" 100). The account is reached only through
+// the platform's social-account service, whose answers come on later frames.
+
+#include <string>
+
+#include "frontend/level_manager.h"
+#include "game/keys.h"
+#include "game/profile.h"
+#include "platform/app.h"
+#include "platform/device.h"
+#include "platform/png_io.h"
+#include "platform/prefs.h"
+#include "platform/ui.h"
+#include "services/ads_manager.h"
+
+namespace pawnrise::frontend {
+namespace {
+
+void show(const ObjRef& o, bool shown) {
+  if (o) o->set_active(shown);
+}
+
+void set_text(const ObjRef& o, const std::string& text) {
+  if (o)
+    if (Text* t = o->get<Text>()) t->text = text;
+}
+
+void set_picture(const ObjRef& o, const std::optional<Sprite>& picture) {
+  if (o)
+    if (Image* img = o->get<Image>()) img->sprite = picture.value_or(Sprite{});
+}
+
+template <class F>
+void with_ads(F&& f) {
+  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
+}
+
+const char* const kNameRequest = "/me?fields=name";
+const char* const kPictureRequest = "/me/picture?type=square&height=128&width=128";
+
+}  // namespace
+
+void LevelManager::describe_social_login(Describer<LevelManager>& d) {
+  using L = LevelManager;
+  d.op("FBLogin", &L::FBLogin)
+      .op("CallLogout", &L::CallLogout)
+      .op("SetInit", &L::SetInit)
+      .op("FB_Panel_to_WellcomeFBPanel", &L::FB_Panel_to_WellcomeFBPanel)
+      .op("WellcomeFBPanel_to_FBPanel", &L::WellcomeFBPanel_to_FBPanel)
+      .op("WellcomeFBPanel_To_MainMenuPanel", &L::WellcomeFBPanel_To_MainMenuPanel);
+}
+
+// The service answers on later frames; by then the menu may be gone, and then nobody listens.
+void LevelManager::on_created() {
+  app().device().social().init(
+      [this, alive = object().handle()] {
+        if (alive) SetInit();
+      },
+      [this, alive = object().handle()](bool shown) {
+        if (alive) OnGameVisibility(shown);
+      });
+}
+
+void LevelManager::SetInit() {
+  DealWithFbMenus(app().device().social().is_logged_in());
+}
+
+// The service's own screens cover the game: game time stands still meanwhile.
+void LevelManager::OnGameVisibility(bool isGameShown) {
+  app().set_time_scale(isGameShown ? 1 : 0);
+}
+
+void LevelManager::FBLogin() {
+  App& a = app();
+  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  a.device().social().log_in_with_read_permissions(
+      {"public_profile", "user_friends"},
+      [this, alive = object().handle()](const SocialLoginResult& result) {
+        if (alive) AuthCallBack(result);
+      });
+  // Written before the answer: starting the login counts as having chosen a route.
+  a.prefs().set_int(keys::isLogin, 1);
+}
+
+void LevelManager::AuthCallBack(const SocialLoginResult& result) {
+  if (!result.error.empty()) return;
+  SocialAccount& social = app().device().social();
+  if (social.is_logged_in())
+    FB_Panel_to_WellcomeFBPanel();
+  else
+    ShowToast_Msg("Facebook Login Failed");
+  DealWithFbMenus(social.is_logged_in());
+}
+
+void LevelManager::DealWithFbMenus(bool isLoggedIn) {
+  if (!isLoggedIn) return;
+  SocialAccount& social = app().device().social();
+  social.graph_get(kNameRequest, [this, alive = object().handle()](const GraphResult& r) {
+    if (alive) DisplayUsername(r);
+  });
+  social.graph_get(kPictureRequest, [this, alive = object().handle()](const GraphResult& r) {
+    if (alive) DisplayProfilePic(r);
+  });
+}
+
+void LevelManager::DisplayUsername(const GraphResult& result) {
+  if (!result.error.empty()) return;
+  auto name = result.entries.find("name");
+  if (name == result.entries.end()) {
+    set_text(FB_userName_inWellcomFBPanel, "");
+    return;
+  }
+  set_text(FB_userName_inWellcomFBPanel, name->second);
+  app().prefs().set_text(keys::UserName, name->second);
+}
+
+void LevelManager::DisplayProfilePic(const GraphResult& result) {
+  App& a = app();
+  if (!result.error.empty() || !result.texture) {
+    show_player_picture();
+    return;
+  }
+  const std::filesystem::path path = game::custom_picture_path(a);
+  if (path.empty()) return;
+  write_png(path, *result.texture);
+  // Only a picture that is really on disk becomes the player's: a failed write keeps the old
+  // choice rather than pointing the profile at a file that is not there.
+  const std::optional<Sprite> picture = game::LoadSprite(path.string());
+  if (!picture) return;
+  set_picture(FB_useerDp_inWellcomFBPanel, picture);
+  set_player_pictures(picture);
+  show(FB_DataShow_Obj, true);
+  a.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
+}
+
+void LevelManager::CallLogout() {
+  app().device().social().log_out();
+  start_sequence(logout_sequence());
+}
+
+// The name, the picture, its file and "isLogin" stay: only the welcome panel forgets the account.
+Task LevelManager::logout_sequence() {
+  while (app().device().social().is_logged_in()) co_await next_frame();
+  set_picture(FB_useerDp_inWellcomFBPanel, std::nullopt);
+  set_text(FB_userName_inWellcomFBPanel, "");
+}
+
+void LevelManager::FB_Panel_to_WellcomeFBPanel() {
+  with_ads([](AdsManager2022& ads) { ads.Destroy_Adaptive_All(); });
+  show(FB_Panel, false);
+  show(WellcomeFBPanel, true);
+  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+}
+
+void LevelManager::WellcomeFBPanel_to_FBPanel() {
+  show(FB_Panel, true);
+  show(WellcomeFBPanel, false);
+  if (FBLogin_Btn)
+    if (Button* b = FBLogin_Btn->get<Button>())
+      b->interactable = app().device().network_reachable();
+}
+
+void LevelManager::WellcomeFBPanel_To_MainMenuPanel() {
+  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  show(WellcomeFBPanel, false);
+  show(FB_Panel, false);
+  show_names(game::ensure_user_name(app()));
+}
+
+}  // namespace pawnrise::frontend
