@@ -400,182 +400,183 @@ std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<s
       return unresolved("no displayed notification " + std::to_string(index) + " (" +
                         std::to_string(shown) + " displayed)");
     app().frame(1.0 / fps_);
-    if (cmd == "social") {
-      if (n != 3) return usage(kSocialUsage);
-      SocialAccount& social = app().device().social();
-      const std::string& what = w[1];
-      const std::string& v = w[2];
-      if (what == "ready" && (v == "on" || v == "off")) {
-        social.behaviour().reports_ready = v == "on";
-      } else if (what == "account" && (v == "in" || v == "out")) {
-        social.set_logged_in(v == "in");
-      } else if (what == "login" && (v == "success" || v == "cancel" || v == "error")) {
-        social.behaviour().login = v == "success"  ? SocialBehaviour::Login::Success
-                                   : v == "cancel" ? SocialBehaviour::Login::Cancel
-                                                   : SocialBehaviour::Login::Error;
-      } else if (what == "requests" && (v == "ok" || v == "fail")) {
-        social.behaviour().requests_fail = v == "fail";
-      } else if (what == "name") {
-        SocialIdentity& me = social.identity();
-        me.full_name = v;
-        const std::size_t space = v.find(' ');
-        me.first_name = v.substr(0, space);
-        me.last_name = space == std::string::npos ? "" : v.substr(space + 1);
-      } else if (what == "picture") {
-        if (v == "none") {
-          social.identity().picture.reset();
-        } else {
-          std::optional<Picture> picture = read_png(v);
-          if (!picture) return unresolved("'" + v + "' is not a PNG picture that can be read");
-          social.identity().picture = std::move(picture);
-        }
-      } else if (what == "friends") {
-        social.identity().friends_json = v;
-      } else {
-        return usage(kSocialUsage);
-      }
-      return std::nullopt;
-    }
-    if (cmd == "review") {
-      if (n != 2 || (w[1] != "ok" && w[1] != "fail")) return usage("review ok|fail");
-      app().device().store_review().set_requests_fail(w[1] == "fail");
-      return std::nullopt;
-    }
-    if (cmd == "push") {
-      if (n == 3 && w[1] == "prerequisites") {
-        app().device().push().set_prerequisite_status(w[2]);
-        return std::nullopt;
-      }
-      if (n != 2) return usage("push JSON-OBJECT | push prerequisites STATUS");
-      std::optional<PushMessage> message = parse_push_message(w[1]);
-      if (!message) return usage("push JSON-OBJECT (the message's data, quoted)");
-      app().device().push().deliver(std::move(*message));
-      return std::nullopt;
-    }
-    static const std::vector<std::string> kLogs = {"toasts",        "events", "sounds",
-                                                   "notifications", "ads",    "links"};
-    for (const auto& log : kLogs)
-      if (cmd == log) {
-        if (n != 1) return usage(log);
-        for (const auto& l : app().journal().take(log)) out << l << "\n";
-        out << "end\n";
-        return std::nullopt;
-      }
-    if (cmd == "expect") {
-      std::size_t op = 0;
-      for (std::size_t i = 2; i < n; ++i)
-        if (is_op(w[i])) {
-          op = i;
-          break;
-        }
-      if (op == 0 || op + 1 >= n) return usage("expect QUERY OP VALUE");
-      std::vector<std::string> q(w.begin() + 1, w.begin() + static_cast<long>(op));
-      std::string seen;
-      if (auto f = query(q, seen)) return f;
-      if (n > op + 2) return usage("expect QUERY OP VALUE (quote a VALUE with spaces)");
-      const std::string& expected = w[op + 1];
-      if (!compare(seen, w[op], expected))
-        return Failure{kExpectFailed, "expected " + join(q, 0, q.size()) + " " + w[op] + " " +
-                                          quote_if_needed(expected) + ", saw " +
-                                          quote_if_needed(seen)};
-      return std::nullopt;
-    }
-    std::string answer;
-    if (auto f = query(w, answer)) return f;
-    (void)line;
-    out << join(w, 0, n) << " = " << answer << "\n";
     return std::nullopt;
   }
-
-  std::optional<ScriptSession::Failure> ScriptSession::query(const std::vector<std::string>& w,
-                                                             std::string& answer) {
-    const std::string& q = w.empty() ? std::string() : w[0];
-    const std::size_t n = w.size();
-    auto usage = [&](const std::string& form) { return Failure{kParseError, "usage: " + form}; };
-    auto unknown = [&] {
-      return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
-    };
-    if (q == "displayed" && n == 1) {
-      answer = std::to_string(app().device().displayed().size());
-      return std::nullopt;
-    }
-    if (q == "screen" && n == 1) {
-      answer = app().current_screen();
-      return std::nullopt;
-    }
-    if (q == "pref" || q == "type") {
-      if (n != 2) return usage(q + " KEY");
-      PrefStore& prefs = app().prefs();
-      const PrefType t = prefs.type(w[1]);
-      if (q == "type") {
-        answer = t == PrefType::Int     ? "int"
-                 : t == PrefType::Float ? "float"
-                 : t == PrefType::Text  ? "text"
-                                        : "absent";
+  if (cmd == "social") {
+    if (n != 3) return usage(kSocialUsage);
+    SocialAccount& social = app().device().social();
+    const std::string& what = w[1];
+    const std::string& v = w[2];
+    if (what == "ready" && (v == "on" || v == "off")) {
+      social.behaviour().reports_ready = v == "on";
+    } else if (what == "account" && (v == "in" || v == "out")) {
+      social.set_logged_in(v == "in");
+    } else if (what == "login" && (v == "success" || v == "cancel" || v == "error")) {
+      social.behaviour().login = v == "success"  ? SocialBehaviour::Login::Success
+                                 : v == "cancel" ? SocialBehaviour::Login::Cancel
+                                                 : SocialBehaviour::Login::Error;
+    } else if (what == "requests" && (v == "ok" || v == "fail")) {
+      social.behaviour().requests_fail = v == "fail";
+    } else if (what == "name") {
+      SocialIdentity& me = social.identity();
+      me.full_name = v;
+      const std::size_t space = v.find(' ');
+      me.first_name = v.substr(0, space);
+      me.last_name = space == std::string::npos ? "" : v.substr(space + 1);
+    } else if (what == "picture") {
+      if (v == "none") {
+        social.identity().picture.reset();
       } else {
-        answer = t == PrefType::Int     ? std::to_string(prefs.get_int(w[1]))
-                 : t == PrefType::Float ? format_float(prefs.get_float(w[1]))
-                 : t == PrefType::Text  ? prefs.get_text(w[1])
-                                        : "absent";
+        std::optional<Picture> picture = read_png(v);
+        if (!picture) return unresolved("'" + v + "' is not a PNG picture that can be read");
+        social.identity().picture = std::move(picture);
       }
-      return std::nullopt;
-    }
-    if (q == "count") {
-      if (n != 3 || !log_of(w[1]))
-        return usage("count toast|event|sound|notification|ad|link NAME");
-      answer = std::to_string(app().journal().count(log_of(w[1]), w[2]));
-      return std::nullopt;
-    }
-    static const std::vector<std::string> kRefQueries = {
-        "value", "shown", "interactable", "text", "picture", "scale", "pos", "fill", "children"};
-    if (std::find(kRefQueries.begin(), kRefQueries.end(), q) == kRefQueries.end()) return unknown();
-    if (n != 2) return usage(q + (q == "value" ? " PATH" : " REF"));
-    Resolved r = resolve(app(), w[1]);
-    if (!r.error.empty()) return Failure{kExpectFailed, r.error};
-    if (q == "value") {
-      answer = r.value ? format_value(*r.value) : r.object->name();
-      return std::nullopt;
-    }
-    if (!r.object) return Failure{kExpectFailed, "'" + w[1] + "' is a value, not an object"};
-    GameObject& o = *r.object;
-    if (q == "shown") {
-      answer = o.active_in_hierarchy() ? "1" : "0";
-    } else if (q == "interactable") {
-      if (auto* b = o.get<Button>())
-        answer = b->interactable ? "1" : "0";
-      else if (auto* s = o.get<Slider>())
-        answer = s->interactable ? "1" : "0";
-      else if (auto* f = o.get<InputField>())
-        answer = f->interactable ? "1" : "0";
-      else
-        return Failure{kExpectFailed, "'" + w[1] + "' has no button, slider or input field"};
-    } else if (q == "text") {
-      if (auto* t = o.get<Text>())
-        answer = t->text;
-      else if (auto* f = o.get<InputField>())
-        answer = f->text;
-      else
-        return Failure{kExpectFailed, "'" + w[1] + "' has no text"};
-    } else if (q == "picture") {
-      auto* img = o.get<Image>();
-      if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
-      answer = img->picture();
-    } else if (q == "fill") {
-      auto* img = o.get<Image>();
-      if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
-      answer = format_float(img->fill_amount);
-    } else if (q == "scale") {
-      answer = format_float(o.transform().sx);
-    } else if (q == "pos") {
-      answer = format_float(o.transform().x) + " " + format_float(o.transform().y);
-    } else if (q == "children") {
-      answer = std::to_string(o.child_count());
+    } else if (what == "friends") {
+      social.identity().friends_json = v;
+    } else {
+      return usage(kSocialUsage);
     }
     return std::nullopt;
   }
+  if (cmd == "review") {
+    if (n != 2 || (w[1] != "ok" && w[1] != "fail")) return usage("review ok|fail");
+    app().device().store_review().set_requests_fail(w[1] == "fail");
+    return std::nullopt;
+  }
+  if (cmd == "push") {
+    if (n == 3 && w[1] == "prerequisites") {
+      app().device().push().set_prerequisite_status(w[2]);
+      return std::nullopt;
+    }
+    if (n != 2) return usage("push JSON-OBJECT | push prerequisites STATUS");
+    std::optional<PushMessage> message = parse_push_message(w[1]);
+    if (!message) return usage("push JSON-OBJECT (the message's data, quoted)");
+    app().device().push().deliver(std::move(*message));
+    return std::nullopt;
+  }
+  static const std::vector<std::string> kLogs = {"toasts",        "events", "sounds",
+                                                 "notifications", "ads",    "links"};
+  for (const auto& log : kLogs)
+    if (cmd == log) {
+      if (n != 1) return usage(log);
+      for (const auto& l : app().journal().take(log)) out << l << "\n";
+      out << "end\n";
+      return std::nullopt;
+    }
+  if (cmd == "expect") {
+    std::size_t op = 0;
+    for (std::size_t i = 2; i < n; ++i)
+      if (is_op(w[i])) {
+        op = i;
+        break;
+      }
+    if (op == 0 || op + 1 >= n) return usage("expect QUERY OP VALUE");
+    std::vector<std::string> q(w.begin() + 1, w.begin() + static_cast<long>(op));
+    std::string seen;
+    if (auto f = query(q, seen)) return f;
+    if (n > op + 2) return usage("expect QUERY OP VALUE (quote a VALUE with spaces)");
+    const std::string& expected = w[op + 1];
+    if (!compare(seen, w[op], expected))
+      return Failure{kExpectFailed, "expected " + join(q, 0, q.size()) + " " + w[op] + " " +
+                                        quote_if_needed(expected) + ", saw " +
+                                        quote_if_needed(seen)};
+    return std::nullopt;
+  }
+  std::string answer;
+  if (auto f = query(w, answer)) return f;
+  (void)line;
+  out << join(w, 0, n) << " = " << answer << "\n";
+  return std::nullopt;
+}
 
-  const char* script_help() {
-    return R"(Scripted sessions run the game headless in virtual time, one command a line:
+std::optional<ScriptSession::Failure> ScriptSession::query(const std::vector<std::string>& w,
+                                                           std::string& answer) {
+  const std::string& q = w.empty() ? std::string() : w[0];
+  const std::size_t n = w.size();
+  auto usage = [&](const std::string& form) { return Failure{kParseError, "usage: " + form}; };
+  auto unknown = [&] {
+    return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
+  };
+  if (q == "displayed" && n == 1) {
+    answer = std::to_string(app().device().displayed().size());
+    return std::nullopt;
+  }
+  if (q == "screen" && n == 1) {
+    answer = app().current_screen();
+    return std::nullopt;
+  }
+  if (q == "pref" || q == "type") {
+    if (n != 2) return usage(q + " KEY");
+    PrefStore& prefs = app().prefs();
+    const PrefType t = prefs.type(w[1]);
+    if (q == "type") {
+      answer = t == PrefType::Int     ? "int"
+               : t == PrefType::Float ? "float"
+               : t == PrefType::Text  ? "text"
+                                      : "absent";
+    } else {
+      answer = t == PrefType::Int     ? std::to_string(prefs.get_int(w[1]))
+               : t == PrefType::Float ? format_float(prefs.get_float(w[1]))
+               : t == PrefType::Text  ? prefs.get_text(w[1])
+                                      : "absent";
+    }
+    return std::nullopt;
+  }
+  if (q == "count") {
+    if (n != 3 || !log_of(w[1])) return usage("count toast|event|sound|notification|ad|link NAME");
+    answer = std::to_string(app().journal().count(log_of(w[1]), w[2]));
+    return std::nullopt;
+  }
+  static const std::vector<std::string> kRefQueries = {
+      "value", "shown", "interactable", "text", "picture", "scale", "pos", "fill", "children"};
+  if (std::find(kRefQueries.begin(), kRefQueries.end(), q) == kRefQueries.end()) return unknown();
+  if (n != 2) return usage(q + (q == "value" ? " PATH" : " REF"));
+  Resolved r = resolve(app(), w[1]);
+  if (!r.error.empty()) return Failure{kExpectFailed, r.error};
+  if (q == "value") {
+    answer = r.value ? format_value(*r.value) : r.object->name();
+    return std::nullopt;
+  }
+  if (!r.object) return Failure{kExpectFailed, "'" + w[1] + "' is a value, not an object"};
+  GameObject& o = *r.object;
+  if (q == "shown") {
+    answer = o.active_in_hierarchy() ? "1" : "0";
+  } else if (q == "interactable") {
+    if (auto* b = o.get<Button>())
+      answer = b->interactable ? "1" : "0";
+    else if (auto* s = o.get<Slider>())
+      answer = s->interactable ? "1" : "0";
+    else if (auto* f = o.get<InputField>())
+      answer = f->interactable ? "1" : "0";
+    else
+      return Failure{kExpectFailed, "'" + w[1] + "' has no button, slider or input field"};
+  } else if (q == "text") {
+    if (auto* t = o.get<Text>())
+      answer = t->text;
+    else if (auto* f = o.get<InputField>())
+      answer = f->text;
+    else
+      return Failure{kExpectFailed, "'" + w[1] + "' has no text"};
+  } else if (q == "picture") {
+    auto* img = o.get<Image>();
+    if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
+    answer = img->picture();
+  } else if (q == "fill") {
+    auto* img = o.get<Image>();
+    if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
+    answer = format_float(img->fill_amount);
+  } else if (q == "scale") {
+    answer = format_float(o.transform().sx);
+  } else if (q == "pos") {
+    answer = format_float(o.transform().x) + " " + format_float(o.transform().y);
+  } else if (q == "children") {
+    answer = std::to_string(o.child_count());
+  }
+  return std::nullopt;
+}
+
+const char* script_help() {
+  return R"(Scripted sessions run the game headless in virtual time, one command a line:
   # comment                          blank lines and comments are skipped
   seed N                             seed the random source
   fps N                              virtual frames per second (default 60)
@@ -616,6 +617,6 @@ child i and field[i] for an element of a list. Exit: 0 all held, 1 a failed expe
 reference that does not resolve, 2 a line that cannot be read. With "-" the session reads
 standard input and answers every command at once ("ok" for commands without output).
 )";
-  }
+}
 
 }  // namespace pawnrise
