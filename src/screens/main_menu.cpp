@@ -31,6 +31,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "rules/player_selection.h"
+#include "screens/decorations.h"
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
 #include "screens/outside_panels.h"
@@ -548,6 +549,7 @@ void build(App& app) {
   build_exit(canvas, m);
   build_covers(canvas, m);
   build_outside_panels(canvas, m.lm);
+  decorate_main_menu(canvas);
 }
 
 const ScreenRegistrar registrar("MainMenu", build);

@@ -15,11 +15,13 @@
 #include <cmath>
 #include <string>
 
+#include "frontend/firebase_initialization_process.h"
 #include "frontend/splash_one_time_code.h"
 #include "game/profile.h"
 #include "platform/app.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "screens/decorations.h"
 #include "screens/menu_kit.h"
 
 namespace pawnrise::screens {
@@ -47,20 +49,6 @@ class LoadingBar : public Behaviour {
   double elapsed_ = 0;
 };
 
-// Tumbles the dice of the loading group: each die turns on its own, the ring the other way.
-class DiceTumble : public Behaviour {
- public:
-  void update() override {
-    const float dt = static_cast<float>(app().time().delta_game);
-    GameObject& o = object();
-    for (int i = 0; i < o.child_count(); ++i) {
-      GameObject* c = o.child(i);
-      const float speed = i == 0 ? -90.0f : 140.0f + 35.0f * static_cast<float>(i);
-      c->transform().rotation = std::fmod(c->transform().rotation + speed * dt, 360.0f);
-    }
-  }
-};
-
 void register_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
@@ -72,14 +60,14 @@ void register_resources(Resources& r) {
 }
 
 void build_dice(GameObject& canvas, SplashOneTimeCode& splash) {
+  // The four dice come first: the loader switches on the animations of its first four children.
   GameObject& holder = node(canvas, "Dice_Holder", 0, -250, 520, 520);
-  image(holder, "Ring", "UI/Loader", 0, 0, 420, 420);
   constexpr float kReach = 150;
   const float spots[4][2] = {{-kReach, 0}, {0, kReach}, {kReach, 0}, {0, -kReach}};
   for (int i = 0; i < 4; ++i)
     image(holder, "Dice_" + std::to_string(i + 1), "Dice/" + std::to_string(i * 2 % 6 + 1),
           spots[i][0], spots[i][1], 120, 120);
-  holder.add<DiceTumble>();
+  image(holder, "Ring", "UI/Loader", 0, 0, 420, 420);
   splash.Dice_Holder = holder;
 }
 
@@ -145,6 +133,9 @@ void build(App& app) {
   build_loading_bar(canvas, splash);
   build_agreement(canvas, splash);
   build_welcome(canvas, splash);
+  decorate_splash(canvas);
+  // The analytics and messaging service starts from the first screen of every run.
+  canvas.add<frontend::FireBaseInitializationProcess>();
 }
 
 const ScreenRegistrar registrar("Splash", build);

@@ -1,0 +1,194 @@
+// The social login of the main menu and of its friends panel, against a social account whose
+// answers the story sets.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frontend/facebook_login.h"
+#include "menu_fixture.h"
+#include "platform/device.h"
+#include "platform/png_io.h"
+
+namespace pawnrise::menu_test {
+namespace {
+
+Picture plain_picture(int w, int h, std::uint8_t red) {
+  Picture p;
+  p.width = w;
+  p.height = h;
+  for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {red, 40, 90, 255});
+  return p;
+}
+
+struct SocialMenu {
+  TempFolder folder{"social"};
+  MenuGame g{AppConfig{folder.path}};
+
+  explicit SocialMenu(int is_login = 0) {
+    g.app->device().override_network(true);
+    SocialIdentity ada;
+    ada.full_name = "Ada Lovelace";
+    ada.first_name = "Ada";
+    ada.last_name = "Lovelace";
+    ada.picture = plain_picture(200, 160, 200);
+    social().set_identity(ada);
+    g.prefs().set_text(keys::StartGame, "nothing");
+    g.prefs().set_int(keys::isLogin, is_login);
+    g.screen("MainMenu");
+    g.frame();  // the service's ready report
+  }
+  SocialAccount& social() { return g.app->device().social(); }
+  frontend::LevelManager& lm() { return g.menu(); }
+  std::filesystem::path picture_file() const { return folder.path / "profile.png"; }
+};
+
+TEST(SocialLogin, ASuccessImportsNameAndPictureAndTheNextStartShowsThePicture) {
+  SocialMenu s;
+  ASSERT_TRUE(s.g.shown("FB_Panel"));
+  s.g.tap("FBLogin_Btn");
+  EXPECT_EQ(s.g.prefs().get_int(keys::isLogin), 1) << "written before the answer";
+  EXPECT_EQ(s.g.count("links", "social login"), 1);
+  s.g.frame();  // the login's answer: the welcome panel, and the name and picture asked for
+  EXPECT_FALSE(s.g.shown("FB_Panel"));
+  EXPECT_TRUE(s.g.shown("WellcomeFBPanel"));
+  s.g.frame();  // the Graph replies
+  EXPECT_EQ(s.g.text(s.lm().FB_userName_inWellcomFBPanel), "Ada Lovelace");
+  EXPECT_EQ(s.g.prefs().get_text(keys::UserName), "Ada Lovelace");
+  EXPECT_EQ(s.g.prefs().get_int(keys::ProfilePic), 100);
+  EXPECT_TRUE(s.lm().FB_DataShow_Obj->active_self());
+  std::optional<Picture> stored = read_png(s.picture_file());
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->width, 128);
+  EXPECT_EQ(stored->height, 128);
+  EXPECT_EQ(stored->rgba[0], 200);
+  EXPECT_EQ(s.g.picture(s.lm().ProfilePic_In_MainMenu), "profile");
+  EXPECT_EQ(s.g.app->time().scale, 1.0f) << "the login's own screen has gone again";
+
+  s.g.tap("Continue_Btn");
+  EXPECT_FALSE(s.g.shown("WellcomeFBPanel"));
+  EXPECT_EQ(s.g.text(s.lm().UserNameText_MainMenu), "Ada Lovelace");
+
+  // The next start: no offer, the custom picture from its file.
+  s.social().behaviour().reports_ready = false;
+  s.g.screen("MainMenu");
+  EXPECT_FALSE(s.g.shown("FB_Panel"));
+  EXPECT_EQ(s.g.picture(s.lm().ProfilePic_In_MainMenu), "profile");
+  EXPECT_EQ(s.g.picture(s.lm().ProfilePic_in_UserProfilePanel), "profile");
+}
+
+TEST(SocialLogin, ACancelSaysSoAndAnErrorSaysNothingAndBothStayOnTheOffer) {
+  struct Case {
+    SocialBehaviour::Login outcome;
+    int toasts;
+  };
+  for (const Case& c :
+       {Case{SocialBehaviour::Login::Cancel, 1}, Case{SocialBehaviour::Login::Error, 0}}) {
+    SocialMenu s;
+    s.social().behaviour().login = c.outcome;
+    s.g.tap("FBLogin_Btn");
+    s.g.frame();
+    s.g.frame();
+    EXPECT_EQ(s.g.count("toasts", "Facebook Login Failed"), c.toasts);
+    EXPECT_TRUE(s.g.shown("FB_Panel"));
+    EXPECT_FALSE(s.g.shown("WellcomeFBPanel"));
+    EXPECT_EQ(s.g.prefs().get_int(keys::isLogin), 1);
+    EXPECT_FALSE(std::filesystem::exists(s.picture_file()));
+  }
+}
+
+TEST(SocialLogin, NoNetworkLeavesTheLoginButtonShut) {
+  TempFolder folder("social-offline");
+  MenuGame g{AppConfig{folder.path}};
+  g.app->device().override_network(false);
+  g.prefs().set_text(keys::StartGame, "nothing");
+  g.prefs().set_int(keys::isLogin, 0);
+  g.screen("MainMenu");
+  EXPECT_FALSE(g.menu().FBLogin_Btn->need<Button>().interactable);
+  g.tap("FBLogin_Btn");
+  g.frame();
+  EXPECT_EQ(g.count("links", "social login"), 0);
+}
+
+TEST(SocialLogin, ALoggedInPlayersTypedNameGivesWayToTheSocialNameAtTheNextReady) {
+  SocialMenu s(1);
+  s.social().set_logged_in(true);
+  s.g.tap("EditProfileBtn");
+  s.g.menu().userInputField->need<InputField>().type("Bobby");
+  s.g.tap("SaveName_Btn");
+  EXPECT_EQ(s.g.prefs().get_text(keys::UserName), "Bobby");
+  s.g.screen("MainMenu");  // ready again, and still logged in
+  s.g.frame();
+  s.g.frame();
+  EXPECT_EQ(s.g.prefs().get_text(keys::UserName), "Ada Lovelace");
+}
+
+TEST(SocialLogin, FailingRequestsChangeNothingAndShowTheCurrentPictureAgain) {
+  SocialMenu s(1);
+  s.g.prefs().set_text(keys::UserName, "Keep");
+  s.social().set_logged_in(true);
+  s.social().behaviour().requests_fail = true;
+  s.g.menu().Set_Avatar_Images(3);
+  s.lm().DealWithFbMenus(true);
+  s.g.frame();
+  EXPECT_EQ(s.g.prefs().get_text(keys::UserName), "Keep");
+  EXPECT_EQ(s.g.prefs().get_int(keys::ProfilePic), 3);
+  EXPECT_EQ(s.g.picture(s.lm().ProfilePic_In_MainMenu), "3");
+  EXPECT_FALSE(std::filesystem::exists(s.picture_file()));
+}
+
+TEST(SocialLogin, LogoutWaitsForTheServiceAndClearsOnlyTheWelcomePanel) {
+  SocialMenu s;
+  s.g.tap("FBLogin_Btn");
+  s.g.frame();
+  s.g.frame();
+  s.g.tap("Logout_Btn");
+  s.g.frame();
+  EXPECT_FALSE(s.social().is_logged_in());
+  EXPECT_EQ(s.g.text(s.lm().FB_userName_inWellcomFBPanel), "");
+  EXPECT_EQ(s.g.picture(s.lm().FB_useerDp_inWellcomFBPanel), "");
+  EXPECT_EQ(s.g.prefs().get_text(keys::UserName), "Ada Lovelace");
+  EXPECT_EQ(s.g.prefs().get_int(keys::ProfilePic), 100);
+  EXPECT_EQ(s.g.prefs().get_int(keys::isLogin), 1);
+  EXPECT_TRUE(std::filesystem::exists(s.picture_file()));
+  EXPECT_EQ(s.g.picture(s.lm().ProfilePic_In_MainMenu), "profile");
+}
+
+TEST(FriendsPanel, ShowsNamesAndPictureAndOneItemPerFriendInOrder) {
+  struct Case {
+    const char* reply;
+    std::vector<std::string> names;
+  };
+  const Case cases[] = {
+      {R"({"data":[]})", {}},
+      {R"({"data":[{"name":"Grace"},{"name":"Alan","id":"7"}]})", {"Grace", "Alan"}},
+      {R"({"data":[{"id":"9"}]})", {""}},
+      {R"(not json)", {}},
+  };
+  for (const Case& c : cases) {
+    SocialMenu s(1);
+    s.social().identity().friends_json = c.reply;
+    auto* fb = s.g.app->find_behaviour<frontend::FacebookLogin>();
+    ASSERT_NE(fb, nullptr);
+    fb->FBLogin();
+    s.g.frame();
+    s.g.frame();
+    EXPECT_EQ(s.g.text(fb->FB_userName), "Ada");
+    EXPECT_EQ(s.g.text(fb->FB_userName_LastName), "Lovelace");
+    EXPECT_EQ(s.g.picture(fb->FB_useerDp), "FB_useerDp");
+    EXPECT_EQ(s.g.count("toasts", "Facebook Login Failed"), 0);
+    fb->GetFriendsPlayingThisGame();
+    s.g.frame();
+    ASSERT_EQ(fb->GetFriendsPos->child_count(), static_cast<int>(c.names.size())) << c.reply;
+    for (std::size_t i = 0; i < c.names.size(); ++i)
+      EXPECT_EQ(s.g.text(fb->GetFriendsPos->child(static_cast<int>(i))->handle()), c.names[i]);
+    fb->FacebookShare();
+    EXPECT_EQ(s.g.journal().take("links").back(),
+              "social share https://pawnrise.example.org/ title \"Check it out!\" description "
+              "\"Pawnrise...! try it and enjoy\"");
+  }
+}
+
+}  // namespace
+}  // namespace pawnrise::menu_test
