@@ -49,7 +49,7 @@ class StackedRows : public Behaviour {
     for (int i = 0; i < o.child_count(); ++i)
       o.child(i)->transform().y = top_ - pitch_ * static_cast<float>(i);
   }
-  void on_start() override { update(); }
+  void on_shown() override { update(); }
 
  private:
   float top_, pitch_;
@@ -186,6 +186,11 @@ void group_table(GameObject& page, GroupBracket& t) {
   for (int c = 0; c < 4; ++c)
     label(page, std::string("Head_") + kHeads[c], kCols[c], 505, 110, 40, kHeads[c], 30, kFaint,
           true);
+  label(page, "Table_Rule", 110, 560, 560, 40, "The top two go on", 28, kFaint, false,
+        TextAlign::Right);
+  // The cut between the places that go on and those that do not.
+  GameObject& cut = node(page, "Qualify_Line", 0, kFirstRow - 1.5f * kPitch, kRowW - 40, 4);
+  cut.add<Image>().color = Color{kGold.r, kGold.g, kGold.b, 0.8f};
   GameObject& table = node(page, "GroupStages_panel", 0, 0, kRowW, 4 * kPitch);
   table.add<StackedRows>(kFirstRow, kPitch);
   std::vector<ObjRef> points;
