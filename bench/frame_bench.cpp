@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/headless.h"
 #include "desktop/input.h"
@@ -41,46 +42,72 @@ std::unique_ptr<desktop::HeadlessWindow> open_window(benchmark::State& state) {
   return w;
 }
 
-// Microseconds per bare frame: clear, present, nothing else.
-double bare_frame_us(SDL_Renderer* r, int frames) {
-  auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < frames; ++i) {
-    SDL_SetRenderDrawColor(r, 36, 18, 79, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
+// The floor a frame is measured against, as cheap as a frame that shows anything can be: clear,
+// one blended copy of a board-sized picture, present, on the same renderer at the same size.
+class BareFrame {
+ public:
+  explicit BareFrame(SDL_Renderer* r) : r_(r) {
+    const int side = std::min(kWidth, kHeight);
+    board_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+      pixels[i] = 0xE0000000u | static_cast<Uint32>(i * 2654435761u & 0xFFFFFF);
+    SDL_UpdateTexture(board_, nullptr, pixels.data(), side * 4);
+    SDL_SetTextureBlendMode(board_, SDL_BLENDMODE_BLEND);
+    dst_ = {0, (kHeight - side) / 2, side, side};
   }
-  auto t1 = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(t1 - t0).count() / frames;
+  ~BareFrame() { SDL_DestroyTexture(board_); }
+  BareFrame(const BareFrame&) = delete;
+  BareFrame& operator=(const BareFrame&) = delete;
+  void draw() {
+    SDL_SetRenderDrawColor(r_, 36, 18, 79, 255);
+    SDL_RenderClear(r_);
+    SDL_RenderCopy(r_, board_, nullptr, &dst_);
+    SDL_RenderPresent(r_);
+  }
+
+ private:
+  SDL_Renderer* r_;
+  SDL_Texture* board_ = nullptr;
+  SDL_Rect dst_{};
+};
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // A match being played: the player presses Space when the die is released and a number key for
-// the first pin offered, as fast as the game lets them, so pins walk and the board changes.
+// the first pin offered, as fast as the game lets them, so pins walk and the board changes. Each
+// match frame is followed by a bare frame, so both see the same machine.
 void BM_FourColourMatchFrame(benchmark::State& state) {
   auto window = open_window(state);
   if (!window) return;
   App app;
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
+  BareFrame bare(window->renderer());
   seat_four_colours(app);
-  auto t0 = std::chrono::steady_clock::now();
+  std::vector<double> match_us, bare_us;
+  using Clock = std::chrono::steady_clock;
   for (auto _ : state) {
+    auto t0 = Clock::now();
     if (!desktop::tap_die(app))
       for (int n = 1; n <= 4 && !desktop::tap_pin(app, n); ++n) {
       }
     app.frame(kFrame);
     SDL_RenderPresent(window->renderer());
+    auto t1 = Clock::now();
+    bare.draw();
+    auto t2 = Clock::now();
+    match_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    bare_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
     if (rules::Dice2D_Rotation::GameWin) seat_four_colours(app);
   }
-  auto t1 = std::chrono::steady_clock::now();
   app.on_draw = nullptr;
-  // Both figures and their ratio in one line: the match's frame as timed here, and a bare
-  // clear-and-present loop on the same renderer right after.
-  double match_us = std::chrono::duration<double, std::micro>(t1 - t0).count() /
-                    static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
-  double bare_us = bare_frame_us(window->renderer(), 600);
-  state.counters["match_frame_us"] = match_us;
-  state.counters["bare_frame_us"] = bare_us;
-  state.counters["match_over_bare"] = match_us / bare_us;
+  state.counters["match_frame_us"] = median(match_us);
+  state.counters["bare_frame_us"] = median(bare_us);
+  state.counters["match_over_bare"] = median(match_us) / std::max(median(bare_us), 1e-9);
 }
 BENCHMARK(BM_FourColourMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -15,7 +15,8 @@ std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& 
     return nullptr;
   }
   hw->ttf_ = true;
-  hw->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  // The software renderer's own format: its blitters have fast paths only for it.
+  hw->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (hw->surface_) hw->renderer_ = SDL_CreateSoftwareRenderer(hw->surface_);
   if (!hw->renderer_) {
     error = SDL_GetError();

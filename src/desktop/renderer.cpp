@@ -37,16 +37,26 @@ void Renderer::draw(App& app) {
   SDL_GetRendererOutputSize(sdl_, &out_w, &out_h);
   box_ = Letterbox::fit(out_w, out_h);
   SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, 255);
-  SDL_RenderClear(sdl_);
   // Nothing is drawn over the bars: objects laid out past the canvas edge are cut as a phone's
   // screen would cut them.
   SDL_Rect clip{static_cast<int>(std::floor(box_.left)), static_cast<int>(std::floor(box_.top)),
                 static_cast<int>(std::ceil(kCanvasWidth * box_.scale)),
                 static_cast<int>(std::ceil(kCanvasHeight * box_.scale))};
+  // Only the bars are filled, and the canvas only where no opaque picture covers it whole: a
+  // full-screen fill hidden under the background costs as much as the background.
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, 255);
+  const SDL_Rect bars[] = {{0, 0, out_w, clip.y},
+                           {0, clip.y + clip.h, out_w, out_h - clip.y - clip.h},
+                           {0, clip.y, clip.x, clip.h},
+                           {clip.x + clip.w, clip.y, out_w - clip.x - clip.w, clip.h}};
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl_, &bar);
   SDL_RenderSetClipRect(sdl_, &clip);
-  SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
-  SDL_RenderFillRect(sdl_, &clip);
+  if (!covered_by_background(app, clip)) {
+    SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
+    SDL_RenderFillRect(sdl_, &clip);
+  }
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
   draw_ads(app);
@@ -54,6 +64,49 @@ void Renderer::draw(App& app) {
   draw_tray(app);
   SDL_RenderSetClipRect(sdl_, nullptr);
   textures_.end_frame();
+}
+
+namespace {
+// The first object the frame draws, in the order draw_tree visits them.
+const GameObject* first_drawn(const GameObject& o) {
+  if (!o.active_self() || o.pending_destroy()) return nullptr;
+  if (o.get<Image>() || o.get<Text>() || o.get<AnimationSwitch>()) return &o;
+  for (const auto& c : o.children())
+    if (const GameObject* d = first_drawn(*c)) return d;
+  return nullptr;
+}
+}  // namespace
+
+bool Renderer::covered_by_background(App& app, const SDL_Rect& clip) {
+  const GameObject* first = nullptr;
+  for (GameObject* root : app.roots())
+    if ((first = first_drawn(*root))) break;
+  if (!first || first->get<AnimationSwitch>() || first->tag() == "blinker") return false;
+  const Image* img = first->get<Image>();
+  if (!img || img->sprite.path.empty() || img->color.a < 1 ||
+      (img->fill != FillMethod::None && img->fill_amount < 1))
+    return false;
+  const WorldPlacement w = first->world();
+  const Quad q{w.x, w.y, std::fabs(first->transform().width * w.sx),
+               std::fabs(first->transform().height * w.sy), w.rotation};
+  if (std::fabs(std::remainder(q.rotation, 360.0f)) >= 0.01f) return false;
+  const Tex t = textures_.painted(img->sprite.path, q.w * box_.scale, q.h * box_.scale);
+  if (!t.texture || !t.opaque) return false;
+  const SDL_FRect d = upright_destination(q, t);
+  return d.x <= clip.x && d.y <= clip.y && d.x + d.w >= clip.x + clip.w &&
+         d.y + d.h >= clip.y + clip.h;
+}
+
+SDL_FRect Renderer::upright_destination(const Quad& q, const Tex& t) const {
+  const float hw = q.w / 2, hh = q.h / 2;
+  SDL_FRect dst{box_.px(q.cx - hw), box_.py(q.cy + hh), q.w * box_.scale, q.h * box_.scale};
+  // Within a pixel of the texture's own size: drawn at that size on whole pixels, so the copy
+  // needs no scaling.
+  if (std::fabs(dst.w - t.w) < 1 && std::fabs(dst.h - t.h) < 1) {
+    dst = {std::round(dst.x + (dst.w - t.w) / 2), std::round(dst.y + (dst.h - t.h) / 2),
+           static_cast<float>(t.w), static_cast<float>(t.h)};
+  }
+  return dst;
 }
 
 void Renderer::draw_tree(GameObject& o, double t) {
@@ -136,7 +189,7 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   int px = static_cast<int>(std::lround(font_size * box_.scale));
   int wrap_px = wrap && q.w > 0 ? static_cast<int>(q.w * box_.scale) : 0;
   px = textures_.fitted_size(s, px, bold, wrap_px);
-  Tex t = textures_.text(s, px, bold, wrap_px, align);
+  Tex t = textures_.text(s, px, bold, wrap_px, align, colour);
   if (!t.texture) return;
   // The text block keeps its rendered pixel size; only its place in the rectangle is chosen.
   float tw = t.w / box_.scale, th = t.h / box_.scale;
@@ -145,7 +198,7 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   if (align == TextAlign::Right) dx = q.w / 2 - tw / 2;
   float rad = q.rotation * kPi / 180;
   Quad tq{q.cx + dx * std::cos(rad), q.cy + dx * std::sin(rad), tw, th, q.rotation};
-  textured(tq, t, colour, FillMethod::None, 1);
+  textured(tq, t, {255, 255, 255, colour.a}, FillMethod::None, 1);
 }
 
 void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill,
@@ -158,12 +211,13 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
   if (whole && std::fabs(std::remainder(q.rotation, 360.0f)) < 0.01f) {
     // Upright and whole: a plain copy, which the software renderer blits far faster than it
     // rasterises triangles.
-    SDL_FRect dst{box_.px(q.cx - hw), box_.py(q.cy + hh), q.w * box_.scale, q.h * box_.scale};
-    // Within a pixel of the texture's own size: drawn at that size on whole pixels, so the
-    // copy needs no scaling.
-    if (std::fabs(dst.w - t.w) < 1 && std::fabs(dst.h - t.h) < 1) {
-      dst = {std::round(dst.x + (dst.w - t.w) / 2), std::round(dst.y + (dst.h - t.h) / 2),
-             static_cast<float>(t.w), static_cast<float>(t.h)};
+    SDL_FRect dst = upright_destination(q, t);
+    if (textures_.is_white(t)) {
+      // A plain rectangle: a fill, not a stretched one-pixel copy.
+      SDL_SetRenderDrawBlendMode(sdl_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(sdl_, tint.r, tint.g, tint.b, tint.a);
+      SDL_RenderFillRectF(sdl_, &dst);
+      return;
     }
     SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t.texture, tint.a);

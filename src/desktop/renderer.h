@@ -55,6 +55,10 @@ class Renderer {
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
+  // Where an upright, whole copy of `t` for `q` lands on the output.
+  SDL_FRect upright_destination(const Quad& q, const Tex& t) const;
+  // True when the first thing drawn is an opaque picture covering the whole canvas.
+  bool covered_by_background(App& app, const SDL_Rect& clip);
 
   SDL_Renderer* sdl_;
   Textures textures_;

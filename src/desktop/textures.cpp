@@ -75,10 +75,14 @@ Textures::~Textures() {
 Tex Textures::upload(const Picture& picture) {
   Tex t;
   if (picture.width <= 0 || picture.height <= 0) return t;
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+  // In the renderer's native format, so copies, tints and fades take SDL's fast paths.
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                 picture.width, picture.height);
   if (!t.texture) return t;
-  SDL_UpdateTexture(t.texture, nullptr, picture.rgba.data(), picture.width * 4);
+  std::vector<std::uint8_t> native(picture.rgba.size());
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), picture.width * 4);
+  SDL_UpdateTexture(t.texture, nullptr, native.data(), picture.width * 4);
   t.opaque = true;
   for (std::size_t i = 3; i < picture.rgba.size() && t.opaque; i += 4)
     t.opaque = picture.rgba[i] == 255;
@@ -164,9 +168,11 @@ TTF_Font* Textures::font(int px, bool bold) {
   return f;
 }
 
-Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align) {
+Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
+                   SDL_Color colour) {
   px = std::clamp(px, 4, 512);
-  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align));
+  const Uint32 rgb = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
+  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align), rgb);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     Entry e;
@@ -174,10 +180,11 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
       TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_CENTER);
-      SDL_Color white{255, 255, 255, 255};
-      SDL_Surface* s = wrap_px > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white,
+      // Rendered in its colour once, instead of white and tinted on every copy.
+      const SDL_Color ink{colour.r, colour.g, colour.b, 255};
+      SDL_Surface* s = wrap_px > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink,
                                                                     static_cast<Uint32>(wrap_px))
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+                                   : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
       if (s) {
         e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (e.tex.texture) {

@@ -40,8 +40,11 @@ class Textures {
   Tex rounded(float w, float h, float radius);
   // A picture from a file (the custom profile picture).
   Tex decoded(const std::shared_ptr<const Picture>& picture);
-  // White text, to be tinted; wrapped at wrap_px when > 0.
-  Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align);
+  // Text in `colour` (its alpha is left to the copy); wrapped at wrap_px when > 0.
+  Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
+           SDL_Color colour = {255, 255, 255, 255});
+  // The one-pixel white texture stands for plain rectangles: they are drawn as fills.
+  bool is_white(const Tex& t) const { return t.texture && t.texture == white_.texture; }
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
@@ -66,7 +69,7 @@ class Textures {
   Tex white_;
   std::map<std::tuple<std::string, int, int>, Entry> painted_;
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
-  std::map<std::tuple<std::string, int, bool, int, int>, Entry> texts_;
+  std::map<std::tuple<std::string, int, bool, int, int, Uint32>, Entry> texts_;
   std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
