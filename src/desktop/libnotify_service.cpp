@@ -25,7 +25,7 @@ bool session_bus_offered() {
 
 class Libnotify final : public NotificationService {
  public:
-  explicit Libnotify(bool actions) : actions_(actions) {}
+  Libnotify() = default;
   ~Libnotify() override {
     for (auto& [id, n] : shown_) g_object_unref(n);
     notify_uninit();
@@ -40,9 +40,8 @@ class Libnotify final : public NotificationService {
     notify_notification_set_hint(shown, "desktop-entry", g_variant_new_string("pawnrise"));
     notify_notification_set_urgency(shown, NOTIFY_URGENCY_NORMAL);
     const Id id = next_id_++;
-    if (actions_)
-      notify_notification_add_action(shown, "default", "Open", &Libnotify::activated,
-                                     new Activation{this, id}, &Libnotify::forget);
+    notify_notification_add_action(shown, "default", "Open", &Libnotify::activated,
+                                   new Activation{this, id}, &Libnotify::forget);
     GError* error = nullptr;
     if (!notify_notification_show(shown, &error)) {
       g_clear_error(&error);
@@ -87,7 +86,6 @@ class Libnotify final : public NotificationService {
   }
   static void forget(gpointer data) { delete static_cast<Activation*>(data); }
 
-  bool actions_;
   Id next_id_ = 1;
   std::map<Id, NotifyNotification*> shown_;
   std::vector<Id> activated_;
@@ -108,7 +106,13 @@ std::unique_ptr<NotificationService> connect_desktop_notifications() {
   for (GList* c = caps; c; c = c->next)
     if (g_strcmp0(static_cast<const char*>(c->data), "actions") == 0) actions = true;
   g_list_free_full(caps, g_free);
-  return std::make_unique<Libnotify>(actions);
+  // A server that cannot report a click would leave the player no way back to the bracket:
+  // the in-game tray keeps that job then.
+  if (!actions) {
+    notify_uninit();
+    return nullptr;
+  }
+  return std::make_unique<Libnotify>();
 }
 
 }  // namespace pawnrise::desktop
