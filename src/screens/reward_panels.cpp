@@ -68,6 +68,14 @@ class BoardCardLook : public Behaviour {
   }
 };
 
+// The balance on a panel that has none of the menu's coin texts, read every frame like them.
+class BalanceLook : public Behaviour {
+ public:
+  void update() override {
+    if (Text* t = object().get<Text>()) t->text = game::coins_text(game::balance(app()));
+  }
+};
+
 void build_card(GameObject& grid, LevelManager& lm, ShopBoards& shop, int n, float x, float y) {
   const std::string name = "BoardCard_" + std::to_string(n);
   // Board 0 is free: its card puts it back in use at once; the others open their preview.
@@ -178,9 +186,13 @@ void build_coin_bundle_panel(GameObject& canvas, LevelManager& lm) {
 
 void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
   GameObject& d = dialog_panel(canvas, "DailyRewardPanel", "Daily Reward", kDialogWidth, 1100);
-  GameObject& badge = image(d, "Badge", "Buttons/Green", 0, 300, 240, 240);
+  GameObject& badge = image(d, "Badge", "Buttons/Green", 0, 330, 220, 220);
   image(badge, "Icon", "Icons/Gift", 0, 6, 150, 150);
-  label(d, "Line", 0, 120, 800, 70, "Your coins are waiting!", 46, colour::white, true);
+  label(d, "Line", 0, 185, 800, 70, "Your coins are waiting!", 46, colour::white, true);
+  image(d, "Coin", "Coins/Coin", -110, 100, 56, 56);
+  label(d, "Balance", 50, 100, 260, 64, "0", 50, colour::gold, true, TextAlign::Left)
+      .object()
+      .add<BalanceLook>();
   menu_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue", "Collect 100 coins",
               {{&lm, "AddCoins"}}, "Icons/Calendar");
   video_button(d, lm, -200, "Watch a video +1000");
