@@ -207,6 +207,26 @@ TEST(GroupBracketKnockout, EachLaterColumnIsDrawnWhenFirstReachedAndShownAfterwa
   EXPECT_TRUE(g.t().ContinueBtn->active_self());
 }
 
+TEST(GroupBracketKnockout, AfterTheTitleTheWholeBracketShowsAndNoMatchFollows) {
+  for (int players : {16, 32}) {
+    Bracket g(players);
+    const GroupFormat& f = g.f();
+    for (int stage = f.qualifiers(); stage >= 2; stage /= 2)
+      for (int s = 0; s < stage; ++s)
+        g.prefs().set_text(column_key(f, stage, s),
+                           "S" + std::to_string(stage) + std::to_string(s));
+    g.prefs().set_int(f.played_key, kGroupMatchDays + f.wins_to_win);
+    g.prefs().set_int(f.wins_key, f.wins_to_win);
+    g.open();
+    EXPECT_FALSE(g.t().ContinueBtn->active_self()) << players;
+    EXPECT_EQ(Bracket::text(g.t().TimerText), "Champion");
+    for (int stage = f.qualifiers(); stage >= 2; stage /= 2)
+      EXPECT_TRUE(g.t().column_object(stage)->object()->active_self()) << players << " " << stage;
+    EXPECT_EQ(g.prefs().get_text(keys::group_stage_player(players, 2, 1)), "S21")
+        << "nothing is drawn again";
+  }
+}
+
 TEST(GroupBracketKnockout, AKnockedOutPlayerSeesTheBracketAndNoNextMatch) {
   Bracket g(16);
   const GroupFormat& f = g.f();

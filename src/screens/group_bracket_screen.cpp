@@ -376,7 +376,7 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
   else if (stage > 0)
     caption = "Last " + std::to_string(stage);
   else if (stage < 0)
-    caption = "Tournament over";
+    caption = "Tournament won";
   if (tournament::knocked_out(app.prefs(), f)) caption = "Out of the tournament";
   bracket_header(root, "");
 

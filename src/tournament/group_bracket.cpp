@@ -288,17 +288,18 @@ void GroupBracket::on_start() {
   auto show = [](ObjRef* o) {
     if (o && *o) (*o)->set_active(true);
   };
-  if (knocked_out(prefs, format_)) {
-    // The bracket as it stood when the player went out: nothing more is drawn and there is no
-    // match to go on to.
-    const int lost_at = next_stage(format_, played - 1);
+  // A tournament decided, by a knockout defeat or by the title: the bracket as it stood at the
+  // end, nothing more drawn, and no match to go on to (it would record nothing).
+  const bool out = knocked_out(prefs, format_);
+  if (out || (played > kGroupMatchDays && stage < 0)) {
+    const int last = out ? next_stage(format_, played - 1) : 2;
     show_first_column();
-    for (int s = format_.qualifiers(); s >= lost_at && s >= 2; s /= 2) {
+    for (int s = format_.qualifiers(); s >= last && s >= 2; s /= 2) {
       show_column(s);
       show(column_object(s));
     }
     GroupStages();
-    set_text(TimerText, "Knocked out");
+    set_text(TimerText, out ? "Knocked out" : "Champion");
     if (ContinueBtn) ContinueBtn->set_active(false);
     return;
   }
@@ -322,12 +323,6 @@ void GroupBracket::on_start() {
         show_column(s);
       show(column_object(s));
     }
-  } else if (format_.players == 32 && played == kGroupMatchDays + format_.wins_to_win) {
-    // The 32-player final has been won: the columns are put back but stay hidden.
-    show_first_column();
-    show_column(16);
-    show_column(8);
-    show_column(4);
   }
   GroupStages();
   start_sequence(CountDown());
