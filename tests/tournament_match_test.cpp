@@ -405,5 +405,27 @@ TEST_F(TournamentMatch, TheResultOperationTheScreenReachesByNameIsTheTournaments
   EXPECT_FALSE(dice().VictoryPanel->active_self());
 }
 
+TEST_F(TournamentMatch, TheOtherTablesStatusToastsComeTenSecondsApartAndStopAfterTheThird) {
+  prefs().set_int(keys::SemiFinal_Winner(2), 3);
+  prefs().set_int(keys::SemiFinal_Winner(5), 8);
+  prefs().set_int(keys::SemiFinal_Winner(7), 44);
+  enter(8, "LiveTour", 1);
+  start();
+  auto toasts_of = [&](int folder) {
+    const std::string name(tournament::kEntrantNames[static_cast<std::size_t>(folder - 1)]);
+    return app.journal().count("toasts", name + " :  ");
+  };
+  dice().otherplayerstatuspanelactive2();
+  EXPECT_EQ(toasts_of(3), 1);
+  wait(9.9);
+  EXPECT_EQ(toasts_of(8), 0);
+  wait(0.2);
+  EXPECT_EQ(toasts_of(8), 1);
+  wait(10);
+  EXPECT_EQ(toasts_of(44), 1);
+  wait(30);
+  EXPECT_EQ(toasts_of(3) + toasts_of(8) + toasts_of(44), 3) << "the third stops the chain";
+}
+
 }  // namespace
 }  // namespace pawnrise::testing
