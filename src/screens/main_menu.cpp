@@ -214,7 +214,7 @@ void build_login_offer(GameObject& canvas, const Menu& m) {
         "Log in to keep your name and picture, or jump straight in as a guest.", 40, colour::white);
   // The account it signs in with is this computer's own.
   lm.FBLogin_Btn = m.button(d, "FBLogin_Btn", 0, -170, 640, 140, "Buttons/Blue",
-                            "Sign in with this computer", {m.op("FBLogin")}, "Icons/Account");
+                            "Sign in with this PC", {m.op("FBLogin")}, "Icons/Account");
   m.button(d, "Guest_Btn", 0, -340, 640, 140, "Buttons/Green", "Play as Guest",
            {m.op("Open_ProfilePanel")}, "Icons/Profile");
   lm.FB_Panel = *d.parent();
