@@ -15,6 +15,7 @@
 #include "desktop/paint/picture_names.h"
 #include "desktop/quiet_stderr.h"
 #include "desktop/renderer.h"
+#include "desktop/renderer_choice.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -116,9 +117,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
   set_icon(window);
-  SDL_Renderer* sdl_renderer =
-      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl_renderer) sdl_renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* sdl_renderer = create_fastest_renderer(window);
   if (!sdl_renderer) {
     std::fprintf(stderr, "pawnrise: cannot draw in the window: %s\n", SDL_GetError());
     SDL_DestroyWindow(window);
