@@ -1,5 +1,7 @@
 #include "screens/match_screen_kit.h"
 
+#include <algorithm>
+
 #include "frontend/board_shop.h"
 #include "game/profile.h"
 #include "game/wallet.h"
@@ -48,9 +50,9 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
   r.add_picture("Icons/Pause", 100, 100);
   r.add_picture("Icons/Coin", 60, 60);
   r.add_picture("Icons/Indicator", 480, 480);
-  for (const char* p :
-       {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick", "Panels/Result",
-        "Panels/Pause", "Panels/Profile", "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
+  for (const char* p : {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick",
+                        "Panels/Result", "Panels/Defeat", "Panels/Pause", "Panels/Profile",
+                        "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
     r.add_picture(p, 512, 512);
   for (const std::string& a : game::avatar_set()) r.add_picture(a, 128, 128);
   // The in-match dialogs are drawn like the menus' own.
@@ -71,10 +73,13 @@ Text& label(GameObject& parent, std::string name, float x, float y, float w, flo
 Button& button(GameObject& parent, std::string name, float x, float y, float w, float h,
                const std::string& caption, Behaviour& target, const std::string& op, Value arg) {
   GameObject& o = node(parent, std::move(name), x, y, w, h);
-  picture(o, "Panels/Button");
+  picture(o, "Buttons/Gold");
   Button& b = o.add<Button>();
   b.bind(target, op, std::move(arg));
-  if (!caption.empty()) label(o, "Caption", 0, 0, w, h, caption, 40);
+  // The face's lip sits below its middle; the caption rides on the face, as on the menus.
+  if (!caption.empty())
+    kit::label(o, "Caption", 0, h * 0.04f, w, h, caption, std::min(h * 0.34f, 48.0f),
+               kit::colour::white, true);
   return b;
 }
 

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "game/keys.h"
 #include "game/profile.h"
 #include "platform/app.h"
 #include "platform/ui.h"
@@ -37,6 +38,34 @@ namespace {
 
 using namespace rules;
 using namespace match_kit;
+
+// A ranking row shows the pin of the colour written into its place, and the player's own name
+// beside Blue, the seat the device's owner plays.
+class RankRowLook : public Behaviour {
+ public:
+  void update() override {
+    GameObject& row = object();
+    const Text* place = row.child(1) ? row.child(1)->get<Text>() : nullptr;
+    if (!place || place->text == shown_) return;
+    shown_ = place->text;
+    std::string pin, who;
+    for (Colour c : kTurnOrder)
+      if (colour_text(c) == shown_) {
+        pin = pin_picture(c);
+        if (c == Colour::Blue) who = row.app().prefs().get_text(keys::UserName);
+      }
+    if (GameObject* w = row.child(2))
+      if (Text* t = w->get<Text>()) t->text = who;
+    if (GameObject* seat = row.child(3))
+      if (Image* img = seat->get<Image>()) {
+        img->sprite = Image(pin).sprite;
+        img->color.a = pin.empty() ? 0.f : 1.f;
+      }
+  }
+
+ private:
+  std::string shown_;
+};
 
 void fit_play_area(GameObject& root) {
   Transform& t = root.transform();
@@ -133,11 +162,16 @@ void build(App& app) {
   auto winners = [&](const std::string& name, const std::string& place_name, int places,
                      std::vector<ObjRef>& shown) -> GameObject& {
     GameObject& p = panel(panels, name, "Panels/Result");
-    label(p, "Title", 0, 500, 900, 120, "Game Complete", 72);
+    kit::label(p, "Title", 0, 500, 900, 120, "Game Complete", 72, kit::colour::white, true);
     for (int i = 0; i < places; ++i) {
-      GameObject& row = node(p, "Place" + std::to_string(i + 1), 0, 250.f - 150.f * i, 800, 120);
-      label(row, "Number", -300, 0, 120, 110, std::to_string(i + 1), 64);
-      label(row, place_name, 60, 0, 560, 110, "", 60);
+      GameObject& row = node(p, "Place" + std::to_string(i + 1), 0, 250.f - 170.f * i, 800, 140);
+      kit::label(row, "Number", -300, 0, 120, 110, std::to_string(i + 1), 64, kit::colour::gold,
+                 true);
+      kit::label(row, place_name, 20, 14, 480, 80, "", 56, kit::colour::white, true);
+      kit::label(row, "Who", 20, -46, 480, 50, "", 34, kit::colour::soft);
+      GameObject& seat = node(row, "Seat", 300, 0, 100, 100);
+      picture(seat, "").color.a = 0;
+      row.add<RankRowLook>();
       shown.push_back(*row.child(1));
     }
     result_buttons(p);
@@ -150,10 +184,12 @@ void build(App& app) {
   for (Colour c : kTurnOrder) {
     GameObject& p =
         panel(panels, std::string(colour_text(c)) + "_PlayerVictoryPanel", "Panels/Result");
-    label(p, "Title", 0, 300, 900, 160, std::string(colour_text(c)) + " Wins!", 90).color =
-        colour_tint(c);
-    result_buttons(p);
+    kit::label(p, "Title", 0, 300, 900, 160, std::string(colour_text(c)) + " Wins!", 90,
+               kit::colour::gold, true);
+    GameObject& seat = node(p, "Seat", 0, 60, 200, 200);
+    picture(seat, pin_picture(c));
     victory[static_cast<std::size_t>(index_of(c))] = &p;
+    result_buttons(p);
   }
   bind_forced_die(build_match_panels(app, panels, gpm, "GoToMainMenu"), match);
 

@@ -27,10 +27,10 @@ GameObject& medal(GameObject& parent, std::string name, const char* icon, float 
 // and the ways on: back to the bracket and home.
 GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
   GameObject& p = panel(*built.panels, name, "Panels/Result");
-  GameObject& box = result_box(p, title, line, Colour::Blue);
+  GameObject& box = result_box(p, title, line, true);
   medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
   // A mark the player could take for a button would invite a tap that does nothing.
-  label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48)
+  kit::label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48, kLostInk)
       .object()
       .set_active(false);
   rules::GamePanelsManager& gpm = *built.gpm;
@@ -73,7 +73,7 @@ void build(App& app) {
 
   // The wait for the next match in the scheduled modes: nothing to play until the notification.
   GameObject& waiting = panel(*built.panels, "Tournament_Panel", "Panels/Result");
-  GameObject& box = result_box(waiting, "Match won", "", Colour::Blue);
+  GameObject& box = result_box(waiting, "Match won", "", true);
   medal(box, "Bell", "Icons/Bell", -330, 260);
   button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
   match.Tournament_Panel = waiting;

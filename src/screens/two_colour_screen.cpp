@@ -137,32 +137,31 @@ Frame build_frame(App& app, const Words& words) {
   return f;
 }
 
-GameObject& result_box(GameObject& panel, const char* title, const char* line, Colour tint) {
+GameObject& result_box(GameObject& panel, const char* title, const char* line, bool won) {
   // The texts sit in a box at child 0, title first: the tournament's panels are read there.
   GameObject& box = node(panel, "Box", 0, 330, 900, 300);
-  label(box, "Title", 0, 90, 900, 160, title, 90).color = colour_tint(tint);
-  label(box, "Line", 0, -90, 900, 120, line, 52);
+  kit::label(box, "Title", 0, 90, 900, 160, title, 90, won ? kit::colour::gold : kLostInk, true);
+  kit::label(box, "Line", 0, -90, 900, 120, line, 52, kit::colour::white);
   return box;
 }
 
 void build_result_panels(Frame& f, const Words& words) {
   rules::GamePanelsManager& gpm = *f.built.gpm;
-  auto result = [&](const char* name, const char* title, const char* line, Colour tint,
+  auto result = [&](const char* name, const char* title, const char* line, bool won,
                     const char* prize) {
-    GameObject& p = panel(*f.built.panels, name, "Panels/Result");
-    result_box(p, title, line, tint);
+    GameObject& p = panel(*f.built.panels, name, won ? "Panels/Result" : "Panels/Defeat");
+    result_box(p, title, line, won);
     if (prize) {
       GameObject& coin = node(p, "Prize", 0, 40, 600, 160);
       picture(node(coin, "CoinIcon", -180, 0, 110, 110), "Icons/Coin");
-      label(coin, "Amount", 60, 0, 360, 120, prize, 64);
+      kit::label(coin, "Amount", 60, 0, 360, 120, prize, 64, kit::colour::gold, true);
     }
     button(p, "Home", -220, -500, 360, 130, "Home", gpm, words.home_op);
     button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, words.restart_op);
     return &p;
   };
-  f.victory =
-      result("VictoryPanel", words.victory_title, "You won the game", Colour::Blue, words.prize);
-  f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, Colour::Green, nullptr);
+  f.victory = result("VictoryPanel", words.victory_title, "You won the game", true, words.prize);
+  f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, false, nullptr);
 }
 
 namespace {

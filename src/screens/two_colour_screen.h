@@ -95,8 +95,11 @@ struct Frame {
 // adds with the mode's classes.
 Frame build_frame(App& app, const Words& words);
 void build_result_panels(Frame& f, const Words& words);
-// A result panel's box at child 0 of `panel`: its title (child 0) and its line (child 1).
-GameObject& result_box(GameObject& panel, const char* title, const char* line, Colour tint);
+// The pale ink of a loss's title, on the defeat panel's slate sheet.
+inline constexpr Color kLostInk{0.78f, 0.8f, 0.95f, 1};
+// A result panel's box at child 0 of `panel`: its title (child 0) and its line (child 1), the
+// title gold for a win.
+GameObject& result_box(GameObject& panel, const char* title, const char* line, bool won);
 
 // The emoji exchange of the opponent matches: each side's bubble above its bar, the chat button
 // on the player's bar and the picker, bound to the match's emoji operations.

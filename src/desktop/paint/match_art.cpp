@@ -152,39 +152,74 @@ void message_pill(const Pen& p) {
 void dialog_sheet(const Pen& p, Sheet kind) {
   cairo_t* cr = p.cr;
   double w = p.w, h = p.h;
+  const bool won = kind == Sheet::Result;
   cairo_rectangle(cr, 0, 0, w, h);
-  set(cr, hex(0x0B0618), 0.7);
+  set(cr, hex(0x0B0618), won ? 0.7 : 0.78);
   cairo_fill(cr);
   // The card covers the middle of a portrait screen, where the panels lay their texts.
   double cw = w * 0.88, ch = std::min(h * 0.64, cw * 1.45);
   double x = (w - cw) / 2, y = (h - ch) / 2, r = cw * 0.07;
-  if (kind == Sheet::Result) {
+  if (won) {
+    // Rays and confetti behind a win: the whole screen celebrates.
     cairo_save(cr);
     cairo_translate(cr, w / 2, y + ch * 0.2);
     for (int i = 0; i < 18; ++i) {
       cairo_rotate(cr, M_PI / 9);
       cairo_move_to(cr, 0, 0);
-      cairo_line_to(cr, -cw * 0.06, -cw * 0.9);
-      cairo_line_to(cr, cw * 0.06, -cw * 0.9);
+      cairo_line_to(cr, -cw * 0.06, -cw * 0.95);
+      cairo_line_to(cr, cw * 0.06, -cw * 0.95);
       cairo_close_path(cr);
     }
-    set(cr, gold_light, 0.1);
+    set(cr, gold_light, 0.16);
     cairo_fill(cr);
     cairo_restore(cr);
+    static constexpr Rgb kConfetti[] = {blue, red, green, yellow, pink, teal};
+    unsigned seed = 7;
+    for (int i = 0; i < 70; ++i) {
+      seed = seed * 1103515245u + 12345u;
+      double cx = (seed >> 8) % 1000 / 1000.0 * w;
+      seed = seed * 1103515245u + 12345u;
+      double cy = (seed >> 8) % 1000 / 1000.0 * h;
+      if (cx > x - cw * 0.02 && cx < x + cw * 1.02 && cy > y - cw * 0.12 && cy < y + ch) continue;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, (seed % 628) / 100.0);
+      cairo_rectangle(cr, -cw * 0.014, -cw * 0.006, cw * 0.028, cw * 0.012);
+      set(cr, kConfetti[i % 6], 0.9);
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
   }
-  Rgb rim = kind == Sheet::Result ? gold : kind == Sheet::Alert ? red : lilac;
+  // A sheet in the menus' own dialog look: violet, a light rim, a filled header band whose
+  // colour says what the panel is about (gold a win, slate a loss, red a warning).
+  Rgb rim = won ? gold_light : kind == Sheet::Defeat ? hex(0x8C93B8) : gold_light;
+  Rgb band_top = won                     ? gold_light
+                 : kind == Sheet::Defeat ? hex(0x9AA3C7)
+                 : kind == Sheet::Alert  ? lighter(red, 0.2)
+                                         : lighter(lilac, 0.2);
+  Rgb band_bottom = won                     ? orange
+                    : kind == Sheet::Defeat ? hex(0x5A6290)
+                    : kind == Sheet::Alert  ? darker(red, 0.1)
+                                            : lilac;
+  Rgb body = kind == Sheet::Defeat ? hex(0x3B3470) : violet;
   rounded_rect(cr, x, y, cw, ch, r);
   shadow(cr, cw * 0.015, 0.5);
   set(cr, rim);
   cairo_fill(cr);
   double in = cw * 0.018;
   rounded_rect(cr, x + in, y + in, cw - 2 * in, ch - 2 * in, r * 0.85);
-  fill_vertical(cr, y, y + ch, white, cream);
-  // A header band in the rim's colour at the card's top.
+  fill_vertical(cr, y, y + ch, lighter(body, 0.12), darker(body, 0.25));
+  rounded_rect(cr, x + 3 * in, y + 3 * in, cw - 6 * in, ch - 6 * in, r * 0.7);
+  set(cr, lilac, 0.45);
+  cairo_set_line_width(cr, in * 0.5);
+  cairo_stroke(cr);
   double band = ch * 0.1;
   rounded_rect(cr, x + in, y + in, cw - 2 * in, band, r * 0.85);
-  fill_vertical(cr, y, y + band, lighter(rim, 0.25), rim);
-  if (kind == Sheet::Result) {
+  fill_vertical(cr, y, y + band, band_top, band_bottom);
+  rounded_rect(cr, x + in, y + in, cw - 2 * in, band * 0.45, r * 0.85);
+  set(cr, white, 0.22);
+  cairo_fill(cr);
+  if (won) {
     for (int i = -1; i <= 1; ++i) {
       star(cr, w / 2 + i * cw * 0.16, y - (i == 0 ? cw * 0.05 : cw * 0.01),
            cw * (i == 0 ? 0.09 : 0.065), cw * (i == 0 ? 0.04 : 0.03), 5);

@@ -106,7 +106,7 @@ void record_tray(const Pen& p);         // holds the three small dice of the rol
 void round_icon_button(const Pen& p, Icon kind, Rgb colour);
 void top_bar(const Pen& p);
 void message_pill(const Pen& p);
-enum class Sheet { Plain, Result, Alert };
+enum class Sheet { Plain, Result, Defeat, Alert };
 void dialog_sheet(const Pen& p, Sheet kind);  // a dimmed screen with a card in its middle
 void cover(const Pen& p);                     // the full-screen loading cover
 

@@ -107,6 +107,7 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("Panels/Bar", tintable_bar));
     r.push_back(exact("Panels/Quick", message_pill));
     r.push_back(exact("Panels/Result", [](const Pen& p) { dialog_sheet(p, Sheet::Result); }));
+    r.push_back(exact("Panels/Defeat", [](const Pen& p) { dialog_sheet(p, Sheet::Defeat); }));
     r.push_back(exact("Panels/Pause", [](const Pen& p) { dialog_sheet(p, Sheet::Plain); }));
     r.push_back(exact("Panels/Profile", [](const Pen& p) { dialog_sheet(p, Sheet::Plain); }));
     r.push_back(exact("Panels/NoNetwork", [](const Pen& p) { dialog_sheet(p, Sheet::Alert); }));
