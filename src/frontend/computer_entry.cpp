@@ -8,9 +8,9 @@
 #include "game/wallet.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
-#include "platform/device.h"
 #include "platform/prefs.h"
-#include "services/ads_manager.h"
+#include "platform/ui.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -18,20 +18,13 @@ namespace {
 // Game time the loading cover stays up before "Computer_GP" loads.
 constexpr double kCoverBeforeComputerMatch = 0.91;
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-template <class F>
-void with_ads(F&& f) {
-  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
-}
-
-bool can_pay(App& app) {
-  return game::balance(app) >= game::kVersusComputer.fee;
-}
+const LevelManager::Part kPart("computer entry", &LevelManager::describe_computer_entry);
 
 }  // namespace
+
+EntryFlow LevelManager::computer_entry() {
+  return {*this, game::kVersusComputer.fee, {ShopBtn_Computer, playBtn_Computer, HomeBtn_Computer}};
+}
 
 void LevelManager::describe_computer_entry(Describer<LevelManager>& d) {
   using L = LevelManager;
@@ -55,41 +48,32 @@ void LevelManager::describe_computer_entry(Describer<LevelManager>& d) {
 }
 
 void LevelManager::Active_Coin_Check_Computer() {
-  with_ads([](AdsManager2022& a) { a.Call_Adaptive_All("BOTTOM"); });
-  show(Check_Coins_Panel_Computer, true);
+  ads::adaptive(app(), ads::kBottom);
+  ui::show(Check_Coins_Panel_Computer, true);
   Computer_CheckingCoins_areGreaterthen400();
 }
 
 void LevelManager::Computer_CheckingCoins_areGreaterthen400() {
-  const bool pays = can_pay(app());
-  show(ShopBtn_Computer, !pays);
-  show(playBtn_Computer, pays);
-  show(HomeBtn_Computer, pays);
+  computer_entry().offer_play();
   app().analytics().log_event("A_Computer");
 }
 
 void LevelManager::ComputerCoinCheck_to_ComputerSelectionModePanel() {
   App& a = app();
-  if (!can_pay(a)) {
-    a.device().toast(game::too_few_coins_text(game::kVersusComputer.fee));
-    return;
-  }
-  with_ads([](AdsManager2022& ads) {
-    AdsManager2022::interstitial_button = true;
-    ads.Call_Interstitial_Buttons_All();
-    ads.Destroy_All_Banners();
-  });
-  show(Check_Coins_Panel_Computer, false);
-  show(ComputerSelectionModePanel, true);
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+  if (!computer_entry().check_coins()) return;
+  ads::interstitial_buttons(a, /*forced=*/true);
+  ads::destroy_all_banners(a);
+  ui::show(Check_Coins_Panel_Computer, false);
+  ui::show(ComputerSelectionModePanel, true);
+  ads::adaptive(a, ads::kBottom);
 }
 
 void LevelManager::SelectionComputerMode(std::string str) {
   PrefStore& prefs = app().prefs();
   prefs.set_text(keys::Computer_mode, str);
-  show(ComputerSelectionModePanel, false);
-  show(RuleAcknowledgement_Computerpanel, true);
-  with_ads([](AdsManager2022& ads) { ads.Destroy_Adaptive_All(); });
+  ui::show(ComputerSelectionModePanel, false);
+  ui::show(RuleAcknowledgement_Computerpanel, true);
+  ads::destroy_adaptive(app());
   const std::string mode = prefs.get_text(keys::Computer_mode);
   const ObjRef* panels[] = {&BasicRuleAcknowledgement_computer,
                             &StandardRuleAcknowledgement_computer,
@@ -97,42 +81,30 @@ void LevelManager::SelectionComputerMode(std::string str) {
   const char* names[] = {"Basic", "Standard", "Advance"};
   for (int i = 0; i < 3; ++i)
     if (mode == names[i])
-      for (int j = 0; j < 3; ++j) show(*panels[j], i == j);
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+      for (int j = 0; j < 3; ++j) ui::show(*panels[j], i == j);
+  ads::adaptive(app(), ads::kBottom);
 }
 
 void LevelManager::LoadLevelComputer() {
-  App& a = app();
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  show(ComputerSelectionModePanel, false);
-  // The game::balance may have changed since the coin check; without the fee there is no match.
-  if (!game::spend(a, game::kVersusComputer.fee)) {
-    a.device().toast(game::too_few_coins_text(game::kVersusComputer.fee));
-    return;
-  }
-  Setcoins();
-  // Said when the coins go, as the other entries do: said on opening the difficulty panel it
-  // would be untrue for a player who then closes the panel and keeps them.
-  a.device().toast(game::fee_taken_text(game::kVersusComputer.fee));
-  start_sequence(LoadSceneAsyncComputer());
-}
-
-Task LevelManager::LoadSceneAsyncComputer() {
-  show(Check_Coins_Panel_Computer, false);
-  show(Show_Intenstitial_Ads_Panel, true);
-  show(OfflinePlayerSelectionPanel, false);
-  co_await wait_game(kCoverBeforeComputerMatch);
-  app().load_screen("Computer_GP");
+  ads::destroy_all_banners(app());
+  ui::show(ComputerSelectionModePanel, false);
+  // The balance may have changed since the coin check; without the fee there is no match. The
+  // fee's toast comes with the fee, as in the other entries: said on opening the difficulty
+  // panel it would be untrue for a player who then closes the panel and keeps the coins.
+  if (!computer_entry().take_fee()) return;
+  ui::show(Check_Coins_Panel_Computer, false);
+  ui::show(OfflinePlayerSelectionPanel, false);
+  start_sequence(cover_then_load(*this, "Computer_GP", kCoverBeforeComputerMatch));
 }
 
 void LevelManager::ComputerSelectionPanel_Deactive() {
-  show(ComputerSelectionModePanel, false);
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ui::show(ComputerSelectionModePanel, false);
+  ads::destroy_all_banners(app());
 }
 
 void LevelManager::DeActive_Coin_Check_Computer() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  show(Check_Coins_Panel_Computer, false);
+  ads::destroy_all_banners(app());
+  ui::show(Check_Coins_Panel_Computer, false);
 }
 
 }  // namespace pawnrise::frontend

@@ -10,6 +10,12 @@
 #include "platform/prefs.h"
 
 namespace pawnrise::frontend {
+namespace {
+
+const LevelManager::Part kPart("rewards", &LevelManager::describe_rewards);
+
+}  // namespace
+
 void LevelManager::describe_rewards(Describer<LevelManager>& d) {
   using L = LevelManager;
   d.op("DailyReward_Btn", &L::DailyReward_Btn)

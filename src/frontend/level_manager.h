@@ -3,6 +3,16 @@
 // The main menu's controller: every panel of "MainMenu", the coin texts, the profile displays,
 // the toasts and the entries of the game modes. Panels are shown and hidden over the main
 // panel, never destroyed; each operation says which.
+//
+// The menu is one controller under one name, written in one file per concern:
+//   level_manager.cpp     life cycle, coin texts, toasts, the mode buttons, the description
+//   menu_navigation.cpp   quit, settings, coin bundle, shop, prize wheel, the small panels
+//   menu_profile.cpp      names, pictures and the statistics panel
+//   entry_flow.cpp        the one way into a match that every mode entry takes
+//   offline_entry.cpp, computer_entry.cpp, online_entry.cpp   the mode entries
+// A concern describes its own fields and operations in its own file and joins the menu's one
+// description with a namespace-scope
+//   const LevelManager::Part kPart("tournament entry", &LevelManager::describe_tournament_entry);
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/entry_flow.h"
 #include "platform/behaviour.h"
 #include "platform/resources.h"
 #include "platform/social_account.h"
@@ -203,8 +214,16 @@ class LevelManager : public Controller<LevelManager> {
   void WellcomeFBPanel_to_FBPanel();
   void WellcomeFBPanel_To_MainMenuPanel();
 
-  // The description of the menu's own part and of the mode entries written in their own files.
+  // --- the description, one part per concern
+  using DescribePart = void (*)(Describer<LevelManager>&);
+  struct Part {
+    // Parts are described in the order of their names, whatever order the files start in.
+    Part(const char* name, DescribePart describe);
+  };
   const ClassInfo& class_info() const override;
+  static void describe_navigation(Describer<LevelManager>& d);
+  static void describe_profile(Describer<LevelManager>& d);
+  static void describe_offline_entry(Describer<LevelManager>& d);
   static void describe_rewards(Describer<LevelManager>& d);
   static void describe_computer_entry(Describer<LevelManager>& d);
   static void describe_online_entry(Describer<LevelManager>& d);
@@ -220,15 +239,16 @@ class LevelManager : public Controller<LevelManager> {
   void show_rule(const ObjRef& chosen, const char* rule);
   // Runs an operation that a later part of the game adds to this controller, if it is there.
   void call_if_present(const char* op);
-  Task showinterstitial_For_LoadingScene(std::string screen);
-  Task LoadSceneAsync();
-  Task LoadSceneAsyncComputer();
+  // The entries' coin checks and fees.
+  EntryFlow offline_entry();
+  EntryFlow computer_entry();
+  EntryFlow online_entry();
+  std::optional<EntryFlow> tournament_entry();
   Task showinterstitial();
   Task opponent_search();
   void city_button(std::string_view mode);
   void set_tournament_coin_buttons();
   void refresh_city_locks();
-  Task enter_tournament();
   Task star_animation();
   std::optional<std::uint64_t> star_animation_;
   Task share_sequence();

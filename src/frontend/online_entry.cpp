@@ -13,7 +13,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -21,25 +21,13 @@ namespace {
 // Game time the advertisement cover stays up after the fee.
 constexpr double kFeeCover = 1.0;
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-void set_text(const ObjRef& o, std::string_view text) {
-  if (o)
-    if (Text* t = o->get<Text>()) t->text = std::string(text);
-}
-
-template <class F>
-void with_ads(F&& f) {
-  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
-}
-
-bool can_pay(App& app) {
-  return game::balance(app) >= game::kOneVsOne.fee;
-}
+const LevelManager::Part kPart("online entry", &LevelManager::describe_online_entry);
 
 }  // namespace
+
+EntryFlow LevelManager::online_entry() {
+  return {*this, game::kOneVsOne.fee, {ShopBtn, playBtn, HomeBtn}};
+}
 
 void LevelManager::describe_online_entry(Describer<LevelManager>& d) {
   using L = LevelManager;
@@ -65,7 +53,7 @@ void LevelManager::Online_1V1_Players() {
     a.device().toast("Check Internet Connection!");
     return;
   }
-  show(Check_Coins_Panel, true);
+  ui::show(Check_Coins_Panel, true);
   check_onlineCoins();
   a.analytics().log_event("A_Online_1V1_Players");
   // Coming back from a tournament notification must not jump past this panel.
@@ -73,52 +61,41 @@ void LevelManager::Online_1V1_Players() {
 }
 
 void LevelManager::check_onlineCoins() {
-  const bool pays = can_pay(app());
-  show(ShopBtn, !pays);
-  show(playBtn, pays);
-  show(HomeBtn, pays);
+  online_entry().offer_play();
 }
 
 void LevelManager::Cross_CheckCoinsPanel() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  show(Check_Coins_Panel, false);
+  ads::destroy_all_banners(app());
+  ui::show(Check_Coins_Panel, false);
 }
 
 void LevelManager::PurchaseCoins_1v1() {
-  with_ads([](AdsManager2022& ads) {
-    ads.Destroy_All_Banners();
-    ads.Call_Banner_All("BOTTOM");
-  });
-  show(CoinsBundle_Panel, true);
+  ads::destroy_all_banners(app());
+  ads::banner(app(), ads::kBottom);
+  ui::show(CoinsBundle_Panel, true);
 }
 
 void LevelManager::Play_1V1_GameScene() {
   App& a = app();
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  if (!game::spend(a, game::kOneVsOne.fee)) {
-    a.device().toast(game::too_few_coins_text(game::kOneVsOne.fee));
-    return;
-  }
-  show(Check_Coins_Panel, false);
-  show(RuleAcknowledgement_onlinepanel, true);
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
-  Setcoins();
-  a.device().toast(game::fee_taken_text(game::kOneVsOne.fee));
-  AdsManager2022::interstitial_button = true;
+  ads::destroy_all_banners(a);
+  if (!online_entry().take_fee()) return;
+  ui::show(Check_Coins_Panel, false);
+  ui::show(RuleAcknowledgement_onlinepanel, true);
+  ads::adaptive(a, ads::kBottom);
   start_sequence(showinterstitial());
 }
 
 Task LevelManager::showinterstitial() {
-  show(Show_Intenstitial_Ads_Panel, true);
-  with_ads([](AdsManager2022& ads) { ads.Call_Interstitial_Buttons_All(); });
+  ui::show(Show_Intenstitial_Ads_Panel, true);
+  ads::interstitial_buttons(app(), /*forced=*/true);
   co_await wait_game(kFeeCover);
-  show(Show_Intenstitial_Ads_Panel, false);
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+  ui::show(Show_Intenstitial_Ads_Panel, false);
+  ads::adaptive(app(), ads::kBottom);
 }
 
 void LevelManager::Online_RuleAcknowledgement() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_Adaptive_All(); });
-  show(RuleAcknowledgement_onlinepanel, false);
+  ads::destroy_adaptive(app());
+  ui::show(RuleAcknowledgement_onlinepanel, false);
   ConnectingPanel_Acticate();
 }
 
@@ -128,22 +105,22 @@ void LevelManager::ConnectingPanel_Acticate() {
 
 // Closing only hides the panel: the search goes on and still loads the match.
 void LevelManager::ConnectingPanel_Cross_Btn() {
-  show(Connecting_Panel, false);
+  ui::show(Connecting_Panel, false);
 }
 
 Task LevelManager::opponent_search() {
   App& a = app();
-  with_ads([](AdsManager2022& ads) { ads.Call_Banner_All("TOP"); });
-  show(Connecting_Panel, true);
+  ads::banner(a, ads::kTop);
+  ui::show(Connecting_Panel, true);
   for (std::string_view name : modes::kSearchRoll) {
-    set_text(Player2Name_Connecting_Panel, name);
+    ui::set_text(Player2Name_Connecting_Panel, name);
     co_await wait_real(modes::kRollStep);
   }
   if (OpponentPic_Connecting_Panel)
     if (AnimationSwitch* spin = OpponentPic_Connecting_Panel->get<AnimationSwitch>())
       spin->playing = false;
   const modes::Opponent o = modes::draw_opponent(a.random());
-  set_text(Player2Name_Connecting_Panel, o.name);
+  ui::set_text(Player2Name_Connecting_Panel, o.name);
   a.prefs().set_text(keys::Opponent_Name, o.name);
   const std::string number = std::to_string(o.picture);
   if (OpponentPic_Connecting_Panel)
@@ -151,7 +128,7 @@ Task LevelManager::opponent_search() {
       img->sprite = Image(modes::opponent_picture(number)).sprite;
   a.prefs().set_text(keys::Opponent_Pic, number);
   co_await wait_real(modes::kDrawnShown);
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ads::destroy_all_banners(app());
   a.device().cancel_displayed();
   a.prefs().set_text(keys::NotificationStatus, "Clear");
   a.load_screen("Online_GP");

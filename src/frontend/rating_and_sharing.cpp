@@ -27,6 +27,8 @@ constexpr double kFirstStar = 2.0;
 constexpr double kNextStar = 0.1;
 constexpr double kStarsHeld = 0.4;
 
+const LevelManager::Part kPart("rating and sharing", &LevelManager::describe_rating_and_sharing);
+
 }  // namespace
 
 void LevelManager::describe_rating_and_sharing(Describer<LevelManager>& d) {

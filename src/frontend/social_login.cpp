@@ -40,6 +40,8 @@ void with_ads(F&& f) {
 const char* const kNameRequest = "/me?fields=name";
 const char* const kPictureRequest = "/me/picture?type=square&height=128&width=128";
 
+const LevelManager::Part kPart("social login", &LevelManager::describe_social_login);
+
 }  // namespace
 
 void LevelManager::describe_social_login(Describer<LevelManager>& d) {

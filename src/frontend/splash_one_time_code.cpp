@@ -11,7 +11,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -92,7 +92,7 @@ void SplashOneTimeCode::WhenValueChangedStart() {
 
 Task SplashOneTimeCode::loading_sequence() {
   co_await wait_game(kBannerAfter);
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->Call_Adaptive_All("BOTTOM");
+  ads::adaptive(app(), ads::kBottom);
   co_await wait_game(kLoadingLasts);
   App& a = app();
   show(Dice_Holder, false);
@@ -118,10 +118,8 @@ void SplashOneTimeCode::leave_panel(const ObjRef& panel) {
   app().set_time_scale(1);
   show(panel, false);
   show(Dice_Holder, true);
-  if (AdsManager2022* ads = AdsManager2022::instance()) {
-    ads->Destroy_Adaptive_All();
-    ads->Call_Interstitial_Splash_All();
-  }
+  ads::destroy_adaptive(app());
+  ads::interstitial_splash(app());
 }
 
 void SplashOneTimeCode::UserAgree() {

@@ -2,6 +2,7 @@
 // cities with their unlocks, the coin check against the city's entry fee, and the entry itself
 // with its fee, the advertisement cover and the bracket screen.
 
+#include <optional>
 #include <string>
 
 #include "frontend/level_manager.h"
@@ -12,7 +13,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 #include "tournament/cities.h"
 #include "tournament/city_carousel.h"
 
@@ -22,16 +23,16 @@ namespace {
 // Game time the advertisement cover stays up before the bracket screen loads.
 constexpr double kCoverBeforeBracket = 0.91;
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-template <class F>
-void with_ads(F&& f) {
-  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
-}
+const LevelManager::Part kPart("tournament entry", &LevelManager::describe_tournament_entry);
 
 }  // namespace
+
+// The entry of the chosen city; none when "Tournament_WhichCity" names no city.
+std::optional<EntryFlow> LevelManager::tournament_entry() {
+  const game::City* city = game::city_of(app().prefs().get_text(keys::Tournament_WhichCity));
+  if (!city) return std::nullopt;
+  return EntryFlow(*this, city->fee, {ShopBtn_Tournament, playBtn_Tournament, HomeBtn_Tournament});
+}
 
 void LevelManager::describe_tournament_entry(Describer<LevelManager>& d) {
   using L = LevelManager;
@@ -67,7 +68,7 @@ void LevelManager::Tournament_1V1_Players() {
     ShowToast_Msg("Check Internet Connection!");
     return;
   }
-  show(TournamentModePanel, true);
+  ui::show(TournamentModePanel, true);
   a.analytics().log_event("A_Tournament");
   ShowAdaptive();
 }
@@ -77,28 +78,28 @@ void LevelManager::Select_Tournament_Mode(std::string TournamentMode) {
 }
 
 void LevelManager::OnClick_LiveDailyWeekly() {
-  with_ads([](AdsManager2022& ads) { ads.Call_Interstitial_Buttons_All(); });
+  ads::interstitial_buttons(app());
 }
 
 void LevelManager::OpenTournamentMode_Panel() {
-  show(PlayerSelection_Tournament, true);
+  ui::show(PlayerSelection_Tournament, true);
   ShowAdaptive();
 }
 
 // Choosing a size abandons any 16- or 32-player tournament under way.
 void LevelManager::OpenCity_Panel(std::string NumberOfPlayers_InTournament) {
   PrefStore& p = app().prefs();
-  show(PlayerSelection_Tournament, false);
+  ui::show(PlayerSelection_Tournament, false);
   p.set_text(keys::NumberOfPlayers_InTournament, NumberOfPlayers_InTournament);
-  show(CitiesPanel, true);
+  ui::show(CitiesPanel, true);
   for (std::string_view k : {keys::TournamentCounter_16Players, keys::TournamentCounter_32Players,
                              keys::WinMatches_in_16players, keys::WinMatches_in_32players})
     p.set_int(k, 0);
 }
 
 void LevelManager::CitiesPanel_To_MainMenu() {
-  show(CitiesPanel, false);
-  show(PlayerSelection_Tournament, true);
+  ui::show(CitiesPanel, false);
+  ui::show(PlayerSelection_Tournament, true);
 }
 
 void LevelManager::London_Btn() {
@@ -133,7 +134,7 @@ void LevelManager::city_button(std::string_view mode) {
       Destroy_AdaptiveAll();
       game::spend(a, money.unlock_cost);
       Setcoins();
-      show(Check_Coins_Panel_Tournament, true);
+      ui::show(Check_Coins_Panel_Tournament, true);
       ShowAdaptive();
       set_tournament_coin_buttons();
       p.set_int(city.lock_key, 0);
@@ -143,7 +144,7 @@ void LevelManager::city_button(std::string_view mode) {
     }
   } else {
     Destroy_AdaptiveAll();
-    show(Check_Coins_Panel_Tournament, true);
+    ui::show(Check_Coins_Panel_Tournament, true);
     ShowAdaptive();
     set_tournament_coin_buttons();
   }
@@ -151,11 +152,13 @@ void LevelManager::city_button(std::string_view mode) {
 }
 
 void LevelManager::set_tournament_coin_buttons() {
-  const game::City* city = game::city_of(app().prefs().get_text(keys::Tournament_WhichCity));
-  const bool pays = city && game::can_afford(app(), city->fee);
-  show(ShopBtn_Tournament, !pays);
-  show(playBtn_Tournament, pays);
-  show(HomeBtn_Tournament, pays);
+  if (std::optional<EntryFlow> entry = tournament_entry()) {
+    entry->offer_play();
+  } else {
+    ui::show(ShopBtn_Tournament, true);
+    ui::show(playBtn_Tournament, false);
+    ui::show(HomeBtn_Tournament, false);
+  }
 }
 
 void LevelManager::refresh_city_locks() {
@@ -167,35 +170,25 @@ void LevelManager::refresh_city_locks() {
 // the player stays on the coin check with its shop button.
 void LevelManager::GoTo_8PlayersTournament() {
   App& a = app();
-  const std::string mode = a.prefs().get_text(keys::Tournament_WhichCity);
-  if (const game::City* city = game::city_of(mode)) {
-    if (!game::spend(a, city->fee)) {
-      ShowToast_Msg(game::too_few_coins_text(city->fee));
+  if (std::optional<EntryFlow> entry = tournament_entry()) {
+    if (!entry->take_fee()) {
       set_tournament_coin_buttons();
       return;
     }
-    ShowToast_Msg(game::fee_taken_text(city->fee));
+  } else {
+    Setcoins();
   }
-  Setcoins();
-  start_sequence(enter_tournament());
-}
-
-Task LevelManager::enter_tournament() {
-  App& a = app();
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ads::destroy_all_banners(a);
   a.prefs().set_int(keys::Tournament_4Players, 0);
   a.prefs().set_int(keys::Tournament_8Players, 0);
-  show(Show_Intenstitial_Ads_Panel, true);
-  show(RuleAcknowledgement_panel, false);
-  AdsManager2022::interstitial_button = true;
-  with_ads([](AdsManager2022& ads) { ads.Call_Interstitial_Buttons_All(); });
-  co_await wait_game(kCoverBeforeBracket);
-  a.load_screen("Tournament_Menu");
+  ui::show(RuleAcknowledgement_panel, false);
+  ads::interstitial_buttons(a, /*forced=*/true);
+  start_sequence(cover_then_load(*this, "Tournament_Menu", kCoverBeforeBracket));
 }
 
 void LevelManager::Cross_CheckCoinsPanel_Tournament() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
-  show(Check_Coins_Panel_Tournament, false);
+  ads::destroy_all_banners(app());
+  ui::show(Check_Coins_Panel_Tournament, false);
 }
 
 void LevelManager::CheckPanelTournament_To_MainMenu() {
@@ -203,19 +196,17 @@ void LevelManager::CheckPanelTournament_To_MainMenu() {
 }
 
 void LevelManager::PurchaseCoins_Tournament() {
-  with_ads([](AdsManager2022& ads) {
-    ads.Destroy_All_Banners();
-    ads.Call_Banner_All("BOTTOM");
-  });
-  show(CoinsBundle_Panel, true);
+  ads::destroy_all_banners(app());
+  ads::banner(app(), ads::kBottom);
+  ui::show(CoinsBundle_Panel, true);
 }
 
 void LevelManager::ShowAdaptive() {
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+  ads::adaptive(app(), ads::kBottom);
 }
 
 void LevelManager::Destroy_AdaptiveAll() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_Adaptive_All(); });
+  ads::destroy_adaptive(app());
 }
 
 }  // namespace pawnrise::frontend

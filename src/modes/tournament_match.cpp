@@ -8,7 +8,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
-#include "rules/ad_layer.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::modes {
 
@@ -122,7 +122,7 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
       TournamentNotification();
       return;
     }
-    rules::ads::destroy_adaptive(ap);
+    ads::destroy_adaptive(ap);
     show(panel);
     ap.analytics().log_event(event);
   };
@@ -136,7 +136,7 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
     if (won == 2) {
       show_tournament_victory();
       count_win();
-      rules::ads::banner(ap, kBottom);
+      ads::banner(ap, kBottom);
       prefs.set_text(keys::NotificationStatus, "Clear");
       pay_prize(4);
     }
@@ -145,12 +145,12 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
     if (won == 1) stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
     if (won == 2) stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
     if (won == 3) {
-      rules::ads::destroy_all_banners(ap);
+      ads::destroy_all_banners(ap);
       GameWin = true;
       show(VictoryPanel);
       count_win();
       prefs.set_text(keys::NotificationStatus, "Clear");
-      rules::ads::banner(ap, kBottom);
+      ads::banner(ap, kBottom);
       pay_prize(8);
       ap.analytics().log_event("A_Tournament_final_winning");
     }
@@ -164,11 +164,11 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
 void Tournament_Ludo_Dice::lost_by_play(std::optional<int> players) {
   App& ap = app();
   PrefStore& prefs = ap.prefs();
-  rules::ads::destroy_all_banners(ap);
+  ads::destroy_all_banners(ap);
   GameWin = true;
   prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
   prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
-  rules::ads::banner(ap, kBottom);
+  ads::banner(ap, kBottom);
   if (players == 4 || players == 8) {
     show(DefeatPanel);
     // The knockout is over: no notification brings the player back to it.
@@ -206,7 +206,7 @@ void Tournament_Ludo_Dice::pay_prize(int players) {
 
 void Tournament_Ludo_Dice::TournamentNotification() {
   App& ap = app();
-  rules::ads::destroy_all_banners(ap);
+  ads::destroy_all_banners(ap);
   const std::string mode = ap.prefs().get_text(keys::TournamentMode);
   if (mode == "Daily24Hours")
     SendNotification_Daily24Hours();
@@ -228,7 +228,7 @@ void Tournament_Ludo_Dice::YouWin() {
   result_recorded_ = true;
   App& ap = app();
   PrefStore& prefs = ap.prefs();
-  rules::ads::destroy_all_banners(ap);
+  ads::destroy_all_banners(ap);
   auto final_won = [&] {
     show_tournament_victory();
     prefs.set_text(keys::NotificationStatus, "Clear");
@@ -255,7 +255,7 @@ void Tournament_Ludo_Dice::YouLose() {
   if (match_complete()) return;
   result_recorded_ = true;
   App& ap = app();
-  rules::ads::destroy_all_banners(ap);
+  ads::destroy_all_banners(ap);
   const std::optional<int> players =
       tournament_players(ap.prefs().get_text(keys::NumberOfPlayers_InTournament));
   if (players == 4 || players == 8) {

@@ -30,10 +30,10 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "rules/ad_layer.h"
 #include "rules/game_panels_manager.h"
 #include "rules/match_dice.h"
 #include "rules/match_pin.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::modes {
 
@@ -202,7 +202,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     App& a = this->app();
     PrefStore& prefs = a.prefs();
     constexpr ResultTerms terms = Mode::kResult;
-    rules::ads::destroy_all_banners(a);
+    ads::destroy_all_banners(a);
     if (this->gamePanelsManager)
       if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())
         gpm->ShowInterstitial_WinLoss();
@@ -220,9 +220,9 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     }
     if (terms.banners_after) {
       if (won)
-        rules::ads::adaptive(a, kBottom);
+        ads::adaptive(a, kBottom);
       else
-        rules::ads::banner(a, kBottom);
+        ads::banner(a, kBottom);
     }
     a.analytics().log_event(won ? terms.win_event : terms.lose_event);
   }

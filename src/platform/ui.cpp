@@ -133,4 +133,22 @@ void AudioSource::on_hidden() {
   stop();
 }
 
+namespace ui {
+
+void show(const ObjRef& o, bool shown) {
+  if (o) o->set_active(shown);
+}
+
+bool shown(const ObjRef& o) {
+  return o && o->active_self();
+}
+
+void set_text(const ObjRef& o, std::string_view text) {
+  if (!o) return;
+  if (Text* t = o->get<Text>()) t->text = std::string(text);
+  if (InputField* f = o->get<InputField>()) f->text = std::string(text);
+}
+
+}  // namespace ui
+
 }  // namespace pawnrise

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.h"
@@ -138,5 +139,14 @@ class AudioSource : public Behaviour {
 
 // Number of UTF-16 code units of a UTF-8 text (names are limited in those).
 int utf16_length(const std::string& utf8);
+
+// What controllers do to the objects their fields name. A missing object (a screen laid out
+// without it) is left alone.
+namespace ui {
+void show(const ObjRef& o, bool shown);
+bool shown(const ObjRef& o);  // its own flag, whatever its parents
+// The text of its Text and of its InputField, whichever it has.
+void set_text(const ObjRef& o, std::string_view text);
+}  // namespace ui
 
 }  // namespace pawnrise

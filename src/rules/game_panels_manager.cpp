@@ -9,9 +9,9 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "rules/ad_layer.h"
 #include "rules/player_selection.h"
 #include "rules/types.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::rules {
 namespace {

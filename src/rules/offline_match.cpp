@@ -3,9 +3,9 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "platform/analytics.h"
-#include "rules/ad_layer.h"
 #include "rules/game_panels_manager.h"
 #include "rules/player_selection.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::rules {
 

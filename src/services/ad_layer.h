@@ -1,0 +1,33 @@
+#pragma once
+
+// The game's one way to the ad layer, for the match rules and the menus alike. The layer lives
+// on an object that outlives screens; without it (a bare test scene) every call does nothing
+// and no advertising shows.
+
+#include <string>
+
+namespace pawnrise {
+class App;
+}
+
+namespace pawnrise::ads {
+
+inline constexpr const char* kTop = "TOP";
+inline constexpr const char* kBottom = "BOTTOM";
+
+void interstitial_splash(App& app);
+// The "buttons" and "dialogues" placements show on every second request; a forced request
+// shows one now.
+void interstitial_buttons(App& app, bool forced = false);
+void interstitial_dialogues(App& app);
+// The next "dialogues" request will show an advertisement.
+bool interstitial_gameplay(App& app);
+
+// Each kind replaces only its own kind; position "TOP" or "BOTTOM".
+void banner(App& app, const std::string& position);
+void adaptive(App& app, const std::string& position);
+void destroy_all_banners(App& app);  // every kind
+void destroy_banner(App& app);       // the standard banner only
+void destroy_adaptive(App& app);
+
+}  // namespace pawnrise::ads
