@@ -12,7 +12,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/ui.h"
-#include "rules/ad_layer.h"
+#include "services/ad_layer.h"
 #include "tournament/group_stage.h"
 
 namespace pawnrise::modes {
@@ -88,13 +88,13 @@ void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
   const ObjRef& form = d.SemiFinalVictoryPanel;
   switch (o.shown) {
     case Shown::VictoryForm:
-      rules::ads::destroy_all_banners(ap);
+      ads::destroy_all_banners(ap);
       if (form) form->set_active(true);
       set_line(form, 0, "Victory");
       set_line(form, 1, "Congratulations! you won the match");
       break;
     case Shown::DefeatForm:
-      rules::ads::destroy_all_banners(ap);
+      ads::destroy_all_banners(ap);
       if (form) form->set_active(true);
       if (GameObject* mark = form_part(form, 2)) mark->set_active(false);
       if (GameObject* mark = form_part(form, 3)) mark->set_active(true);
@@ -106,9 +106,9 @@ void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
       d.TournamentNotification();
       break;
     case Shown::TournamentWon:
-      if (players == 32) rules::ads::destroy_all_banners(ap);
+      if (players == 32) ads::destroy_all_banners(ap);
       if (d.VictoryPanel) d.VictoryPanel->set_active(true);
-      rules::ads::banner(ap, kBottom);
+      ads::banner(ap, kBottom);
       d.pay_prize(players);
       break;
     case Shown::Nothing:
