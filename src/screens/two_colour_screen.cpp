@@ -162,6 +162,8 @@ void build_result_panels(Frame& f, const Words& words) {
   };
   f.victory = result("VictoryPanel", words.victory_title, "You won the game", true, words.prize);
   f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, false, nullptr);
+  // A sad face fills the defeat's middle where a win shows its prize.
+  picture(node(*f.defeat, "Mark", 0, -60, 260, 260), emoji_picture(kSadEmoji));
 }
 
 namespace {

@@ -30,6 +30,8 @@ namespace board = rules::board;
 
 inline constexpr std::array<Colour, 2> kSeats = {Colour::Blue, Colour::Green};
 inline constexpr int kEmojiPictures = 20;
+// The picture the defeat panel shows: the set's sad face.
+inline constexpr int kSadEmoji = 11;
 inline constexpr int kOpponentPictures = 30;
 // Each seat's bar sits on its die row, across the die from its record and ring.
 inline constexpr float kBlueBarX = 320, kBlueBarY = -645;
