@@ -23,6 +23,7 @@
 #include <string>
 #include <tuple>
 
+#include "frontend/firebase_initialization_process.h"
 #include "frontend/level_manager.h"
 #include "frontend/sound_settings.h"
 #include "game/profile.h"
@@ -550,6 +551,9 @@ void build(App& app) {
   build_covers(canvas, m);
   build_outside_panels(canvas, m.lm);
   decorate_main_menu(canvas);
+  // A run may begin here rather than at the splash (a scripted session): the messaging service
+  // starts from whichever comes first, and subscribes once.
+  canvas.add<frontend::FireBaseInitializationProcess>();
 }
 
 const ScreenRegistrar registrar("MainMenu", build);
