@@ -98,6 +98,9 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   GameObject& pause = node(top, "PauseButton", -470, 0, 100, 100);
   picture(pause, "Icons/Pause");
   pause.add<Button>().bind(gpm, "Exit_Button");
+  // The Back key pauses a match, as the pause button does; an open panel's close mark, tagged
+  // the same and built later, comes first.
+  pause.set_tag("BackButton");
   // The hidden trigger of the forced-die panel: the game's title on the top bar.
   GameObject& trigger = node(top, "Trigger_1to6", -250, 0, 260, 100);
   trigger.add<Text>("Pawnrise", 48);
@@ -110,6 +113,12 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   gpm.ProfilePic_in_Game =
       picture(node(profile, "ProfilePic_in_Game", 0, 0, 100, 100), "").object();
   profile.add<Button>().bind(gpm, "OpenProfilePanel");
+}
+
+void hold_back_key(GameObject& panel) {
+  GameObject& hold = node(panel, "BackKeyHold", 0, 0, 0, 0);
+  hold.add<Button>();
+  hold.set_tag("BackButton");
 }
 
 namespace {
@@ -137,7 +146,8 @@ GameObject& dialog_button(GameObject& panel, std::string name, float y, const st
 // The round close mark at a dialog's top right corner.
 void close_mark(GameObject& panel, float w, float h, Behaviour& target, const std::string& op) {
   kit::button(panel, "CloseMark", w / 2 - 60, h / 2 - 60, 110, 110, "Buttons/Red", "",
-              {{&target, op}}, "Icons/Close");
+              {{&target, op}}, "Icons/Close")
+      .set_tag("BackButton");
 }
 
 // One line of the profile's record: a caption on the left, its value (the manager's text) on

@@ -53,6 +53,10 @@ Button& button(GameObject& parent, std::string name, float x, float y, float w, 
 GameObject& panel(GameObject& parent, std::string name, const std::string& background,
                   float w = 1080, float h = 1920);
 
+// Keeps the Back key on `panel` while it shows: the key then does nothing there rather than
+// reach the pause button beneath (a finished match has nothing to pause).
+void hold_back_key(GameObject& panel);
+
 // --- the screen layer
 // The top bar with the pause button, the forced-die panel's hidden trigger, the coins and the
 // profile button; fills the manager's CoinsTopBar, UserName and ProfilePic_in_Game.

@@ -157,6 +157,7 @@ void build(App& app) {
   auto result_buttons = [&](GameObject& p) {
     button(p, "Home", -220, -500, 360, 130, "Home", gpm, "GoToMainMenu");
     button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, "offline_restart_btn");
+    hold_back_key(p);
   };
   // The ranking panels: four colours rank three places, three colours two.
   auto winners = [&](const std::string& name, const std::string& place_name, int places,

@@ -36,6 +36,7 @@ GameObject& stage_panel(const Built& built, const char* name, const char* title,
   rules::GamePanelsManager& gpm = *built.gpm;
   button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
   button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
+  match_kit::hold_back_key(p);
   return p;
 }
 
@@ -76,6 +77,7 @@ void build(App& app) {
   GameObject& box = result_box(waiting, "Match won", "", true);
   medal(box, "Bell", "Icons/Bell", -330, 260);
   button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
+  match_kit::hold_back_key(waiting);
   match.Tournament_Panel = waiting;
 }
 

@@ -158,6 +158,7 @@ void build_result_panels(Frame& f, const Words& words) {
     }
     button(p, "Home", -220, -500, 360, 130, "Home", gpm, words.home_op);
     button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, words.restart_op);
+    match_kit::hold_back_key(p);
     return &p;
   };
   f.victory = result("VictoryPanel", words.victory_title, "You won the game", true, words.prize);
@@ -202,8 +203,11 @@ EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
     picture(b, emoji_picture(i));
     b.add<Button>().bind(match, "Set_EmojiPlyer1", i);
   }
-  button(picker, "Close", picker.transform().width / 2 - 50, picker.transform().height / 2 - 50, 80,
-         80, "X", match, "Close_EmojiChatPanel");
+  // The round close mark of every other panel, which the Back key uses too.
+  kit::button(picker, "Close", picker.transform().width / 2 - 60,
+              picker.transform().height / 2 - 60, 110, 110, "Buttons/Red", "",
+              {{&match, "Close_EmojiChatPanel"}}, "Icons/Close")
+      .set_tag("BackButton");
   parts.picker = &picker;
   return parts;
 }
