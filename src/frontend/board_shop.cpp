@@ -12,7 +12,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -183,7 +183,7 @@ void ShopBoards::DefaultBoard() {
 }
 
 void ShopBoards::Rewarded_Vedio_Btn_Method() {
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->ShowRewardedAd();
+  ads::show_rewarded(app());
 }
 
 void ShopBoards::showMsg(std::string text) {

@@ -6,7 +6,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -14,14 +14,6 @@ namespace {
 const StartupRegistrar host([](App& app) {
   app.create_root("RewardedCoins").add<RewardedCoins>();
 });
-
-void show_rewarded() {
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->ShowRewardedAd();
-}
-
-void request_next() {
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->request_rewarded();
-}
 
 }  // namespace
 
@@ -31,7 +23,7 @@ void Rewarded_Link::on_start() {
   // A screen that starts twice (shown again) must not ask for two videos per click.
   if (linked_) return;
   if (Button* b = object().get<Button>()) {
-    b->on_click.push_back(show_rewarded);
+    b->on_click.push_back([&a = app()] { ads::show_rewarded(a); });
     linked_ = true;
   }
 }
@@ -44,10 +36,8 @@ void RewardedCoins::describe(Describer<RewardedCoins>& d) {
 // Every root's behaviours start before the first frame, once the ad layer exists whatever order
 // the start-up builders ran in.
 void RewardedCoins::on_start() {
-  AdsManager2022* ads = AdsManager2022::instance();
-  if (!ads) return;
-  ads->set_reward_listener(object(),
-                           {[this] { rewarded_successful_coin(); }, [this] { reward_Closed(); }});
+  ads::on_rewarded(
+      app(), object(), [this] { rewarded_successful_coin(); }, [this] { reward_Closed(); });
 }
 
 void RewardedCoins::rewarded_successful_coin() {
@@ -55,11 +45,11 @@ void RewardedCoins::rewarded_successful_coin() {
   game::credit(a, game::kRewardedVideo);
   a.analytics().log_event("A_rewarded_successful_coin_1000");
   a.device().toast("1000 coins successfully Added");
-  request_next();
+  ads::request_rewarded(app());
 }
 
 void RewardedCoins::reward_Closed() {
-  request_next();
+  ads::request_rewarded(app());
 }
 
 }  // namespace pawnrise::frontend

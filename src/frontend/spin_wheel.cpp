@@ -12,7 +12,7 @@
 #include "platform/prefs.h"
 #include "platform/prize_wheel.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -25,11 +25,6 @@ void set_text(const ObjRef& o, const std::string& text) {
 void set_interactable(const ObjRef& o, bool on) {
   if (o)
     if (Button* b = o->get<Button>()) b->interactable = on;
-}
-
-template <class F>
-void with_ads(F&& f) {
-  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
 }
 
 }  // namespace
@@ -80,7 +75,7 @@ void Demo::on_start() {
       b->on_click.push_back([this] { on_spin_tapped(); });
   if (PrizeWheel* w = wheel())
     w->on_stopped.push_back([this](int piece) { on_wheel_stopped(piece); });
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+  ads::adaptive(a, ads::kBottom);
 }
 
 void Demo::show_balance() {
@@ -128,7 +123,7 @@ Task Demo::pay_out(int amount) {
 
 void Demo::SpinWheel_CrosBtn() {
   app().load_screen("MainMenu");
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ads::destroy_all_banners(app());
 }
 
 void Demo::GameQuit() {

@@ -44,4 +44,17 @@ void destroy_adaptive(App& app) {
   with_layer(app, [](AdsManager2022& l) { l.Destroy_Adaptive_All(); });
 }
 
+void show_rewarded(App& app) {
+  with_layer(app, [](AdsManager2022& l) { l.ShowRewardedAd(); });
+}
+void request_rewarded(App& app) {
+  with_layer(app, [](AdsManager2022& l) { l.request_rewarded(); });
+}
+void on_rewarded(App& app, GameObject& owner, std::function<void()> earned,
+                 std::function<void()> closed) {
+  with_layer(app, [&](AdsManager2022& l) {
+    l.set_reward_listener(owner, {std::move(earned), std::move(closed)});
+  });
+}
+
 }  // namespace pawnrise::ads

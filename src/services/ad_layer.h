@@ -4,11 +4,13 @@
 // on an object that outlives screens; without it (a bare test scene) every call does nothing
 // and no advertising shows.
 
+#include <functional>
 #include <string>
 
 namespace pawnrise {
 class App;
-}
+class GameObject;
+}  // namespace pawnrise
 
 namespace pawnrise::ads {
 
@@ -29,5 +31,13 @@ void adaptive(App& app, const std::string& position);
 void destroy_all_banners(App& app);  // every kind
 void destroy_banner(App& app);       // the standard banner only
 void destroy_adaptive(App& app);
+
+// Rewarded videos: shows the loaded one (nothing when none is loaded or an advertisement is up)
+// and asks for the next. One handler hears how each video ends, on the main thread: `earned`
+// only for a video watched to its end, then `closed`; it is forgotten once `owner` is destroyed.
+void show_rewarded(App& app);
+void request_rewarded(App& app);
+void on_rewarded(App& app, GameObject& owner, std::function<void()> earned,
+                 std::function<void()> closed);
 
 }  // namespace pawnrise::ads
