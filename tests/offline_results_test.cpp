@@ -1,9 +1,11 @@
 // How an offline match ends: rankings under each rule, the result panels, the 400 coins and the
 // events, and a complete match that takes no more play.
 
+#include "game/wallet.h"
 #include "offline_fixture.h"
 #include "platform/journal.h"
 #include "platform/ui.h"
+#include "rules/draw.h"
 
 namespace pawnrise::testing {
 namespace {
@@ -123,6 +125,45 @@ TEST_F(Results, ARollStartedJustBeforeTheTurnPassesIsVoidForTheNextColour) {
   EXPECT_EQ(dice().CurrentColor, "Red");
   EXPECT_EQ(record(), "000") << "Blue's last roll is not Red's";
   EXPECT_TRUE(Dice2D_Rotation::Diceclick);
+}
+
+TEST_F(Results, WhenNoPinOfAnyColourStillPlayingCanEverMoveTheMatchEndsAsADraw) {
+  // Master: no colour captured, so every home column is shut and a pin at 50 never moves.
+  struct Case {
+    const char* story;
+    int colours;
+    bool red_finished_before;  // Red's four pins home and ranked
+  };
+  for (const Case& c : std::vector<Case>{{"two colours", 2, false},
+                                         {"four colours, one already ranked", 4, true}}) {
+    app.prefs().set_float(keys::Coins, 1000);
+    start(c.colours, "Master");
+    const std::string refund = rules::draw_refund_toast(game::kOffline.fee);
+    const int toasts_before = app.journal().count("toasts", refund);
+    const int events_before = app.journal().count("events", "A_Offline_Draw");
+    for (Colour col : rules::kTurnOrder) {
+      if (c.colours == 2 && (col == Colour::Red || col == Colour::Yellow)) continue;
+      for (int n = 1; n <= 4; ++n) {
+        if (col == Colour::Red && c.red_finished_before)
+          finished(col, n);
+        else
+          place(col, n, rules::kLastLoopIndex);
+      }
+    }
+    dice().RedPlayer_Win = c.red_finished_before;
+    frames(2);
+    roll(2);
+    wait(rules::kNoMoveCheck + rules::kTurnChangeWait + 0.1);
+    EXPECT_TRUE(Dice2D_Rotation::GameWin) << c.story;
+    EXPECT_TRUE(app.find_any(rules::kDrawPanel)->active_self()) << c.story;
+    EXPECT_EQ(caption(), rules::kDrawCaption) << c.story;
+    EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), 1000 + game::kOffline.fee) << c.story;
+    EXPECT_EQ(app.journal().count("toasts", refund), toasts_before + 1) << c.story;
+    EXPECT_EQ(paid(), 0) << c.story;
+    EXPECT_EQ(app.journal().count("events", "A_Offline_Draw"), events_before + 1) << c.story;
+    wait(5);
+    EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), 1000 + game::kOffline.fee) << c.story;
+  }
 }
 
 }  // namespace

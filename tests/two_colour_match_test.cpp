@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/board_geometry.h"
+#include "rules/draw.h"
 
 #include "two_colour_fixture.h"
 
@@ -31,6 +32,8 @@ struct Terms<Computer_Dice> {
   static constexpr const char* win_toast = "800 coins are added";
   static constexpr const char* win_event = "A_Computer_Win";
   static constexpr const char* lose_event = "A_Computer_lose";
+  static constexpr const char* draw_event = "A_Computer_Draw";
+  static constexpr float fee = 400;
 };
 template <>
 struct Terms<One_Vs_One_Ludo_Dice> {
@@ -40,6 +43,8 @@ struct Terms<One_Vs_One_Ludo_Dice> {
   static constexpr const char* win_toast = "1000 coins are added";
   static constexpr const char* win_event = "A_Online_Win";
   static constexpr const char* lose_event = "A_Online_Lose";
+  static constexpr const char* draw_event = "A_Online_Draw";
+  static constexpr float fee = 500;
 };
 
 TYPED_TEST(TwoColour, PinsStartOnTheirOwnYardSpotsAndOneLeavingLeavesTheOthersUnstacked) {
@@ -168,6 +173,57 @@ TYPED_TEST(TwoColour, AFinishShowsTheExtraTurnPictureAndTheEndOfAWalkRestartsThe
   EXPECT_LT(TypeParam::RemainingTime, 19.5f);
   this->wait(0.07);  // 0.5 s after the walk of two squares ended
   EXPECT_GT(TypeParam::RemainingTime, 19.9f);
+}
+
+TYPED_TEST(TwoColour, APositionNoPinCanEverLeaveEndsAsADrawThatGivesTheFeeBack) {
+  // Every pin at the end of its loop, neither colour a killer: no value moves any of them.
+  struct Case {
+    const char* story;
+    bool green_pin_in_yard;  // a six would still bring it out
+    bool blue_killer;        // Blue's home column is open
+    bool dead;
+    const char* to_move;  // after a roll of 1 and its no-move check
+  };
+  for (const Case& c : std::vector<Case>{{"every pin stuck", false, false, true, "Blue"},
+                                         {"a pin still in its yard", true, false, false, "Green"},
+                                         {"a home column open", false, true, false, "Blue"}}) {
+    this->prefs().set_float(keys::Coins, 100);
+    this->prefs().set_int(keys::TotalGames, 3);
+    this->start();
+    this->app.journal().take("toasts");
+    for (Colour col : {Colour::Blue, Colour::Green})
+      for (int n = 1; n <= 4; ++n) this->place(col, n, rules::kLastLoopIndex);
+    if (c.green_pin_in_yard) {
+      auto& p = this->pin(Colour::Green, 4);
+      p.PinAtHome = true;
+      p.BigInSize_WhenKill();
+    }
+    this->prefs().set_int(keys::killer("Blue", Terms<TypeParam>::suffix), c.blue_killer);
+    this->roll(1);
+    this->wait(rules::kNoMoveCheck + rules::kTurnChangeWait + 0.1);
+    GameObject* draw = this->app.find_any(rules::kDrawPanel);
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(bool(TypeParam::GameWin), c.dead) << c.story;
+    EXPECT_EQ(draw->active_self(), c.dead) << c.story;
+    EXPECT_FALSE(this->dice().VictoryPanel->active_self()) << c.story;
+    EXPECT_FALSE(this->dice().DefeatPanel->active_self()) << c.story;
+    EXPECT_EQ(this->dice().CurrentColor, c.to_move) << c.story;
+    const float fee = Terms<TypeParam>::fee;
+    EXPECT_FLOAT_EQ(this->prefs().get_float(keys::Coins), c.dead ? 100 + fee : 100) << c.story;
+    EXPECT_EQ(this->prefs().get_int(keys::TotalGames), c.dead ? 4 : 3) << c.story;
+    EXPECT_EQ(this->prefs().get_int(keys::WinGames), 0) << c.story;
+    EXPECT_EQ(this->prefs().get_int(keys::LoseGames), 0) << c.story;
+    if (!c.dead) continue;
+    EXPECT_EQ(draw->find_child(rules::kDrawRefundLine)->get<Text>()->text,
+              rules::draw_refund_line(fee));
+    EXPECT_EQ(this->app.journal().take("toasts"),
+              std::vector<std::string>{"toast \"" + rules::draw_refund_toast(fee) + "\" long"});
+    EXPECT_EQ(this->app.journal().count("events", Terms<TypeParam>::draw_event), 1);
+    // Nothing more happens: no roll, no second result.
+    this->wait(30);
+    EXPECT_FLOAT_EQ(this->prefs().get_float(keys::Coins), 100 + fee);
+    EXPECT_EQ(this->prefs().get_int(keys::TotalGames), 4);
+  }
 }
 
 TYPED_TEST(TwoColour, AWinPaysAndCountsOnceAndALossCountsWithoutCoins) {

@@ -43,7 +43,8 @@ struct ComputerMode {
                                           "A_Computer_lose",
                                           "You won the game",
                                           nullptr,
-                                          true};
+                                          true,
+                                          "A_Computer_Draw"};
   static rules::TurnLayout layout(Colour c) { return two_colour_layout(c); }
   static rules::Shift corner(Colour c) { return two_colour_corner(c); }
 };

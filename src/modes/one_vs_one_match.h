@@ -28,8 +28,8 @@ struct OneVsOneMode {
   static constexpr bool kRandomTimeoutPick = ComputerMode::kRandomTimeoutPick;
   // No coins change on a loss: the fee was taken at entry.
   static constexpr ResultTerms kResult = {
-      game::kOneVsOne,     true, "A_Online_Win", "A_Online_Lose", "You won the game",
-      "You loss the game", false};
+      game::kOneVsOne,     true,  "A_Online_Win", "A_Online_Lose", "You won the game",
+      "You loss the game", false, "A_Online_Draw"};
   static rules::TurnLayout layout(Colour c) { return two_colour_layout(c); }
   static rules::Shift corner(Colour c) { return two_colour_corner(c); }
 };

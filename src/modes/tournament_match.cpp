@@ -111,6 +111,18 @@ void Tournament_Ludo_Dice::Check_For_Winning() {
     lost_by_play(players);
 }
 
+void Tournament_Ludo_Dice::end_in_draw() {
+  if (match_complete()) return;
+  result_recorded_ = true;
+  PrefStore& prefs = app().prefs();
+  const std::optional<int> players =
+      tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
+  if (prefs.get_int(keys::MyPoints) >= prefs.get_int(keys::OpponentPoints))
+    won_by_play(players);
+  else
+    lost_by_play(players);
+}
+
 void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
   App& ap = app();
   PrefStore& prefs = ap.prefs();

@@ -94,6 +94,9 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
 
   // The result, recorded once per match for the bracket.
   void Check_For_Winning();
+  // No pin can ever move again (rules/draw.h). A bracket needs a winner, so the points earned in
+  // the match decide it; equal points go to the player.
+  void end_in_draw();
   // Schedules the mode's readiness notification and shows the waiting panel.
   void TournamentNotification();
   // A result without coins, statistics or analytics.

@@ -30,6 +30,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "rules/draw.h"
 #include "rules/game_panels_manager.h"
 #include "rules/match_dice.h"
 #include "rules/match_pin.h"
@@ -51,7 +52,8 @@ struct ResultTerms {
   const char* lose_event;
   const char* win_caption;  // the cover's result caption; null leaves it
   const char* lose_caption;
-  bool banners_after;  // a win asks for an adaptive banner, a loss for a banner
+  bool banners_after;                // a win asks for an adaptive banner, a loss for a banner
+  const char* draw_event = nullptr;  // analytics of a match no pin can finish (rules/draw.h)
 };
 
 inline constexpr const char* kBottom = "BOTTOM";
@@ -139,6 +141,24 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
       give_result(true);
     else if (finished(Colour::Green))
       give_result(false);
+  }
+
+  // No pin can ever move again: a draw. The fee comes back and the match counts as played only.
+  void end_in_draw() {
+    App& a = this->app();
+    PrefStore& prefs = a.prefs();
+    constexpr ResultTerms terms = Mode::kResult;
+    ads::destroy_all_banners(a);
+    if (this->gamePanelsManager)
+      if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())
+        gpm->ShowInterstitial_WinLoss();
+    Base::GameWin = true;
+    rules::show_draw_panel(a, terms.money.fee);
+    set_caption(rules::kDrawCaption);
+    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+    game::credit(a, terms.money.fee);
+    a.device().toast(rules::draw_refund_toast(terms.money.fee));
+    if (terms.draw_event) a.analytics().log_event(terms.draw_event);
   }
 
   // Green's offered pins, pin 1 to 4: the order of both the pass and the fallback.

@@ -17,6 +17,7 @@
 //   void on_capture(Colour);         a pin of that colour captured one of another colour
 //   void on_pin_finished();          a pin of the colour whose turn it is reached the finish;
 //                                    called before the result is checked
+//   void end_in_draw();              no pin can ever move again: the match ends without a winner
 
 #include <array>
 #include <span>
@@ -286,6 +287,10 @@ class MatchDice : public Controller<Self> {
     for (;;) {
       DataBaseReset();
       co_await wait_real(Timevalue);
+      if (!self().match_complete() && position_dead()) {
+        self().end_in_draw();
+        co_return;
+      }
       if (ExtraTurn) {
         ExtraTurn = false;
         // A pin that finished with the record empty has already released the die, and the
@@ -310,6 +315,26 @@ class MatchDice : public Controller<Self> {
       CurrentColor = std::string(colour_text(Colour::Blue));
       Timevalue = 0;
     }
+  }
+
+  // No pin of any colour still playing can move with any value of the die, so nothing will
+  // ever change again: a match that cannot end. The turn change asks before every hand-over.
+  bool position_dead() const {
+    const Seating seating = self().seating();
+    const std::array<bool, kColourCount> finished = self().finished_flags();
+    bool playing = false;
+    for (Colour c : kTurnOrder) {
+      if (!seats(seating, c) || finished[static_cast<std::size_t>(index_of(c))]) continue;
+      playing = true;
+      const bool killer = this->app().prefs().get_int(killer_key<Mode>(c)) == 1;
+      for (int i = 0; i < kPinsPerColour; ++i)
+        if (const PinClass* p = pin(c, i))
+          if (may_ever_move(
+                  {p->PinAtHome, p->PinCurrentValue, p->PinFinalValue, p->PinOnFinalPosition},
+                  killer))
+            return false;
+    }
+    return playing;
   }
 
   // Gives the turn to colour `to`: what every colour-switch operation and every mode's hand-over

@@ -9,6 +9,12 @@ bool may_move(const PinPlace& pin, int v, bool killer) {
   return pin.current + v <= kFinishIndex && killer;
 }
 
+bool may_ever_move(const PinPlace& pin, bool killer) {
+  for (int v = 1; v <= kDieFaces; ++v)
+    if (may_move(pin, v, killer)) return true;
+  return false;
+}
+
 FoeMeeting foe_meeting(const Standing& standing, const Arriving& arriving) {
   if (standing.moving) return FoeMeeting::Nothing;
   if (arriving.final_value != arriving.current) return FoeMeeting::Nothing;  // only passing by
@@ -29,6 +35,20 @@ std::optional<int> badge_after_shrinking(int old_size) {
   if (old_size == 2) return 0;
   if (old_size >= 3 && old_size <= 5) return old_size - 1;
   return std::nullopt;
+}
+
+bool seats(Seating seating, Colour c) {
+  switch (seating) {
+    case Seating::Four:
+      return true;
+    case Seating::Three:
+      return c != Colour::Yellow;
+    case Seating::Two:
+      return c == Colour::Blue || c == Colour::Green;
+    case Seating::None:
+      break;
+  }
+  return false;
 }
 
 Seating seating_from_flags(bool blue, bool red, bool green, bool yellow) {

@@ -24,6 +24,10 @@ struct PinPlace {
 // is never allowed, and a pin at the finish never moves again.
 bool may_move(const PinPlace& pin, int v, bool killer);
 
+// Could this pin move with some value of the die? When no pin of any colour still playing
+// could, nothing ever moves again: no capture opens a home column and the board stays as it is.
+bool may_ever_move(const PinPlace& pin, bool killer);
+
 // A foe has met a pin that stands still. Only the standing pin acts, and only when the foe has
 // just ended a walk there on a square that is not safe on the foe's own path.
 enum class FoeMeeting { Nothing, Capture, Block };
@@ -47,6 +51,8 @@ std::optional<int> badge_after_shrinking(int old_size);
 // Any other combination plays no turns.
 enum class Seating { Four, Three, Two, None };
 Seating seating_from_flags(bool blue, bool red, bool green, bool yellow);
+// Does colour c take part in a match of this seating?
+bool seats(Seating seating, Colour c);
 
 // The turn change's search: from `current`, the next colour in turn order that has not finished,
 // over the colours that take part. `wrapped_onto_finished_blue` says the search came round to a

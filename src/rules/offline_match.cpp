@@ -3,6 +3,7 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "platform/analytics.h"
+#include "rules/draw.h"
 #include "rules/game_panels_manager.h"
 #include "rules/player_selection.h"
 #include "services/ad_layer.h"
@@ -169,6 +170,16 @@ void Dice2D_Rotation::complete_match(const ObjRef& panel, const std::string& cap
     if (GameObject* proper = cover->child(0))
       if (GameObject* text = proper->child(2))
         if (Text* t = text->get<Text>()) t->text = caption;
+}
+
+void Dice2D_Rotation::end_in_draw() {
+  App& a = app();
+  GameWin = true;
+  complete_match(ObjRef{}, kDrawCaption);
+  show_draw_panel(a, game::kOffline.fee);
+  game::credit(a, game::kOffline.fee);
+  a.device().toast(draw_refund_toast(game::kOffline.fee));
+  a.analytics().log_event("A_Offline_Draw");
 }
 
 void Dice2D_Rotation::Check_For_Winning() {

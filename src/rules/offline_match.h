@@ -105,6 +105,8 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
 
   // A pin has reached the finish: rank its colour, and end the match when the ranking is full.
   void Check_For_Winning();
+  // No pin can ever move again: the match ends as a draw and the entry fee comes back.
+  void end_in_draw();
 
   void Blue_to_Red_ColorSwitch() { switch_to(Colour::Red); }
   void Red_to_Green_ColorSwitch() { switch_to(Colour::Green); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "rules/draw.h"
+
 #include "frontend/board_shop.h"
 #include "game/profile.h"
 #include "game/wallet.h"
@@ -231,6 +233,17 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
       }
   gpm.Show_Intenstitial_Ads_Panel = cover_panel;
   return forced;
+}
+
+GameObject& build_draw_panel(GameObject& panels, rules::GamePanelsManager& gpm,
+                             const std::string& home_op, const std::string& restart_op) {
+  GameObject& p = panel(panels, std::string(rules::kDrawPanel), "Panels/Result");
+  kit::label(p, "Title", 0, 420, 900, 160, rules::kDrawTitle, 90, kit::colour::gold, true);
+  kit::label(p, "Line", 0, 240, 900, 120, rules::kDrawReason, 52, kit::colour::white);
+  kit::label(p, std::string(rules::kDrawRefundLine), 0, 80, 900, 120, "", 52, kit::colour::soft);
+  button(p, "Home", -220, -500, 360, 130, "Home", gpm, home_op);
+  button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, restart_op);
+  return p;
 }
 
 void bind_forced_die(GameObject& forced, Behaviour& match) {

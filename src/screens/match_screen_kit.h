@@ -69,6 +69,11 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
                                const std::string& home_op);
 void bind_forced_die(GameObject& forced, Behaviour& match);
 
+// The panel of a match no pin can finish (rules/draw.h), hidden at first; its buttons are the
+// screen's own home and play-again operations of the manager.
+GameObject& build_draw_panel(GameObject& panels, rules::GamePanelsManager& gpm,
+                             const std::string& home_op, const std::string& restart_op);
+
 // --- the board
 // The root in the die's units and, inside it, the board layer in its own units with the board
 // picture.

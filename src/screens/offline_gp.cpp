@@ -192,6 +192,7 @@ void build(App& app) {
     victory[static_cast<std::size_t>(index_of(c))] = &p;
     result_buttons(p);
   }
+  build_draw_panel(panels, gpm, "GoToMainMenu", "offline_restart_btn");
   bind_forced_die(build_match_panels(app, panels, gpm, "GoToMainMenu"), match);
 
   // --- the controllers' links

@@ -165,6 +165,7 @@ void build_result_panels(Frame& f, const Words& words) {
   f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, false, nullptr);
   // A sad face fills the defeat's middle where a win shows its prize.
   picture(node(*f.defeat, "Mark", 0, -60, 260, 260), emoji_picture(kSadEmoji));
+  match_kit::build_draw_panel(*f.built.panels, gpm, words.home_op, words.restart_op);
 }
 
 namespace {
