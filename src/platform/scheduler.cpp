@@ -92,6 +92,13 @@ std::size_t Scheduler::running_of(const Behaviour* owner) const {
       [owner](const auto& r) { return r.second.owner == owner && !r.second.cancelled; }));
 }
 
+std::vector<const Behaviour*> Scheduler::owners() const {
+  std::vector<const Behaviour*> out;
+  for (const auto& [id, root] : roots_)
+    if (!root.cancelled) out.push_back(root.owner);
+  return out;
+}
+
 void Scheduler::suspend(std::coroutine_handle<> h, WaitKind kind, double seconds) {
   check(current_root_ != 0, "a timed sequence waited outside the scheduler");
   double due = 0;

@@ -43,6 +43,8 @@ class Scheduler {
 
   std::size_t running() const { return roots_.size(); }
   std::size_t running_of(const Behaviour* owner) const;
+  // The owners of the sequences still running, for checks that none outlives its object.
+  std::vector<const Behaviour*> owners() const;
 
   // Called by the awaitables through suspend_on().
   void suspend(std::coroutine_handle<> h, WaitKind kind, double seconds);

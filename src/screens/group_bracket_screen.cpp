@@ -366,7 +366,8 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
 
   const int played = app.prefs().get_int(f.played_key);
   const int stage = tournament::next_stage(f, played);
-  std::string caption = "Group match " + std::to_string(played + 1) + " of 3";
+  std::string caption =
+      "Group match " + std::to_string(static_cast<long long>(played) + 1) + " of 3";
   if (stage == 2)
     caption = "Final";
   else if (stage == 4)

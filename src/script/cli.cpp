@@ -1,11 +1,21 @@
 #include "script/cli.h"
 
+#include <charconv>
 #include <fstream>
 #include <iostream>
 
+#include "script/fuzz.h"
 #include "script/session.h"
 
 namespace pawnrise {
+
+namespace {
+bool parse_whole(const std::string& s, std::uint64_t& out) {
+  if (s.empty()) return false;
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
 
 int run_scripts(const std::vector<std::string>& files,
                 const std::optional<std::filesystem::path>& data_dir) {
@@ -32,6 +42,36 @@ int run_scripts(const std::vector<std::string>& files,
   return 0;
 }
 
+int run_fuzz(const std::vector<std::string>& args) {
+  fuzz::Options options;
+  for (std::size_t i = 0; i < args.size(); i += 2) {
+    std::uint64_t* target = nullptr;
+    std::uint64_t events = 0;
+    if (args[i] == "--seed")
+      target = &options.seed;
+    else if (args[i] == "--events")
+      target = &events;
+    if (!target || i + 1 >= args.size() || !parse_whole(args[i + 1], *target) ||
+        (target == &events && (events == 0 || events > 1'000'000'000))) {
+      std::cerr << "usage: pawnrise fuzz [--seed N] [--events N]\n";
+      return 2;
+    }
+    if (target == &events) options.events = static_cast<long>(events);
+  }
+  const fuzz::Outcome out = fuzz::run(options);
+  const double rate = out.seconds > 0 ? out.events / out.seconds : 0;
+  if (out.failure.empty()) {
+    std::cout << "fuzz: seed " << options.seed << ": " << out.events << " events in " << out.seconds
+              << " s (" << static_cast<long>(rate) << " events/s), every invariant held\n";
+    return 0;
+  }
+  std::cout << "fuzz: seed " << options.seed << ": after " << out.events
+            << " events: " << out.failure << "\nthe shortest script that shows it ("
+            << out.script.size() << " lines):\n";
+  for (const std::string& line : out.script) std::cout << line << "\n";
+  return 1;
+}
+
 namespace {
 void print_help(const FrontEnd& fe) {
   std::cout
@@ -41,6 +81,7 @@ void print_help(const FrontEnd& fe) {
          "  pawnrise [--data-dir DIR]                 start the game in a window\n"
          "  pawnrise [--data-dir DIR] script FILE...  run scripted sessions headless (- reads "
          "stdin)\n"
+         "  pawnrise fuzz [--seed N] [--events N]     random play checked after every action\n"
       << fe.help
       << "  pawnrise --help | --version\n\n"
          "The data folder is --data-dir, else $PAWNRISE_DATA_DIR, else $XDG_DATA_HOME/pawnrise,\n"
@@ -90,6 +131,7 @@ int run_command_line(int argc, char** argv, const FrontEnd& front_end) {
   const std::string& command = args[i];
   std::vector<std::string> rest(args.begin() + static_cast<long>(i) + 1, args.end());
   if (command == "script") return run_scripts(rest, data_dir);
+  if (command == "fuzz") return run_fuzz(rest);
   if (command == "shot" && front_end.shot) return front_end.shot(rest, data_dir);
   std::cerr << "pawnrise: unknown command '" << command << "' (see pawnrise --help)\n";
   return 2;

@@ -145,6 +145,14 @@ ScriptSession::~ScriptSession() {
 
 App& ScriptSession::app() {
   if (app_) return *app_;
+  if (options_.in_memory) {
+    AppConfig config;
+    if (seed_) config.seed = *seed_;
+    app_ = std::make_unique<App>(config);
+    app_->device().override_network(pending_->network ? pending_->network : true);
+    if (pending_->today) app_->device().override_now(pending_->today);
+    return *app_;
+  }
   std::filesystem::path dir;
   if (options_.data_folder) {
     dir = *options_.data_folder;
@@ -167,6 +175,25 @@ App& ScriptSession::app() {
     app_->device().override_network(true);
   if (pending_->today) app_->device().override_now(pending_->today);
   return *app_;
+}
+
+ScriptSession::Result ScriptSession::run_line(const std::string& line, std::ostream& out,
+                                              std::string& why) {
+  auto words = split_words(line);
+  if (!words) {
+    why = "a quote is left open";
+    return kParseError;
+  }
+  if (words->empty() || (*words)[0][0] == '#') return kOk;
+  std::optional<Failure> failure;
+  try {
+    failure = execute(*words, line, out);
+  } catch (const std::exception& e) {
+    failure = Failure{kExpectFailed, std::string("the game stopped: ") + e.what()};
+  }
+  if (!failure) return kOk;
+  why = failure->message;
+  return failure->result;
 }
 
 ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,

@@ -21,6 +21,8 @@ class ScriptSession {
 
   struct Options {
     std::optional<std::filesystem::path> data_folder;  // --data-dir; else a fresh temporary one
+    // No data folder at all: the store lives in memory and nothing is written to disk.
+    bool in_memory = false;
   };
 
   explicit ScriptSession(Options options);
@@ -31,6 +33,9 @@ class ScriptSession {
   // Runs every line of `in`. `name` is used in messages. With `interactive`, every answer is
   // flushed at once so another program can drive the session line by line.
   Result run(std::istream& in, std::ostream& out, const std::string& name, bool interactive);
+
+  // Runs one line as run() would; on a failure, `why` says what went wrong.
+  Result run_line(const std::string& line, std::ostream& out, std::string& why);
 
   // The game the session drives; created by the first command that needs it.
   App& app();

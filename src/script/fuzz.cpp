@@ -1,0 +1,405 @@
+#include "script/fuzz.h"
+
+#include <chrono>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "game/keys.h"
+#include "game/wallet.h"
+#include "platform/app.h"
+#include "platform/behaviour.h"
+#include "platform/journal.h"
+#include "platform/prefs.h"
+#include "platform/reflect.h"
+#include "platform/scheduler.h"
+#include "platform/ui.h"
+#include "platform/value.h"
+#include "script/session.h"
+
+#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define PAWNRISE_FUZZ_DEATH_NOTE 1
+#endif
+
+namespace pawnrise::fuzz {
+namespace {
+
+constexpr int kFinish = 56;
+
+std::string quoted(const std::string& w) {
+  if (!w.empty() && w.find_first_of(" \t\"\\#") == std::string::npos) return w;
+  std::string q = "\"";
+  for (char c : w) {
+    if (c == '"' || c == '\\') q += '\\';
+    q += c;
+  }
+  return q + "\"";
+}
+
+// A reference the session resolves to exactly this object: its root's name, then child indices.
+std::string ref_of(const GameObject& o) {
+  std::vector<int> path;
+  const GameObject* at = &o;
+  while (const GameObject* up = at->parent()) {
+    for (int i = 0; i < up->child_count(); ++i)
+      if (up->child(i) == at) path.push_back(i);
+    at = up;
+  }
+  std::string ref = at->name();
+  for (auto it = path.rbegin(); it != path.rend(); ++it) ref += "#" + std::to_string(*it);
+  return ref;
+}
+
+bool plain_name(const std::string& n) {
+  return !n.empty() && n.find_first_of(" \t\"#./[]") == std::string::npos;
+}
+
+template <class F>
+void walk_shown(GameObject& o, F&& f) {
+  if (!o.active_self()) return;
+  f(o);
+  for (const auto& c : o.children()) walk_shown(*c, f);
+}
+
+class Generator {
+ public:
+  explicit Generator(std::uint64_t seed) : rng_(seed) {}
+
+  std::string next(App& app) {
+    const int pick = range(0, 100);
+    if (pick < 28) return tap(app);
+    if (pick < 36) return tapat();
+    if (pick < 40) return "back";
+    if (pick < 66) return wait();
+    if (pick < 78) return call(app);
+    if (pick < 84) return slide_or_type(app);
+    if (pick < 94) return damaged_pref();
+    return screen();
+  }
+
+ private:
+  int range(int lo, int hi_excl) {
+    return std::uniform_int_distribution<int>(lo, hi_excl - 1)(rng_);
+  }
+  template <class T>
+  const T& one_of(const std::vector<T>& v) {
+    return v[static_cast<std::size_t>(range(0, static_cast<int>(v.size())))];
+  }
+
+  std::string tap(App& app) {
+    std::vector<GameObject*> targets;
+    for (GameObject* root : app.roots())
+      walk_shown(*root, [&](GameObject& o) {
+        if (const Button* b = o.get<Button>(); b && b->interactable) targets.push_back(&o);
+        for (const auto& c : o.components())
+          if (auto* bh = dynamic_cast<Behaviour*>(c.get()); bh && bh->handles_tap())
+            targets.push_back(&o);
+      });
+    if (targets.empty()) return tapat();
+    return "tap " + ref_of(*one_of(targets));
+  }
+
+  std::string tapat() {
+    return "tapat " + std::to_string(range(-560, 561)) + " " + std::to_string(range(-980, 981));
+  }
+
+  std::string wait() {
+    const int kind = range(0, 10);
+    if (kind < 5) return "wait 0.02";
+    if (kind < 9) return "wait " + format_float(static_cast<float>(range(5, 120)) / 100.0f);
+    return "wait " + std::to_string(range(2, 26));
+  }
+
+  std::string int_arg() {
+    static const std::vector<int> edges = {0, 1,  -1, 2,  3,   5,       6,
+                                           7, 13, 50, 56, 100, INT_MAX, INT_MIN};
+    return std::to_string(range(0, 3) == 0 ? range(-3, 60) : one_of(edges));
+  }
+  std::string float_arg() {
+    static const std::vector<std::string> edges = {
+        "0", "1", "-1", "0.5", "20", "nan", "inf", "-inf", "1e30", "-1e30", "1e-40", "16777216"};
+    return one_of(edges);
+  }
+  std::string text_arg() {
+    static const std::vector<std::string> edges = {"",
+                                                   "x",
+                                                   "Blue",
+                                                   "Green",
+                                                   "Red",
+                                                   "Yellow",
+                                                   "BlueColoreIndicator",
+                                                   "nothing",
+                                                   "TOP",
+                                                   "BOTTOM",
+                                                   "000",
+                                                   "663",
+                                                   "9z9",
+                                                   std::string(200, 'w'),
+                                                   "a \"quoted\" word"};
+    return quoted(one_of(edges));
+  }
+
+  std::string call(App& app) {
+    std::vector<Behaviour*> shown;
+    for (Behaviour* b : app.behaviours())
+      if (b->object().active_in_hierarchy() && !b->class_info().ops.empty()) shown.push_back(b);
+    if (shown.empty()) return wait();
+    Behaviour& b = *one_of(shown);
+    const OpInfo& op = one_of(b.class_info().ops);
+    if (!plain_name(op.name)) return wait();
+    std::string line = "call " + ref_of(b.object()) + "." + op.name;
+    switch (op.arg) {
+      case ArgKind::None:
+        break;
+      case ArgKind::Int:
+        line += " " + int_arg();
+        break;
+      case ArgKind::Float:
+        line += " " + float_arg();
+        break;
+      case ArgKind::Text:
+        line += " " + text_arg();
+        break;
+    }
+    return line;
+  }
+
+  std::string slide_or_type(App& app) {
+    std::vector<GameObject*> sliders, fields;
+    for (GameObject* root : app.roots())
+      walk_shown(*root, [&](GameObject& o) {
+        if (o.get<Slider>()) sliders.push_back(&o);
+        if (o.get<InputField>()) fields.push_back(&o);
+      });
+    if (!sliders.empty() && (fields.empty() || range(0, 2) == 0))
+      return "slide " + ref_of(*one_of(sliders)) + " " + float_arg();
+    if (!fields.empty()) return "type " + ref_of(*one_of(fields)) + " " + text_arg();
+    return tapat();
+  }
+
+  std::string damaged_pref() {
+    std::vector<std::string> keys(game_keys().begin(), game_keys().end());
+    const std::string& key = one_of(keys);
+    switch (range(0, 3)) {
+      case 0:
+        return "pref set " + key + " int " + int_arg();
+      case 1:
+        return "pref set " + key + " float " + float_arg();
+      default:
+        return "pref set " + key + " text " + text_arg();
+    }
+  }
+
+  static const std::vector<std::string>& game_keys() {
+    static const std::vector<std::string> all = [] {
+      std::vector<std::string> out;
+      for (std::string_view k : keys::fixed) out.emplace_back(k);
+      for (int i = 1; i <= 5; ++i) out.push_back(keys::Board(i));
+      for (int i = 1; i <= 7; ++i) out.push_back(keys::playerImage(i));
+      return out;
+    }();
+    return all;
+  }
+
+  std::string screen() { return "screen " + one_of(ScreenRegistry::names()); }
+
+  std::mt19937_64 rng_;
+};
+
+bool is_result_event(const std::string& line) {
+  for (const char* word : {"_Win", "_win", "_Lose", "_lose", "_Draw", "Winning"})
+    if (line.find(word) != std::string::npos) return true;
+  return false;
+}
+
+Behaviour* match_controller(App& app) {
+  for (Behaviour* b : app.behaviours())
+    if (b->class_info().field("GameWin") && b->class_info().field("DicePosition")) return b;
+  return nullptr;
+}
+
+std::optional<int> int_field(Behaviour& b, std::string_view name) {
+  const FieldInfo* f = b.class_info().field(name);
+  if (!f || !f->get) return std::nullopt;
+  const Value v = f->get(b);
+  if (const int* i = std::get_if<int>(&v)) return *i;
+  return std::nullopt;
+}
+
+bool record_ok(const std::string& r) {
+  if (r.size() != 3) return false;
+  for (char c : r)
+    if (c < '0' || c > '6') return false;
+  return true;
+}
+
+#ifdef PAWNRISE_FUZZ_DEATH_NOTE
+// A sanitizer report ends the process; the trail of the run so far is all that can be shown.
+const std::vector<std::string>* g_trail = nullptr;
+std::uint64_t g_seed = 0;
+void print_trail() {
+  if (!g_trail) return;
+  std::cerr << "pawnrise fuzz: seed " << g_seed << " stopped; the script so far (last "
+            << std::min<std::size_t>(g_trail->size(), 300) << " lines):\n";
+  const std::size_t from = g_trail->size() > 300 ? g_trail->size() - 300 : 0;
+  for (std::size_t i = from; i < g_trail->size(); ++i) std::cerr << (*g_trail)[i] << "\n";
+}
+#endif
+
+}  // namespace
+
+std::optional<std::string> check(App& app, Watch& watch, bool store_written_by_script) {
+  PrefStore& prefs = app.prefs();
+  // Pins of every mode, through the names every mode's pin shows.
+  for (Behaviour* b : app.behaviours()) {
+    std::optional<int> current = int_field(*b, "PinCurrentValue");
+    std::optional<int> final_value = int_field(*b, "PinFinalValue");
+    if (!current || !final_value) continue;
+    if (*current < 0 || *current > kFinish || *final_value < 0 || *final_value > kFinish)
+      return b->object().name() + " stands at " + std::to_string(*current) + " going to " +
+             std::to_string(*final_value);
+  }
+  // Values the game wrote must be sound; values the script damaged are the game's input.
+  const std::optional<std::string> record = prefs.type(keys::DataBase) == PrefType::Text
+                                                ? std::optional(prefs.get_text(keys::DataBase))
+                                                : std::nullopt;
+  if (!store_written_by_script && record && record != watch.record && !record_ok(*record))
+    return "the roll record was written as \"" + *record + "\"";
+  watch.record = record;
+  const std::optional<float> coins = prefs.type(keys::Coins) == PrefType::Float
+                                         ? std::optional(prefs.get_float(keys::Coins))
+                                         : std::nullopt;
+  const bool coins_changed = coins.has_value() != watch.coins.has_value() ||
+                             (coins && watch.coins && std::memcmp(&*coins, &*watch.coins, 4) != 0);
+  if (!store_written_by_script && coins && coins_changed && !(std::isfinite(*coins) && *coins >= 0))
+    return "the balance was written as " + format_float(*coins);
+  watch.coins = coins;
+  const float balance = game::balance(app);
+  if (!std::isfinite(balance) || balance < 0) return "the balance reads " + format_float(balance);
+
+  // One result per match.
+  Behaviour* match = match_controller(app);
+  const std::string screen =
+      app.current_screen() + "@" + std::to_string(reinterpret_cast<std::uintptr_t>(match));
+  if (screen != watch.screen) {
+    watch.screen = screen;
+    watch.results = 0;
+  }
+  for (const std::string& e : app.journal().take("events"))
+    if (match && is_result_event(e)) ++watch.results;
+  if (watch.results > 1)
+    return std::to_string(watch.results) + " results in one match on " + app.current_screen();
+
+  // No timed sequence outlives its object, nor runs on while it is hidden.
+  const std::vector<Behaviour*>& alive = app.behaviours();
+  for (const Behaviour* owner : app.scheduler().owners()) {
+    if (!owner) continue;
+    if (std::find(alive.begin(), alive.end(), owner) == alive.end())
+      return "a timed sequence runs on for a destroyed object";
+    if (!owner->object().active_in_hierarchy())
+      return "a timed sequence runs on for the hidden " + owner->object().name();
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Runs lines in a fresh session until one breaks an invariant; the failure, and how many lines
+// ran. The generator, when given, makes lines up to `events` as it goes.
+struct Played {
+  std::optional<std::string> failure;
+  std::size_t lines = 0;
+};
+
+Played play(std::vector<std::string>& lines, Generator* generator, long events) {
+  ScriptSession session({std::nullopt, true});
+  Watch watch;
+  std::ostringstream sink;
+  Played out;
+  for (std::size_t i = 0; generator ? static_cast<long>(i) < events : i < lines.size(); ++i) {
+    if (generator && i >= lines.size()) lines.push_back(generator->next(session.app()));
+    const std::string& line = lines[i];
+    std::string why;
+    const ScriptSession::Result r = session.run_line(line, sink, why);
+    sink.str("");
+    out.lines = i + 1;
+    // A reference that no longer resolves or a refused argument is the script's, not a fault.
+    if (r == ScriptSession::kExpectFailed && why.rfind("the game stopped", 0) == 0) {
+      out.failure = why;
+      return out;
+    }
+    if (!session.has_app()) continue;
+    if (auto broken = check(session.app(), watch, line.rfind("pref set", 0) == 0)) {
+      out.failure = *broken;
+      return out;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<std::string> replay(const std::vector<std::string>& script) {
+  std::vector<std::string> lines = script;
+  return play(lines, nullptr, 0).failure;
+}
+
+std::vector<std::string> shrink(std::vector<std::string> lines,
+                                const std::function<bool(const std::vector<std::string>&)>& fails) {
+  std::size_t chunk = lines.size() / 2;
+  while (chunk >= 1) {
+    bool removed = false;
+    for (std::size_t at = 0; at + chunk <= lines.size();) {
+      std::vector<std::string> fewer;
+      fewer.reserve(lines.size() - chunk);
+      fewer.insert(fewer.end(), lines.begin(), lines.begin() + static_cast<long>(at));
+      fewer.insert(fewer.end(), lines.begin() + static_cast<long>(at + chunk), lines.end());
+      if (fails(fewer)) {
+        lines = std::move(fewer);
+        removed = true;
+      } else {
+        at += chunk;
+      }
+    }
+    if (!removed) chunk /= 2;
+  }
+  return lines;
+}
+
+Outcome run(const Options& options) {
+  Outcome out;
+  Generator generator(options.seed);
+  std::vector<std::string> lines = {"seed " + std::to_string(options.seed)};
+#ifdef PAWNRISE_FUZZ_DEATH_NOTE
+  g_trail = &lines;
+  g_seed = options.seed;
+  __sanitizer_set_death_callback(print_trail);
+#endif
+  const auto started = std::chrono::steady_clock::now();
+  Played played = play(lines, &generator, options.events + 1);
+  out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  out.events = static_cast<long>(played.lines) - 1;
+#ifdef PAWNRISE_FUZZ_DEATH_NOTE
+  g_trail = nullptr;
+#endif
+  if (!played.failure) return out;
+  out.failure = *played.failure;
+  lines.resize(played.lines);
+  // The seed line stays first: the game's own random draws depend on it.
+  std::vector<std::string> body(lines.begin() + 1, lines.end());
+  body = shrink(body, [&](const std::vector<std::string>& candidate) {
+    std::vector<std::string> script = {lines[0]};
+    script.insert(script.end(), candidate.begin(), candidate.end());
+    return replay(script).has_value();
+  });
+  out.script = {lines[0]};
+  out.script.insert(out.script.end(), body.begin(), body.end());
+  return out;
+}
+
+}  // namespace pawnrise::fuzz
