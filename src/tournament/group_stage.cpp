@@ -200,7 +200,9 @@ int next_stage(const GroupFormat& f, int matches_played) {
 }
 
 bool knocked_out(const PrefStore& prefs, const GroupFormat& f) {
-  const int knockout_played = prefs.get_int(f.played_key) - kGroupMatchDays;
+  // In 64 bits: a damaged counter near the ends of int must not overflow.
+  const long long knockout_played =
+      static_cast<long long>(prefs.get_int(f.played_key)) - kGroupMatchDays;
   return knockout_played > 0 && prefs.get_int(f.wins_key) < knockout_played;
 }
 
