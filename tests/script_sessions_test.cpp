@@ -75,6 +75,15 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
       {"pref set A int notanumber\n", 2, "usage"},
       {"expect pref A\n", 2, "usage"},
       {"pref set A text \"open quote\n", 2, "quote"},
+      {"# a comment with a lone \" quote\n  # and \"another\npref set A int 3\n", 0, ""},
+      {"seed -1\n", 2, "usage: seed"},
+      {"seed nan\n", 2, "usage: seed"},
+      {"seed inf\n", 2, "usage: seed"},
+      {"seed 1e300\n", 2, "usage: seed"},
+      {"seed 2.5\n", 2, "usage: seed"},
+      {"seed 18446744073709551615\nexpect screen == \"\"\n", 0, ""},
+      {"wait nan\n", 2, "usage: wait"},
+      {"wait inf\n", 2, "usage: wait"},
   };
   for (const Case& c : cases) {
     Outcome r = run_script(c.script);

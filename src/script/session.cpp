@@ -1,5 +1,7 @@
 #include "script/session.h"
 
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -67,6 +69,12 @@ bool compare(const std::string& seen, const std::string& op, const std::string& 
   if (op == "<=") return c <= 0;
   if (op == ">") return c > 0;
   return c >= 0;
+}
+
+// A comment is skipped whatever it holds, an unmatched quote included.
+bool is_comment(const std::string& line) {
+  const auto first = line.find_first_not_of(" \t");
+  return first != std::string::npos && line[first] == '#';
 }
 
 std::optional<int> to_int(const std::string& s) {
@@ -179,6 +187,7 @@ App& ScriptSession::app() {
 
 ScriptSession::Result ScriptSession::run_line(const std::string& line, std::ostream& out,
                                               std::string& why) {
+  if (is_comment(line)) return kOk;
   auto words = split_words(line);
   if (!words) {
     why = "a quote is left open";
@@ -203,6 +212,7 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (is_comment(line)) continue;
     auto words = split_words(line);
     std::optional<Failure> failure;
     if (!words) {
@@ -246,8 +256,13 @@ std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<s
   };
 
   if (cmd == "seed") {
-    if (n != 2 || !parse_number(w[1])) return usage("seed N");
-    seed_ = static_cast<std::uint64_t>(*parse_number(w[1]));
+    // A whole number from 0 up; anything else has no seed to give.
+    std::uint64_t seed = 0;
+    const std::string& text = n == 2 ? w[1] : std::string();
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+    if (n != 2 || text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+      return usage("seed N (a whole number from 0 to 18446744073709551615)");
+    seed_ = seed;
     if (app_) app_->random().reseed(*seed_);
     return std::nullopt;
   }
@@ -304,7 +319,7 @@ std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<s
   }
   if (cmd == "wait") {
     auto s = n == 2 ? parse_number(w[1]) : std::nullopt;
-    if (!s || *s < 0) return usage("wait SECONDS");
+    if (!s || !std::isfinite(*s) || *s < 0) return usage("wait SECONDS (a number from 0 up)");
     app().run_for(*s, fps_);
     return std::nullopt;
   }
