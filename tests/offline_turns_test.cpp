@@ -4,6 +4,7 @@
 #include <set>
 
 #include "offline_fixture.h"
+#include "platform/error.h"
 #include "platform/ui.h"
 
 namespace pawnrise::testing {
@@ -164,6 +165,20 @@ TEST_F(Turns, ADieRolledAtOnceAfterAFinishIsNotReleasedAgainByTheExtraTurn) {
   wait(rules::kSpinTime + kFrame);
   EXPECT_EQ(record(), "200") << "no second roll";
 }
+
+#ifndef NDEBUG
+TEST_F(Turns, DebugBuildsStopAtTheMoveAfterWhichAPinStandsOffItsPath) {
+  start(4);
+  place(Colour::Blue, 1, 10);
+  frames(2);
+  roll(2);
+  // Something has carried another pin past the finish; the next move finds it.
+  pin(Colour::Red, 3).PinAtHome = false;
+  pin(Colour::Red, 3).PinFinalValue = rules::kFinishIndex + 4;
+  tap(pin(Colour::Blue, 1).object());
+  EXPECT_THROW(wait(0.3), EngineError);
+}
+#endif
 
 TEST_F(Turns, ThePausedTimerStandsStill) {
   start(4);

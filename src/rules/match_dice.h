@@ -337,6 +337,20 @@ class MatchDice : public Controller<Self> {
     return playing;
   }
 
+  // Debug builds check every pin after every move, so a fault shows at the move that made it
+  // rather than frames later; Release builds, which players run, skip the walk.
+  void check_after_move() const {
+#ifndef NDEBUG
+    for (Colour c : kTurnOrder)
+      for (int i = 0; i < kPinsPerColour; ++i)
+        if (const PinClass* p = pin(c, i))
+          check(p->PinCurrentValue >= 0 && p->PinCurrentValue <= p->PinFinalValue &&
+                    p->PinFinalValue <= kFinishIndex,
+                p->object().name() + " stands at " + std::to_string(p->PinCurrentValue) +
+                    " on its way to " + std::to_string(p->PinFinalValue));
+#endif
+  }
+
   // Gives the turn to colour `to`: what every colour-switch operation and every mode's hand-over
   // does for its colour.
   void switch_to(Colour to) {
@@ -396,7 +410,9 @@ class MatchDice : public Controller<Self> {
     if (spriteRenderer) spriteRenderer->set_active(true);
   }
 
-  void ShowToastMsg(std::string str) { this->app().device().toast(std::move(str)); }
+  void ShowToastMsg(std::string str) {
+    this->app().device().toast(std::move(str));
+  }
 
   // --- the move timer
   void show_timer_fill() {
@@ -433,9 +449,15 @@ class MatchDice : public Controller<Self> {
     GameObject* o = pin_object(c, i);
     return o ? o->template get<PinClass>() : nullptr;
   }
-  GameObject* arrow(Colour c) const { return (this->*colour_fields(c).arrow).get(); }
-  GameObject* lock_image(Colour c) const { return (this->*colour_fields(c).lock).get(); }
-  const std::string& ring_look(Colour c) const { return this->*colour_fields(c).look; }
+  GameObject* arrow(Colour c) const {
+    return (this->*colour_fields(c).arrow).get();
+  }
+  GameObject* lock_image(Colour c) const {
+    return (this->*colour_fields(c).lock).get();
+  }
+  const std::string& ring_look(Colour c) const {
+    return this->*colour_fields(c).look;
+  }
   GameObject* record_image(int slot) const {
     switch (slot) {
       case 0:
@@ -472,8 +494,12 @@ class MatchDice : public Controller<Self> {
 
   // --- hooks a mode may replace
   void on_turn_given(Colour /*to*/) {}
-  bool may_roll_now() { return true; }
-  bool match_complete() const { return GameWin; }
+  bool may_roll_now() {
+    return true;
+  }
+  bool match_complete() const {
+    return GameWin;
+  }
   void on_six_rolled() {}
   void on_pin_left_yard() {}
   void on_capture(Colour /*capturer*/) {}

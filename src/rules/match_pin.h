@@ -134,6 +134,7 @@ class MatchPin : public Controller<Self> {
       set_scale(kBoardScale);
       PinAtHome = false;
       PinCurrentValue = PinFinalValue = kEntryIndex;
+      d.check_after_move();
       d.on_pin_left_yard();
       d.BlinkerOffAllPins();
       this->start_sequence(Set_Dice_Current_Value_For_Next(static_cast<float>(kEnterHandBack)));
@@ -237,6 +238,7 @@ class MatchPin : public Controller<Self> {
       d.BlinkerOffAllPins();
       BigInSize();
       PinOnFinalPosition = true;
+      d.check_after_move();
       co_await wait_real(kWalkEndPause);
       if constexpr (Mode::kWalkEndRestartsTimer) Dice::RemainingTime = kMoveTime;
       if (record::is_empty(d.record())) d.DataBaseReset();
@@ -304,6 +306,7 @@ class MatchPin : public Controller<Self> {
     d.ExtraTurn = true;
     if constexpr (Mode::kFinishShowsExtraTurn) this->start_sequence(ExtraTurn_ImageShow());
     set_scale(kBoardScale);
+    d.check_after_move();
     d.on_pin_finished();
     d.Check_For_Winning();
     co_await wait_real(kFinishPause);
