@@ -149,6 +149,22 @@ TEST_F(DesktopProgram, TheSettingsPanelIsDrawnWhateverVolumesTheStoreHolds) {
   }
 }
 
+TEST_F(DesktopProgram, AStoreThatCannotBeOpenedOrWrittenEndsTheProgramWithOneLine) {
+  // A folder where the store or SQLite's shared memory should be: the store cannot be kept.
+  for (const char* in_the_way : {"prefs.sqlite", "prefs.sqlite-shm"}) {
+    const fs::path data = dir / in_the_way;
+    fs::create_directories(data / in_the_way);
+    const std::string folder = " --data-dir " + data.string();
+    Outcome window = run("env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                         std::string(PAWNRISE_BINARY) + folder);
+    EXPECT_EQ(window.code, 1) << in_the_way << "\n" << window.out;
+    EXPECT_EQ(std::count(window.out.begin(), window.out.end(), '\n'), 1) << window.out;
+    EXPECT_NE(window.out.find("Cannot open the saved data"), std::string::npos) << window.out;
+    Outcome scripted = run(folder.substr(1) + " script " + script("pref set A int 1\n").string());
+    EXPECT_EQ(scripted.code, 1) << in_the_way << "\n" << scripted.out;
+  }
+}
+
 TEST_F(DesktopProgram, HelpListsEveryCommand) {
   Outcome r = run("--help");
   ASSERT_EQ(r.code, 0);

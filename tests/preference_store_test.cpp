@@ -26,6 +26,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/app.h"
+#include "platform/journal.h"
 #include "temp_dir.h"
 
 namespace pawnrise {
@@ -355,6 +357,31 @@ TEST(PreferenceStore, AWriteTheDiskRefusesKeepsTheValueForThisRunAndSaysSoOnce) 
   ASSERT_TRUE(reopened);
   EXPECT_EQ(reopened->get_int(keys::TotalGames), 4);
   EXPECT_FALSE(reopened->has(keys::UserName));
+}
+
+TEST(PreferenceStore, ThePlayerIsToldOnceWhenTheGameCanNoLongerSave) {
+  TempDir dir;
+  const std::string big(256 * 1024, 'b');
+  auto [status, err] = in_child([&] {
+    AppConfig config;
+    config.data_folder = dir.path();
+    App app(config);
+    app.prefs().set_int(keys::TotalGames, 4);
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{
+        static_cast<rlim_t>(fs::file_size(fs::path((dir.path() / "prefs.sqlite-wal").string()))),
+        RLIM_INFINITY};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return 3;
+    app.prefs().set_text(keys::UserName, big);
+    app.prefs().set_text(keys::UserName, big + "c");
+    if (app.prefs().get_text(keys::UserName) != big + "c") return 1;
+    return app.journal().count("toasts", "Your progress can no longer be saved: check the disk") ==
+                   1
+               ? 0
+               : 4;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << err;
 }
 
 // What the writer child of `round` stores for its n-th write. Rounds reuse the keys with new

@@ -19,6 +19,7 @@
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
+#include "platform/error.h"
 #include "platform/system_link.h"
 
 namespace pawnrise::desktop {
@@ -102,7 +103,16 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   AppConfig config;
   config.data_folder = opened.folder->path();
   config.seed = SDL_GetPerformanceCounter();
-  App app(config);
+  // A store that cannot be opened or written ends the program with one line, as the scripted
+  // path does, rather than an uncaught exception.
+  std::unique_ptr<App> started_app;
+  try {
+    started_app = std::make_unique<App>(config);
+  } catch (const EngineError& e) {
+    std::fprintf(stderr, "pawnrise: %s\n", e.what());
+    return 1;
+  }
+  App& app = *started_app;
   app.device().set_link_handler([](const std::string& url) { open_with_system_handler(url); });
   app.device().set_clipboard_handler(
       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });

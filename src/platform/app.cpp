@@ -98,6 +98,9 @@ App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
       throw EngineError(opened.error);
     }
     prefs_ = std::move(opened.store);
+    prefs_->on_write_failed = [this](const std::string&) {
+      device_->toast("Your progress can no longer be saved: check the disk");
+    };
     if (!opened.set_aside.empty())
       device_->toast("Saved data could not be read and was set aside; the game starts afresh");
     analytics_ = std::make_unique<Analytics>(journal_, config_.data_folder / data_files::Analytics);

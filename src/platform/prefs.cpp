@@ -205,6 +205,12 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
     return sqlite_failure();
   }
 
+  // A store that opens but cannot be written (a read-only file, a full disk, a folder where
+  // SQLite keeps its shared memory) would let the game run while everything it saves is lost
+  // at the next start: refuse it now. Setting the header's version field is a real write.
+  if (sqlite3_db_readonly(db, "main") == 1) return give_up(false, "the file is read-only");
+  if (!run(db, "PRAGMA user_version = 1")) return sqlite_failure();
+
   sqlite3_stmt* upsert = nullptr;
   if (sqlite3_prepare_v3(db, kUpsert.data(), static_cast<int>(kUpsert.size()),
                          SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK) {
@@ -303,6 +309,9 @@ void PrefStore::write(std::string_view key, Value v) {
   if (sqlite3_step(upsert_) != SQLITE_DONE) {
     std::fprintf(stderr, "pawnrise: could not save preference \"%.*s\": %s\n",
                  static_cast<int>(key.size()), key.data(), sqlite3_errmsg(db_));
+    // The player hears of it once; the value still holds for this run.
+    if (!write_failed_ && on_write_failed) on_write_failed(sqlite3_errmsg(db_));
+    write_failed_ = true;
   }
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);

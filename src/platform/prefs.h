@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,6 +49,9 @@ class PrefStore {
   void set_float(std::string_view key, float v);
   void set_text(std::string_view key, std::string_view v);
 
+  // Called at the first write the disk refuses, with SQLite's reason.
+  std::function<void(const std::string&)> on_write_failed;
+
   bool has(std::string_view key) const;
   PrefType type(std::string_view key) const;
   std::vector<std::string> keys() const;  // sorted
@@ -65,6 +69,7 @@ class PrefStore {
   sqlite3* db_;
   sqlite3_stmt* upsert_;
   Values values_;
+  bool write_failed_ = false;
 };
 
 }  // namespace pawnrise
