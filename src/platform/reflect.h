@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/class_wide.h"
+#include "platform/error.h"
 #include "platform/game_object.h"
 #include "platform/value.h"
 
@@ -145,62 +146,101 @@ class Describer {
   template <class T, class Owner>
   Describer& field(std::string name, T Owner::*member) {
     static_assert(std::is_base_of_v<Owner, C>);
-    info_.fields.push_back(reflect_detail::describe_storage<T>(
+    return add_field(reflect_detail::describe_storage<T>(
         std::move(name), [member](Behaviour& b) -> T& { return static_cast<C&>(b).*member; }));
-    return *this;
   }
   // A class-wide value (one per match mode, shared by every instance).
   template <class T>
   Describer& shared(std::string name, T* global) {
-    info_.fields.push_back(reflect_detail::describe_storage<T>(
+    return add_field(reflect_detail::describe_storage<T>(
         std::move(name), [global](Behaviour&) -> T& { return *global; }));
-    return *this;
   }
   template <class T>
   Describer& shared(std::string name, ClassWide<T>* global) {
-    info_.fields.push_back(reflect_detail::describe_storage<T>(
+    return add_field(reflect_detail::describe_storage<T>(
         std::move(name), [global](Behaviour&) -> T& { return global->get(); }));
-    return *this;
   }
 
+  // A public operation. A name is described once: of two under one name, a button or a script
+  // would run whichever came first.
   template <class Owner>
   Describer& op(std::string name, void (Owner::*fn)()) {
-    info_.ops.push_back({std::move(name), ArgKind::None,
-                         [fn](Behaviour& b, const Value&) { (static_cast<C&>(b).*fn)(); }});
-    return *this;
+    return add_op(make_op(std::move(name), fn));
   }
   template <class Owner>
   Describer& op(std::string name, void (Owner::*fn)(int)) {
-    info_.ops.push_back({std::move(name), ArgKind::Int, [fn](Behaviour& b, const Value& v) {
-                           (static_cast<C&>(b).*fn)(reflect_detail::from_value<int>(v));
-                         }});
-    return *this;
+    return add_op(make_op(std::move(name), fn));
   }
   template <class Owner>
   Describer& op(std::string name, void (Owner::*fn)(float)) {
-    info_.ops.push_back({std::move(name), ArgKind::Float, [fn](Behaviour& b, const Value& v) {
-                           (static_cast<C&>(b).*fn)(reflect_detail::from_value<float>(v));
-                         }});
-    return *this;
+    return add_op(make_op(std::move(name), fn));
   }
   template <class Owner>
   Describer& op(std::string name, void (Owner::*fn)(std::string)) {
-    info_.ops.push_back({std::move(name), ArgKind::Text, [fn](Behaviour& b, const Value& v) {
-                           (static_cast<C&>(b).*fn)(reflect_detail::from_value<std::string>(v));
-                         }});
-    return *this;
+    return add_op(make_op(std::move(name), fn));
   }
   template <class Owner>
   Describer& op(std::string name, void (Owner::*fn)(const std::string&)) {
-    info_.ops.push_back({std::move(name), ArgKind::Text, [fn](Behaviour& b, const Value& v) {
-                           (static_cast<C&>(b).*fn)(reflect_detail::from_value<std::string>(v));
-                         }});
-    return *this;
+    return add_op(make_op(std::move(name), fn));
+  }
+
+  // A derived controller's own version of an operation its base described: it takes the base's
+  // place under the same name. A name the base did not describe is refused, so a misspelt name
+  // does not quietly become a second operation.
+  template <class Fn>
+  Describer& replace_op(std::string name, Fn fn) {
+    for (OpInfo& o : info_.ops)
+      if (o.name == name) {
+        o = make_op(std::move(name), fn);
+        return *this;
+      }
+    fail(info_.name + " replaces the operation '" + name + "', which it does not have");
   }
 
   ClassInfo take() { return std::move(info_); }
 
  private:
+  Describer& add_field(FieldInfo f) {
+    check(!info_.field(f.name), info_.name + " describes the field '" + f.name + "' twice");
+    info_.fields.push_back(std::move(f));
+    return *this;
+  }
+  Describer& add_op(OpInfo o) {
+    check(!info_.op(o.name), info_.name + " describes the operation '" + o.name + "' twice");
+    info_.ops.push_back(std::move(o));
+    return *this;
+  }
+
+  template <class Owner>
+  static OpInfo make_op(std::string name, void (Owner::*fn)()) {
+    return {std::move(name), ArgKind::None,
+            [fn](Behaviour& b, const Value&) { (static_cast<C&>(b).*fn)(); }};
+  }
+  template <class Owner>
+  static OpInfo make_op(std::string name, void (Owner::*fn)(int)) {
+    return {std::move(name), ArgKind::Int, [fn](Behaviour& b, const Value& v) {
+              (static_cast<C&>(b).*fn)(reflect_detail::from_value<int>(v));
+            }};
+  }
+  template <class Owner>
+  static OpInfo make_op(std::string name, void (Owner::*fn)(float)) {
+    return {std::move(name), ArgKind::Float, [fn](Behaviour& b, const Value& v) {
+              (static_cast<C&>(b).*fn)(reflect_detail::from_value<float>(v));
+            }};
+  }
+  template <class Owner>
+  static OpInfo make_op(std::string name, void (Owner::*fn)(std::string)) {
+    return {std::move(name), ArgKind::Text, [fn](Behaviour& b, const Value& v) {
+              (static_cast<C&>(b).*fn)(reflect_detail::from_value<std::string>(v));
+            }};
+  }
+  template <class Owner>
+  static OpInfo make_op(std::string name, void (Owner::*fn)(const std::string&)) {
+    return {std::move(name), ArgKind::Text, [fn](Behaviour& b, const Value& v) {
+              (static_cast<C&>(b).*fn)(reflect_detail::from_value<std::string>(v));
+            }};
+  }
+
   ClassInfo info_;
 };
 
