@@ -109,7 +109,7 @@ void LevelManager::on_shown() {
 void LevelManager::on_start() {
   App& a = app();
   PrefStore& p = a.prefs();
-  call_if_present("RateUsPanelActive");
+  RateUsPanelActive();
   p.set_text(keys::Rule, "Classic");
   // A match may have left the game paused and silent.
   a.set_time_scale(1);
@@ -164,10 +164,6 @@ void LevelManager::route(const std::string& start_game) {
 // Every game::balance change made anywhere on the screen shows on the next frame.
 void LevelManager::update() {
   Setcoins();
-}
-
-void LevelManager::call_if_present(const char* op) {
-  if (const OpInfo* o = class_info().op(op)) o->call(*this, {});
 }
 
 // --- coin texts, toasts, mode buttons

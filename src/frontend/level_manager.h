@@ -237,8 +237,6 @@ class LevelManager : public Controller<LevelManager> {
   void show_names(const std::string& name);
   void set_player_pictures(const std::optional<Sprite>& picture);
   void show_rule(const ObjRef& chosen, const char* rule);
-  // Runs an operation that a later part of the game adds to this controller, if it is there.
-  void call_if_present(const char* op);
   // The entries' coin checks and fees.
   EntryFlow offline_entry();
   EntryFlow computer_entry();

@@ -247,13 +247,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     a.analytics().log_event(won ? terms.win_event : terms.lose_event);
   }
 
-  // The result caption of the cover "Show_Intenstitial_Ads_Panel", found by its name.
-  void set_caption(const std::string& caption) {
-    if (GameObject* cover = this->app().find_any("Show_Intenstitial_Ads_Panel"))
-      if (GameObject* proper = cover->child(0))
-        if (GameObject* text = proper->child(2))
-          if (Text* t = text->get<Text>()) t->text = caption;
-  }
+  void set_caption(const std::string& caption) { rules::set_result_caption(this->app(), caption); }
 };
 
 // The pin of a two-colour mode: the shared pin, which takes its yard spot from where the screen

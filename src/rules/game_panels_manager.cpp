@@ -82,10 +82,13 @@ void GamePanelsManager::describe(Describer<GamePanelsManager>& d) {
 GameObject* GamePanelsManager::cover() const {
   return Show_Intenstitial_Ads_Panel ? Show_Intenstitial_Ads_Panel->child(0) : nullptr;
 }
-GameObject* GamePanelsManager::result_caption() const {
-  GameObject* c = cover();
-  return c ? c->child(2) : nullptr;
+void set_result_caption(App& app, const std::string& caption) {
+  if (GameObject* cover = app.find_any("Show_Intenstitial_Ads_Panel"))
+    if (GameObject* proper = cover->child(0))
+      if (GameObject* text = proper->child(2))
+        if (Text* t = text->get<Text>()) t->text = caption;
 }
+
 GameObject* GamePanelsManager::loading_caption() const {
   GameObject* c = cover();
   return c ? c->child(3) : nullptr;

@@ -61,9 +61,8 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
   void SetTournamentPause(int s);
   void ShowInterstitial_WinLoss();
 
-  // The cover proper, and its result and loading captions.
+  // The cover proper and its loading caption.
   GameObject* cover() const;
-  GameObject* result_caption() const;
   GameObject* loading_caption() const;
 
  private:
@@ -77,5 +76,9 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
 // The app's own page in the phone's app store.
 inline constexpr const char* kStoreDetailsPage =
     "https://play.google.com/store/apps/details?id=com.pawnrise.ludo";
+
+// Writes the result caption of the cover "Show_Intenstitial_Ads_Panel", found by that name, so
+// a match whose screen lacks the in-match panels still gives its result.
+void set_result_caption(App& app, const std::string& caption);
 
 }  // namespace pawnrise::rules

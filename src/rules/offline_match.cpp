@@ -166,10 +166,7 @@ void Dice2D_Rotation::complete_match(const ObjRef& panel, const std::string& cap
   if (gamePanelsManager)
     if (auto* gpm = gamePanelsManager->get<GamePanelsManager>()) gpm->ShowInterstitial_WinLoss();
   if (panel) panel->set_active(true);
-  if (GameObject* cover = a.find_any("Show_Intenstitial_Ads_Panel"))
-    if (GameObject* proper = cover->child(0))
-      if (GameObject* text = proper->child(2))
-        if (Text* t = text->get<Text>()) t->text = caption;
+  set_result_caption(a, caption);
 }
 
 void Dice2D_Rotation::end_in_draw() {
