@@ -189,7 +189,9 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   int px = static_cast<int>(std::lround(font_size * box_.scale));
   int wrap_px = wrap && q.w > 0 ? static_cast<int>(q.w * box_.scale) : 0;
   px = textures_.fitted_size(s, px, bold, wrap_px);
-  Tex t = textures_.text(s, px, bold, wrap_px, align, colour);
+  const std::string& shown =
+      wrap ? s : textures_.one_line(s, px, bold, static_cast<int>(q.w * box_.scale));
+  Tex t = textures_.text(shown, px, bold, wrap_px, align, colour);
   if (!t.texture) return;
   // The text block keeps its rendered pixel size; only its place in the rectangle is chosen.
   float tw = t.w / box_.scale, th = t.h / box_.scale;

@@ -209,6 +209,27 @@ int Textures::text_width(const std::string& text, int px, bool bold) {
   return w;
 }
 
+const std::string& Textures::one_line(const std::string& text, int px, bool bold, int width_px) {
+  if (width_px <= 0 || text.empty()) return text;
+  auto key = std::make_tuple(text, px, bold, width_px);
+  if (auto it = one_lines_.find(key); it != one_lines_.end()) return it->second;
+  std::string out = text;
+  if (text_width(text, px, bold) > width_px) {
+    static const std::string kEllipsis = "\xE2\x80\xA6";
+    // Cut whole UTF-8 characters from the end until the rest and the ellipsis fit.
+    std::string cut = text;
+    while (!cut.empty()) {
+      do cut.pop_back();
+      while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
+      if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
+      while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+      if (text_width(cut + kEllipsis, px, bold) <= width_px) break;
+    }
+    out = cut + kEllipsis;
+  }
+  return one_lines_.emplace(key, std::move(out)).first->second;
+}
+
 void Textures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;

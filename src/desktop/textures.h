@@ -48,6 +48,9 @@ class Textures {
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
+  // `text` as one line of at most `width_px`: whole when it fits, else cut at a character and
+  // ended with an ellipsis. Kept, like the fitted sizes, for the next frames.
+  const std::string& one_line(const std::string& text, int px, bool bold, int width_px);
   // The largest size up to `px` at which no word of `text` is wider than `wrap_px`, so a wrapped
   // text breaks between words, never inside one (a long name shrinks instead).
   int fitted_size(const std::string& text, int px, bool bold, int wrap_px);
@@ -71,6 +74,7 @@ class Textures {
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
   std::map<std::tuple<std::string, int, bool, int, int, Uint32>, Entry> texts_;
   std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
+  std::map<std::tuple<std::string, int, bool, int>, std::string> one_lines_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 

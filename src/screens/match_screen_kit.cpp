@@ -46,6 +46,7 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
   r.add_picture("Pins/Badge", 36, 36);
   for (int v = 1; v <= rules::kDieFaces; ++v) r.add_picture(face_picture(v), 128, 128);
   r.add_picture("Dice/Holder", 220, 70);
+  r.add_picture("Dice/Timer_Warm", 128, 128);
   r.add_picture("Icons/Arrow", 80, 60);
   r.add_picture("Icons/Lock", 90, 90);
   r.add_picture("Icons/ExtraTurn", 420, 150);
@@ -326,7 +327,8 @@ TurnMarks build_turn_marks(GameObject& hud, const rules::TurnLayout& first) {
     img.set_active(false);
     m.record_images[static_cast<std::size_t>(s)] = &img;
   }
-  m.ring = &node(hud, "timerImage", first.ring_x, first.ring_y, 120, 120);
+  // Wide enough to run round the picture of the card it stands on.
+  m.ring = &node(hud, "timerImage", first.ring_x, first.ring_y, 156, 156);
   picture(*m.ring, timer_picture(Colour::Blue)).fill = FillMethod::Radial;
   m.quick = &node(hud, "QuickActionPanel", 0, board::kBoardCentreY, 720, 160);
   picture(*m.quick, "Panels/Quick");

@@ -3,6 +3,7 @@
 #include "game/profile.h"
 #include "modes/computer_match.h"
 #include "screens/match_screen_kit.h"
+#include "screens/seat_cards.h"
 
 namespace pawnrise::screens::two_colour {
 
@@ -12,6 +13,9 @@ void register_resources(Resources& r) {
   r.add_picture("Buttons/Violet", 256, 256);
   r.add_picture("Icons/Dice", 150, 150);
   r.add_picture("Panels/Card", 512, 512);
+  r.add_picture("Seats/Glow", 256, 256);
+  r.add_picture("Dice/Halo", 160, 160);
+  for (Colour c : kSeats) r.add_picture("Seats/" + std::string(rules::colour_text(c)), 160, 160);
   for (int i = 0; i < kEmojiPictures; ++i) r.add_picture(emoji_picture(i), 120, 120);
   for (int i = 1; i <= kOpponentPictures; ++i) r.add_picture("Pic/" + std::to_string(i), 128, 128);
 }
@@ -22,19 +26,35 @@ rules::TurnLayout seat_layout(Colour c) {
   return modes::two_colour_layout(c);
 }
 
-// A seat's bar: picture, name and a tint of its colour, beside its die corner.
-GameObject& seat_bar(GameObject& back, Colour c, float y, Image*& pic, Text*& name,
+// A seat's card at its own colour's corner: the picture on a disc of its colour exactly where the
+// match stands the timer ring on its turn, so the ring runs round the picture, and a name plate
+// reaching toward the middle, a little nearer the screen's edge than the record beside the die.
+GameObject& seat_bar(GameObject& back, Colour c, Image*& pic, Text*& name,
                      const std::string& name_field, const std::string& pic_field) {
-  const bool blue = c == Colour::Blue;
-  GameObject& bar = node(back, std::string(rules::colour_text(c)) + "Bar",
-                         blue ? kBlueBarX : kGreenBarX, y, kBarWidth, kBarHeight);
+  const rules::TurnLayout l = seat_layout(c);
+  const float toward_middle = l.ring_x < 0 ? 1.f : -1.f;
+  const float toward_edge = l.ring_y < 0 ? -1.f : 1.f;
+  const float pic_dx = -toward_middle * (kBarWidth / 2 - kPictureSize / 2 + 10);
+  const float pic_dy = -toward_edge * kPlateDrop;
+  // The glow lies under the card, so it is built first.
+  GameObject& glow = node(back, std::string(rules::colour_text(c)) + "TurnGlow", l.ring_x, l.ring_y,
+                          kPictureSize + 90, kPictureSize + 90);
+  picture(glow, "Seats/Glow");
+  glow.set_active(false);
+  GameObject& bar = node(back, std::string(rules::colour_text(c)) + "Bar", l.ring_x - pic_dx,
+                         l.ring_y - pic_dy, kBarWidth, kBarHeight);
   picture(bar, "Panels/Bar").color = colour_tint(c);
-  GameObject& frame = node(bar, "PictureFrame", -kBarWidth / 2 + 58, 0, 100, 100);
-  picture(frame, "Panels/Card");
-  pic = &picture(node(frame, pic_field, 0, 0, 88, 88), "");
-  name = &label(bar, name_field, 15, 0, 180, 90, "", 38);
-  name->align = TextAlign::Left;
+  GameObject& frame = node(bar, "PictureFrame", pic_dx, pic_dy, kPictureSize, kPictureSize);
+  picture(frame, std::string("Seats/") + std::string(rules::colour_text(c)));
+  pic = &picture(node(frame, pic_field, 0, 0, kPictureSize * 0.62f, kPictureSize * 0.62f), "");
+  // The name fills the plate beside the picture on one line.
+  const float near_edge = -kBarWidth / 2 + kPictureSize + 6;
+  const float far_edge = kBarWidth / 2 - 16;
+  name = &label(bar, name_field, toward_middle * (near_edge + far_edge) / 2, 0,
+                far_edge - near_edge, 80, "", 30);
+  name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
   name->bold = true;
+  name->wrap = false;
   name->color = {1, 1, 1, 1};
   return bar;
 }
@@ -57,12 +77,12 @@ Frame build_frame(App& app, const Words& words) {
 
   Image* blue_pic = nullptr;
   Text* blue_name = nullptr;
-  GameObject& blue_bar = seat_bar(back, Colour::Blue, kBlueBarY, blue_pic, blue_name,
-                                  "UserName_Blue", "ProfilePic_BlueProfile");
+  GameObject& blue_bar =
+      seat_bar(back, Colour::Blue, blue_pic, blue_name, "UserName_Blue", "ProfilePic_BlueProfile");
   Image* green_pic = nullptr;
   Text* green_name = nullptr;
-  GameObject& green_bar = seat_bar(back, Colour::Green, kGreenBarY, green_pic, green_name,
-                                   "Opponent_NameText", "OpponentProfile_Pic");
+  GameObject& green_bar = seat_bar(back, Colour::Green, green_pic, green_name, "Opponent_NameText",
+                                   "OpponentProfile_Pic");
   green_name->text = words.opponent_name;
   f.bars = {&blue_bar, &green_bar};
   f.built.player_bar = &blue_bar;
@@ -70,9 +90,9 @@ Frame build_frame(App& app, const Words& words) {
   f.built.opponent_name = green_name;
   f.built.opponent_picture = green_pic;
   // The bars of the colours that do not play; the match hides them when it starts.
-  f.red_bar = &node(back, "RedBar", kGreenBarX, kGreenBarY, kBarWidth, kBarHeight);
+  f.red_bar = &node(back, "RedBar", -kGreenBarX, kGreenBarY, kBarWidth, kBarHeight);
   picture(*f.red_bar, "Panels/Bar").color = colour_tint(Colour::Red);
-  f.yellow_bar = &node(back, "YellowBar", kBlueBarX, kBlueBarY, kBarWidth, kBarHeight);
+  f.yellow_bar = &node(back, "YellowBar", -kBlueBarX, kBlueBarY, kBarWidth, kBarHeight);
   picture(*f.yellow_bar, "Panels/Bar").color = colour_tint(Colour::Yellow);
 
   // --- the board: a root in the die's units, the board layer in its own units inside it
@@ -90,6 +110,10 @@ Frame build_frame(App& app, const Words& words) {
 
   const rules::TurnLayout blue_turn = seat_layout(Colour::Blue);
   f.die = match_kit::build_die(*f.board_root, blue_turn);
+  // The beat round the die while it waits for the player's tap, over the face.
+  GameObject& halo = node(*f.die.die, "DieHalo", 0, 0, 1.9f, 1.9f);
+  picture(halo, "Dice/Halo");
+  halo.set_active(false);
 
   // --- around the board, on the screen layer
   GameObject& hud = app.create_root("Hud");
@@ -99,6 +123,14 @@ Frame build_frame(App& app, const Words& words) {
     f.arrows[s] = &match_kit::build_arrow(arrows, kSeats[s], kSeats[s] == Colour::Blue,
                                           seat_layout(kSeats[s]).holder_y);
   f.marks = match_kit::build_turn_marks(hud, blue_turn);
+  SeatCardLight& light = hud.add<SeatCardLight>();
+  light.ring = f.marks.ring;
+  light.die_halo = &halo;
+  for (GameObject* bar : {&blue_bar, &green_bar})
+    light.cards.push_back(
+        {bar->find_child("PictureFrame"),
+         back.find_child(bar->name().substr(0, bar->name().size() - 3) + "TurnGlow")});
+  f.light = &light;
 
   // While the device is to move, clear sheets over the board and over both die corners keep the
   // player's finger off the die and off the device's offered pins; the bars, the emoji button
@@ -175,11 +207,13 @@ constexpr float kPickerCell = 170;
 
 EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
   EmojiParts parts;
-  // The bubbles sit above each bar; hidden until an emoji is sent.
-  GameObject& mine = node(*built.hud, "Player1_Emoji", kBlueBarX, kBlueBarY + 125, 120, 120);
+  // The bubbles rise from each card toward the board; hidden until an emoji is sent.
+  const rules::TurnLayout blue = seat_layout(Colour::Blue);
+  GameObject& mine = node(*built.hud, "Player1_Emoji", blue.ring_x, blue.ring_y + 150, 120, 120);
   picture(mine, emoji_picture(0));
   mine.set_active(false);
-  GameObject& theirs = node(*built.hud, "Player2_Emoji", kGreenBarX, kGreenBarY + 125, 120, 120);
+  GameObject& theirs =
+      node(*built.hud, "Player2_Emoji", kGreenBarX - 150, kGreenBarY + 116, 120, 120);
   picture(theirs, emoji_picture(0));
   theirs.set_active(false);
   parts.mine = &mine;
@@ -189,6 +223,11 @@ EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
   picture(chat, "Buttons/Violet");
   picture(node(chat, "Icon", 0, 0, 56, 56), "Icons/Chat");
   chat.add<Button>().bind(match, "Active_EmojiChatPanel");
+  // The player's name gives the chat button the plate's end.
+  if (GameObject* name = built.player_bar->find_child("UserName_Blue")) {
+    name->transform().width -= kChatRoom;
+    name->transform().x -= kChatRoom / 2;
+  }
 
   const int rows = (kEmojiPictures + kPickerColumns - 1) / kPickerColumns;
   GameObject& picker =

@@ -22,6 +22,7 @@
 #include "rules/match_pin.h"
 #include "rules/types.h"
 #include "screens/match_screen_kit.h"
+#include "screens/seat_cards.h"
 
 namespace pawnrise::screens::two_colour {
 
@@ -33,10 +34,13 @@ inline constexpr int kEmojiPictures = 20;
 // The picture the defeat panel shows: the set's sad face.
 inline constexpr int kSadEmoji = 11;
 inline constexpr int kOpponentPictures = 30;
-// Each seat's bar sits on its die row, across the die from its record and ring.
-inline constexpr float kBlueBarX = 320, kBlueBarY = -645;
-inline constexpr float kGreenBarX = -320, kGreenBarY = 500;
-inline constexpr float kBarWidth = 400, kBarHeight = 110;
+// Each seat's card sits at its own colour's corner, its picture where the timer ring stands on its
+// turn: Blue's bottom left, Green's top right. The bars of the colours that do not play keep the
+// other corners.
+inline constexpr float kBlueBarX = -284, kBlueBarY = -742;
+inline constexpr float kGreenBarX = 284, kGreenBarY = 604;
+inline constexpr float kBarWidth = 440, kBarHeight = 84;
+inline constexpr float kPictureSize = 130, kPlateDrop = 26, kChatRoom = 90;
 
 using match_kit::button;
 using match_kit::colour_tint;
@@ -91,6 +95,7 @@ struct Frame {
   GameObject* victory = nullptr;
   GameObject* defeat = nullptr;
   GameObject* forced = nullptr;
+  SeatCardLight* light = nullptr;
 };
 
 // Builds everything but the pins, the areas and the match controller, which the template below
@@ -155,6 +160,12 @@ Built build_two_colour_screen(App& app, const Words& words) {
   match.DefeatPanel = *f.defeat;
   match.RedBar = *f.red_bar;
   match.YellowBar = *f.yellow_bar;
+  // Only reads the match: the die is the player's while Blue may roll it.
+  f.light->die_is_yours = [&match] {
+    return match.CurrentColor == "Blue" && Dice::Diceclick && !Dice::GameWin &&
+           !rules::GamePanelsManager::pauseBool;
+  };
+  f.light->remaining = [] { return static_cast<float>(Dice::RemainingTime); };
   match.Blue_Lock_Image = *f.locks[0];
   match.Green_Lock_Image = *f.locks[1];
   return f.built;

@@ -16,6 +16,9 @@ void pin_highlight(const Pen& p);
 void stack_badge(const Pen& p, int count);
 void die_face(const Pen& p, int value);  // 0 is the blank face shown while the die spins
 void timer_ring(const Pen& p, Seat seat);
+void warm_timer_ring(const Pen& p);  // the ring through a move's last seconds
+void turn_glow(const Pen& p);        // the soft light behind the card of the colour to move
+void die_halo(const Pen& p);         // the ring that beats round a die waiting for its tap
 enum class Direction { Up, Down, Left, Right };
 void turn_arrow(const Pen& p, Seat seat, Direction d);
 // A padlock whose body is filled from `top` to `bottom`; every lock mark is one.

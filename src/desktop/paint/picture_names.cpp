@@ -94,6 +94,9 @@ const std::vector<Rule>& rules() {
     // The match screens' pictures.
     r.push_back(seated("Dice/Timer_{colour}", "Dice/Timer_", timer_ring));
     r.push_back(exact("Dice/Holder", record_tray));
+    r.push_back(exact("Dice/Halo", die_halo));
+    r.push_back(exact("Dice/Timer_Warm", warm_timer_ring));
+    r.push_back(exact("Seats/Glow", turn_glow));
     r.push_back(exact("Pins/Badge", badge_disc));
     r.push_back(exact("Icons/Arrow", tintable_arrow));
     r.push_back(exact("Icons/Indicator", tintable_yard_glow));

@@ -149,10 +149,10 @@ void die_face(const Pen& p, int value) {
   }
 }
 
-void timer_ring(const Pen& p, Seat seat) {
+namespace {
+void ring_in(const Pen& p, Rgb c) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  Rgb c = seat_colour(seat);
   // The renderer cuts this ring radially by the fill amount, so it is drawn whole.
   cairo_set_line_width(cr, 10);
   circle(cr, 50, 50, 44);
@@ -165,6 +165,43 @@ void timer_ring(const Pen& p, Seat seat) {
   cairo_set_line_width(cr, 2);
   circle(cr, 50, 50, 45.5);
   set(cr, white, 0.6);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void timer_ring(const Pen& p, Seat seat) {
+  ring_in(p, seat_colour(seat));
+}
+
+void warm_timer_ring(const Pen& p) {
+  ring_in(p, Rgb{1.0, 0.42, 0.12});
+}
+
+void turn_glow(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  cairo_pattern_t* g = cairo_pattern_create_radial(50, 50, 20, 50, 50, 50);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.93, 0.55, 0.95);
+  cairo_pattern_add_color_stop_rgba(g, 0.55, 1.0, 0.8, 0.3, 0.55);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.7, 0.2, 0);
+  circle(cr, 50, 50, 50);
+  cairo_set_source(cr, g);
+  cairo_fill(cr);
+  cairo_pattern_destroy(g);
+}
+
+void die_halo(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  // A rounded square a little larger than the die, in the gold of the menus' buttons.
+  rounded_rect(cr, 6, 6, 88, 88, 20);
+  set(cr, Rgb{1.0, 0.78, 0.2}, 0.35);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+  rounded_rect(cr, 8, 8, 84, 84, 18);
+  set(cr, Rgb{1.0, 0.9, 0.45});
+  cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
 }
 
