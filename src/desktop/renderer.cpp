@@ -33,10 +33,26 @@ SDL_Color to_sdl(const Color& c) {
 Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
 
 void Renderer::draw(App& app) {
+  record(app);
+  issue();
+}
+
+bool Renderer::draw_if_changed(App& app) {
+  record(app);
+  if (frame_ == last_) return false;
+  issue();
+  return true;
+}
+
+void Renderer::record(App& app) {
+  std::swap(frame_, last_);
+  frame_.clear();
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(sdl_, &out_w, &out_h);
   box_ = Letterbox::fit(out_w, out_h);
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  frame_.out_w = out_w;
+  frame_.out_h = out_h;
+  clip(nullptr);
   // Nothing is drawn over the bars: objects laid out past the canvas edge are cut as a phone's
   // screen would cut them.
   SDL_Rect clip{static_cast<int>(std::floor(box_.left)), static_cast<int>(std::floor(box_.top)),
@@ -44,26 +60,100 @@ void Renderer::draw(App& app) {
                 static_cast<int>(std::ceil(kCanvasHeight * box_.scale))};
   // Only the bars are filled, and the canvas only where no opaque picture covers it whole: a
   // full-screen fill hidden under the background costs as much as the background.
-  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(sdl_, kBars.r, kBars.g, kBars.b, 255);
   const SDL_Rect bars[] = {{0, 0, out_w, clip.y},
                            {0, clip.y + clip.h, out_w, out_h - clip.y - clip.h},
                            {0, clip.y, clip.x, clip.h},
                            {clip.x + clip.w, clip.y, out_w - clip.x - clip.w, clip.h}};
   for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(sdl_, &bar);
-  SDL_RenderSetClipRect(sdl_, &clip);
-  if (!covered_by_background(app, clip)) {
-    SDL_SetRenderDrawColor(sdl_, 36, 18, 79, 255);
-    SDL_RenderFillRect(sdl_, &clip);
-  }
+    if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
+  this->clip(&clip);
+  if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
   draw_ads(app);
   draw_toast(app);
   draw_tray(app);
-  SDL_RenderSetClipRect(sdl_, nullptr);
+  this->clip(nullptr);
   textures_.end_frame();
+}
+
+void Renderer::clip(const SDL_Rect* r) {
+  Command c;
+  c.kind = Command::Clip;
+  c.has_clip = r != nullptr;
+  if (r) c.rect = *r;
+  frame_.commands.push_back(c);
+}
+
+void Renderer::fill(const SDL_Rect& r, SDL_Color colour) {
+  Command c;
+  c.kind = Command::Fill;
+  c.dst = {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+           static_cast<float>(r.h)};
+  c.colour = colour;
+  c.blend = SDL_BLENDMODE_NONE;
+  frame_.commands.push_back(c);
+}
+
+void Renderer::issue() {
+  for (const Command& c : frame_.commands) {
+    switch (c.kind) {
+      case Command::Clip:
+        SDL_RenderSetClipRect(sdl_, c.has_clip ? &c.rect : nullptr);
+        break;
+      case Command::Fill:
+        SDL_SetRenderDrawBlendMode(sdl_, c.blend);
+        SDL_SetRenderDrawColor(sdl_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+        SDL_RenderFillRectF(sdl_, &c.dst);
+        break;
+      case Command::Copy:
+        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+        SDL_SetTextureBlendMode(c.texture, c.blend);
+        if (c.flip == 0) {
+          SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+        } else {
+          SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, 0, nullptr,
+                            static_cast<SDL_RendererFlip>(c.flip));
+        }
+        break;
+      case Command::Geometry:
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderGeometry(sdl_, c.texture, frame_.vertices.data() + c.first_vertex, c.vertex_count,
+                           frame_.indices.data() + c.first_index, c.index_count);
+        break;
+    }
+  }
+}
+
+bool Renderer::Command::operator==(const Command& o) const {
+  auto same_colour = [](SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  };
+  return kind == o.kind && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
+         dst.w == o.dst.w && dst.h == o.dst.h && same_colour(colour, o.colour) &&
+         blend == o.blend && flip == o.flip && has_clip == o.has_clip && rect.x == o.rect.x &&
+         rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
+         first_vertex == o.first_vertex && vertex_count == o.vertex_count &&
+         first_index == o.first_index && index_count == o.index_count;
+}
+
+bool Renderer::Frame::operator==(const Frame& o) const {
+  auto same_vertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
+    return a.position.x == b.position.x && a.position.y == b.position.y &&
+           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+           a.color.a == b.color.a;
+  };
+  return out_w == o.out_w && out_h == o.out_h && commands == o.commands && indices == o.indices &&
+         std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(),
+                    same_vertex);
+}
+
+void Renderer::Frame::clear() {
+  commands.clear();
+  vertices.clear();
+  indices.clear();
 }
 
 namespace {
@@ -214,24 +304,20 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
     // Upright and whole: a plain copy, which the software renderer blits far faster than it
     // rasterises triangles.
     SDL_FRect dst = upright_destination(q, t);
+    Command c;
+    c.dst = dst;
+    c.colour = tint;
     if (textures_.is_white(t)) {
       // A plain rectangle: a fill, not a stretched one-pixel copy.
-      SDL_SetRenderDrawBlendMode(sdl_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(sdl_, tint.r, tint.g, tint.b, tint.a);
-      SDL_RenderFillRectF(sdl_, &dst);
-      return;
-    }
-    SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(t.texture, tint.a);
-    SDL_SetTextureBlendMode(t.texture,
-                            t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    int flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
-    if (flip == 0) {
-      SDL_RenderCopyF(sdl_, t.texture, nullptr, &dst);
+      c.kind = Command::Fill;
+      c.blend = tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     } else {
-      SDL_RenderCopyExF(sdl_, t.texture, nullptr, &dst, 0, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
+      c.kind = Command::Copy;
+      c.texture = t.texture;
+      c.blend = t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+      c.flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
     }
+    frame_.commands.push_back(c);
     return;
   }
   const float rad = q.rotation * kPi / 180, c = std::cos(rad), s = std::sin(rad);
@@ -246,9 +332,10 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
     out.tex_coord = {u, v};
     return out;
   };
-  SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-  std::vector<SDL_Vertex> verts;
-  std::vector<int> indices;
+  std::vector<SDL_Vertex>& verts = scratch_vertices_;
+  std::vector<int>& indices = scratch_indices_;
+  verts.clear();
+  indices.clear();
   auto quad = [&](float x0, float y0, float x1, float y1) {
     int base = static_cast<int>(verts.size());
     verts.push_back(vertex(x0, y1));
@@ -289,8 +376,16 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
       indices.push_back(i + 1);
     }
   }
-  SDL_RenderGeometry(sdl_, t.texture, verts.data(), static_cast<int>(verts.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  Command g;
+  g.kind = Command::Geometry;
+  g.texture = t.texture;
+  g.first_vertex = static_cast<int>(frame_.vertices.size());
+  g.vertex_count = static_cast<int>(verts.size());
+  g.first_index = static_cast<int>(frame_.indices.size());
+  g.index_count = static_cast<int>(indices.size());
+  frame_.vertices.insert(frame_.vertices.end(), verts.begin(), verts.end());
+  frame_.indices.insert(frame_.indices.end(), indices.begin(), indices.end());
+  frame_.commands.push_back(g);
 }
 
 void Renderer::draw_focus(double t) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "desktop/ad_overlay.h"
 #include "desktop/canvas.h"
@@ -24,8 +25,16 @@ class Renderer {
  public:
   explicit Renderer(SDL_Renderer* renderer);
 
-  // Clears the output and draws the frame; the caller presents it.
+  // Draws the frame over the whole output; the caller presents it.
   void draw(App& app);
+  // Draws the frame only if it differs from the last one recorded, and says whether it did: a
+  // still screen then costs neither drawing nor presenting.
+  bool draw_if_changed(App& app);
+  // The output lost what it showed (uncovered, resized): the next frame is drawn whatever it is.
+  void invalidate() {
+    last_ = Frame{};
+    last_.out_w = -1;
+  }
   const Letterbox& letterbox() const { return box_; }
   // The input field being typed into: drawn with a caret.
   void set_focus(GameObject* field) { focus_ = field ? field->handle() : Handle(); }
@@ -60,7 +69,37 @@ class Renderer {
   // True when the first thing drawn is an opaque picture covering the whole canvas.
   bool covered_by_background(App& app, const SDL_Rect& clip);
 
+  // A frame is first recorded as the list of what it draws, then issued to SDL, so two frames
+  // can be told apart before any pixel is touched.
+  struct Command {
+    enum Kind { Clip, Fill, Copy, Geometry } kind = Fill;
+    SDL_Texture* texture = nullptr;
+    SDL_FRect dst{};
+    SDL_Color colour{};
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    int flip = 0;
+    bool has_clip = false;
+    SDL_Rect rect{};
+    int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+    bool operator==(const Command& o) const;
+  };
+  struct Frame {
+    int out_w = 0, out_h = 0;
+    std::vector<Command> commands;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    bool operator==(const Frame& o) const;
+    void clear();
+  };
+  void record(App& app);
+  void issue();
+  void clip(const SDL_Rect* r);
+  void fill(const SDL_Rect& r, SDL_Color colour);
+
   SDL_Renderer* sdl_;
+  Frame frame_, last_;
+  std::vector<SDL_Vertex> scratch_vertices_;
+  std::vector<int> scratch_indices_;
   Textures textures_;
   Letterbox box_;
   Handle focus_;

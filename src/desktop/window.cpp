@@ -137,7 +137,9 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     Renderer renderer(sdl_renderer);
     Mixer mixer;
     app.audio().set_backend(&mixer);
-    app.on_draw = [&] { renderer.draw(app); };
+    // A frame that shows just what the last one did is neither drawn nor presented.
+    bool drawn = false;
+    app.on_draw = [&] { drawn = renderer.draw_if_changed(app); };
 
     std::string screen = first_screen();
     if (!screen.empty()) app.load_screen_now(screen);
@@ -209,6 +211,11 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           case SDL_WINDOWEVENT:
             // Back from the taskbar is the app coming back to the foreground on a phone.
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.device().come_to_foreground();
+            // What the window showed may be gone: the next frame is drawn whole again.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED)
+              renderer.invalidate();
             break;
           case SDL_TEXTINPUT:
             pointer.type(e.text.text);
@@ -270,10 +277,10 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       // window) so the game does not leap.
       app.frame(static_cast<double>(now - last) / freq);
       last = now;
-      SDL_RenderPresent(sdl_renderer);
-      if (!vsync) {
-        // Without vsync the loop would spin a core; about 60 frames a second is what a phone
-        // shows.
+      if (drawn) SDL_RenderPresent(sdl_renderer);
+      if (!vsync || !drawn) {
+        // Without vsync, or with nothing presented to wait on, the loop would spin a core;
+        // about 60 frames a second is what a phone shows.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
       }
