@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -86,4 +88,23 @@ TEST(AnalyticsTime, MillisecondsArePrintedInFullAndNeverNegative) {
 }
 
 }  // namespace
+TEST_F(AnalyticsEvents, ALineLeftUnfinishedAndAFifoInTheLogsPlaceNeitherSpoilNorStopTheLog) {
+  {
+    std::ofstream cut(dir / "analytics.jsonl");
+    cut << "{\"time\":\"2026-02-28T23:00:00.000Z\",\"ev";  // the game died mid-write
+  }
+  Analytics analytics(journal, dir / "analytics.jsonl");
+  analytics.log_event("A_MainMenu");
+  auto lines = file_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_TRUE(nlohmann::json::accept(lines[1])) << lines[1];
+
+  ASSERT_EQ(::mkfifo((dir / "fifo.jsonl").c_str(), 0600), 0);
+  analytics.set_log_file(dir / "fifo.jsonl");
+  ::alarm(10);  // a blocking open would hang here; the alarm ends the test instead
+  analytics.log_event("A_Shop");
+  ::alarm(0);
+  EXPECT_EQ(journal.count("events", "A_Shop"), 1);
+}
+
 }  // namespace pawnrise

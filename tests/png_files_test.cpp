@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstring>
@@ -83,6 +85,15 @@ TEST_F(PngFiles, APictureWrittenReadsBackPixelForPixelWithItsAlpha) {
     EXPECT_EQ(read_png(file)->rgba, second.rgba);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   }
+}
+
+TEST_F(PngFiles, OnlyARegularFileIsReadAndAFifoInItsPlaceDoesNotHold) {
+  const fs::path fifo = dir_ / "profile.png";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  ::alarm(10);  // a blocking open would hang here; the alarm ends the test instead
+  EXPECT_FALSE(read_png(fifo));
+  ::alarm(0);
+  EXPECT_FALSE(read_png(dir_));
 }
 
 TEST_F(PngFiles, AMalformedPictureIsNotWrittenAndKeepsThePreviousFile) {

@@ -1,5 +1,9 @@
 #include "platform/analytics.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -24,6 +28,27 @@ std::string iso8601_utc_ms(std::chrono::system_clock::time_point moment) {
   return std::string(buf, n) + tail;
 }
 
+namespace {
+// Appends one line to a regular file only, opened without blocking (a FIFO in the log's place
+// would hold the game in open() for ever). A last line left without its end, by a crash
+// mid-write, is ended first, so the new record stands on a line of its own.
+void append_line(const std::filesystem::path& file, const std::string& text) {
+  const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) return;
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    std::string out;
+    char last = '\n';
+    if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') out = "\n";
+    out += text;
+    out += '\n';
+    const ssize_t written = ::write(fd, out.data(), out.size());
+    (void)written;  // the log is best effort: the game runs on without it
+  }
+  ::close(fd);
+}
+}  // namespace
+
 void Analytics::log_event(std::string_view name) {
   journal_.record("events", "event " + std::string(name), std::string(name));
   if (!log_file_) return;
@@ -32,8 +57,7 @@ void Analytics::log_event(std::string_view name) {
   line["event"] = std::string(name);
   // Bytes that are not UTF-8 are replaced rather than thrown on: the game must run on.
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-  std::ofstream out(*log_file_, std::ios::app | std::ios::binary);
-  if (out) out << text << '\n';
+  append_line(*log_file_, text);
 }
 
 }  // namespace pawnrise
