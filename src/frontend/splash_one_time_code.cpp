@@ -16,10 +16,6 @@
 namespace pawnrise::frontend {
 namespace {
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
 void set_picture(const ObjRef& o, const std::optional<Sprite>& picture) {
   if (o)
     if (Image* img = o->get<Image>()) img->sprite = picture.value_or(Sprite{});
@@ -95,11 +91,11 @@ Task SplashOneTimeCode::loading_sequence() {
   ads::adaptive(app(), ads::kBottom);
   co_await wait_game(kLoadingLasts);
   App& a = app();
-  show(Dice_Holder, false);
+  ui::show(Dice_Holder, false);
   if (a.prefs().get_int(keys::UserAgreement) == 0) {
-    show(UserAgreement_Panel, true);
+    ui::show(UserAgreement_Panel, true);
   } else {
-    show(WellComePanel, true);
+    ui::show(WellComePanel, true);
     if (UserNameText)
       if (Text* t = UserNameText->get<Text>()) t->text = a.prefs().get_text(keys::UserName);
     // The custom picture was put in place when the screen was shown.
@@ -116,8 +112,8 @@ Task SplashOneTimeCode::loading_sequence() {
 
 void SplashOneTimeCode::leave_panel(const ObjRef& panel) {
   app().set_time_scale(1);
-  show(panel, false);
-  show(Dice_Holder, true);
+  ui::show(panel, false);
+  ui::show(Dice_Holder, true);
   ads::destroy_adaptive(app());
   ads::interstitial_splash(app());
 }

@@ -52,15 +52,19 @@ void Slider::set_value_without_notify(float v) {
   value = clamp(v);
 }
 
+namespace {
+
+// The bytes of the UTF-8 character that starts with byte `c`; a stray byte counts as one.
+int utf8_length(unsigned char c) {
+  return c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+}
+
+}  // namespace
+
 int utf16_length(const std::string& utf8) {
   int units = 0;
   for (std::size_t i = 0; i < utf8.size();) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const int len = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 1;
+    const int len = utf8_length(static_cast<unsigned char>(utf8[i]));
     units += len == 4 ? 2 : 1;  // characters beyond the first plane take a surrogate pair
     i += static_cast<std::size_t>(len);
   }
@@ -73,12 +77,7 @@ std::string cut_to_units(const std::string& utf8, int limit) {
   int units = 0;
   std::size_t i = 0;
   while (i < utf8.size()) {
-    const auto c = static_cast<unsigned char>(utf8[i]);
-    const int len = c < 0x80           ? 1
-                    : (c >> 5) == 0x6  ? 2
-                    : (c >> 4) == 0xE  ? 3
-                    : (c >> 3) == 0x1E ? 4
-                                       : 1;
+    const int len = utf8_length(static_cast<unsigned char>(utf8[i]));
     const int u = len == 4 ? 2 : 1;
     if (units + u > limit) break;
     units += u;

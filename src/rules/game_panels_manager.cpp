@@ -18,16 +18,6 @@ namespace {
 
 constexpr int kHiddenPanelTaps = 9;  // the tenth tap toggles
 
-void set_text(const ObjRef& o, const std::string& text) {
-  if (o)
-    if (Text* t = o->get<Text>()) t->text = text;
-}
-
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
-
-// Whole balances print without a decimal point, as the game shows coins.
 }  // namespace
 
 void GamePanelsManager::describe(Describer<GamePanelsManager>& d) {
@@ -102,20 +92,20 @@ void GamePanelsManager::on_start() {
   if (PlayerSelection::BluePlayerEnable) {
     switch (PlayerSelection::seating()) {
       case Seating::Four:
-        show(YellowBar, true);
-        show(RedBar, true);
-        show(GreenBar, true);
+        ui::show(YellowBar, true);
+        ui::show(RedBar, true);
+        ui::show(GreenBar, true);
         break;
       case Seating::Three:
-        show(YellowBar, false);
-        show(RedBar, true);
-        show(GreenBar, true);
+        ui::show(YellowBar, false);
+        ui::show(RedBar, true);
+        ui::show(GreenBar, true);
         break;
       case Seating::Two:
-        show(BlueBar, true);
-        show(GreenBar, true);
-        show(RedBar, false);
-        show(YellowBar, false);
+        ui::show(BlueBar, true);
+        ui::show(GreenBar, true);
+        ui::show(RedBar, false);
+        ui::show(YellowBar, false);
         break;
       case Seating::None:
         break;
@@ -125,8 +115,8 @@ void GamePanelsManager::on_start() {
   if (std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures))
     if (!pic->custom) show_player_picture(pic->sprite);
   const std::string name = a.prefs().get_text(keys::UserName);
-  set_text(UserName, name);
-  set_text(UserName_Blue, name);
+  ui::set_text(UserName, name);
+  ui::set_text(UserName_Blue, name);
   Setcoins();
 }
 
@@ -142,9 +132,9 @@ void GamePanelsManager::show_player_picture(const std::optional<Sprite>& picture
 }
 
 void GamePanelsManager::Setcoins() {
-  set_text(ProfileCoins, game::coins_text(game::balance(app())));
+  ui::set_text(ProfileCoins, game::coins_text(game::balance(app())));
   if (ProfileCoins && CoinsTopBar)
-    if (Text* from = ProfileCoins->get<Text>()) set_text(CoinsTopBar, from->text);
+    if (Text* from = ProfileCoins->get<Text>()) ui::set_text(CoinsTopBar, from->text);
 }
 
 // The connected-looking screens stop under the no-network panel; every other screen runs on.
@@ -153,10 +143,10 @@ void GamePanelsManager::fixed_update() {
   const std::string& screen = a.current_screen();
   const bool watched = screen == "Online_GP" || screen == "Tournament_8Players";
   if (watched && !a.device().network_reachable()) {
-    show(InternetConnectionPanel, true);
+    ui::show(InternetConnectionPanel, true);
     a.set_time_scale(0);
   } else {
-    show(InternetConnectionPanel, false);
+    ui::show(InternetConnectionPanel, false);
     a.set_time_scale(1);
   }
 }
@@ -169,7 +159,7 @@ void GamePanelsManager::AfterCheckConnection() {
     a.device().toast("Check your internet connection");
     return;
   }
-  show(InternetConnectionPanel, false);
+  ui::show(InternetConnectionPanel, false);
   a.set_time_scale(1);
 }
 
@@ -184,7 +174,7 @@ void GamePanelsManager::Exit_Button() {
   a.audio().pause_all(true);
   pauseBool = true;
   start_sequence(interstitial_sequence());
-  show(Quit_panel, true);
+  ui::show(Quit_panel, true);
   a.analytics().log_event("A_Pause_Game");
 }
 
@@ -196,8 +186,8 @@ void GamePanelsManager::Cross_Resume_Btn() {
   a.audio().pause_all(false);
   pauseBool = false;
   if (GameObject* c = cover()) c->set_active(false);
-  show(Quit_panel, false);
-  show(Arrow_DiceIndicator_Holder, true);
+  ui::show(Quit_panel, false);
+  ui::show(Arrow_DiceIndicator_Holder, true);
 }
 
 void GamePanelsManager::leave_to(const std::string& screen) {
@@ -304,13 +294,13 @@ void GamePanelsManager::OpenProfilePanel() {
   ads::adaptive(a, "BOTTOM");
   a.set_time_scale(0);
   a.audio().pause_all(true);
-  show(ProfilePanel, true);
-  set_text(ProfileName, a.prefs().get_text(keys::UserName));
-  set_text(ProfileCoins, game::coins_text(game::balance(a)));
-  set_text(CoinsTopBar, game::coins_text(game::balance(a)));
-  set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
-  set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
-  set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));
+  ui::show(ProfilePanel, true);
+  ui::set_text(ProfileName, a.prefs().get_text(keys::UserName));
+  ui::set_text(ProfileCoins, game::coins_text(game::balance(a)));
+  ui::set_text(CoinsTopBar, game::coins_text(game::balance(a)));
+  ui::set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));
+  ui::set_text(ProfileWinGames, std::to_string(a.prefs().get_int(keys::WinGames)));
+  ui::set_text(ProfileLoseGames, std::to_string(a.prefs().get_int(keys::LoseGames)));
 }
 
 void GamePanelsManager::CloseProfilePanel() {
@@ -319,7 +309,7 @@ void GamePanelsManager::CloseProfilePanel() {
   ads::banner(a, "BOTTOM");
   a.set_time_scale(1);
   a.audio().pause_all(false);
-  show(ProfilePanel, false);
+  ui::show(ProfilePanel, false);
 }
 
 void GamePanelsManager::OpenClose_Panel_1to6() {
