@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "menu_fixture.h"
 #include "modes/computer_match.h"
 #include "modes/one_vs_one_match.h"
+#include "modes/tournament_match.h"
 #include "platform/device.h"
 #include "rules/game_panels_manager.h"
 #include "rules/offline_match.h"
@@ -66,6 +68,23 @@ frontend::LevelManager& lm(MenuGame& g) {
   return g.menu();
 }
 
+AdsManager2022& ads_layer(MenuGame& g) {
+  AdsManager2022* layer = g.app->find_behaviour<AdsManager2022>();
+  if (!layer) throw std::runtime_error("no ad layer");
+  return *layer;
+}
+
+// A full-screen advertisement takes no video request: the player closes it once its close
+// button is up.
+void close_advertisement(MenuGame& g) {
+  AdsManager2022& ads = ads_layer(g);
+  ASSERT_TRUE(ads.interstitial_showing());
+  g.wait(AdsManager2022::kCloseButtonAfter);
+  ads.CloseInterstitial();
+  g.frame();
+  ASSERT_FALSE(ads.interstitial_showing());
+}
+
 void menu(MenuGame& g) {
   g.prefs().set_text(keys::StartGame, "nothing");
   g.screen("MainMenu");
@@ -95,6 +114,17 @@ void offline(MenuGame& g, int colours, const char* rule) {
     if (c != rules::Colour::Red || colours >= 3) all_home<rules::Dice2D_Rotation>(g, c);
 }
 
+// The next match of a tournament of `players` in `mode`, finished by `winner`. The bracket's
+// progress is the game's own from the matches before.
+void tournament_match(MenuGame& g, int players, const char* mode, rules::Colour winner) {
+  g.prefs().set_text(keys::NumberOfPlayers_InTournament,
+                     "NumberOfPlayers_" + std::to_string(players));
+  g.prefs().set_text(keys::TournamentMode, mode);
+  g.prefs().set_text(keys::Tournament_WhichCity, "LondonMode");
+  g.screen("Tournament_GP");
+  all_home<modes::Tournament_Ludo_Dice>(g, winner);
+}
+
 TEST(GameEvents, EachMomentSendsItsEventOnceAndNothingElse) {
   struct Moment {
     const char* when;
@@ -112,6 +142,7 @@ TEST(GameEvents, EachMomentSendsItsEventOnceAndNothingElse) {
          ASSERT_EQ(g.app->current_screen(), "MainMenu");
        },
        {"A_MainMenu"}},
+      {"the player closes the splash's advertisement", close_advertisement, {}},
       {"a routed menu start sends nothing", menu, {}},
       {"the statistics panel opens",
        [](MenuGame& g) { lm(g).UserProfile_open(); },
@@ -120,9 +151,15 @@ TEST(GameEvents, EachMomentSendsItsEventOnceAndNothingElse) {
       {"the settings panel opens",
        [](MenuGame& g) { lm(g).SettingPanel_MainMenu_Btn(); },
        {"A_SettingPanel"}},
-      {"the coin top-up panel opens",
-       [](MenuGame& g) { lm(g).CoinsBundle_Btn(); },
-       {"A_coinsBundle"}},
+      {"the player closes the advertisement over the settings", close_advertisement, {}},
+      {"the coin top-up panel opens", [](MenuGame& g) { g.tap("AddCoinsBtn"); }, {"A_coinsBundle"}},
+      {"a rewarded video from the coin top-up panel pays its coins",
+       [](MenuGame& g) {
+         g.tap_in("CoinsBundle_Panel", "Video_Btn");
+         ASSERT_TRUE(ads_layer(g).rewarded_showing());
+         g.wait(AdsManager2022::kRewardedLasts + 0.1);
+       },
+       {"A_rewarded_successful_coin_1000"}},
       {"the coin top-up panel closes: both coin checks again",
        [](MenuGame& g) { lm(g).CoinsBundlePanel_CrosBtn(); },
        {"A_Offline", "A_Computer"}},
@@ -186,7 +223,33 @@ TEST(GameEvents, EachMomentSendsItsEventOnceAndNothingElse) {
          all_home<modes::One_Vs_One_Ludo_Dice>(g, rules::Colour::Green);
        },
        {"A_Online_Lose"}},
+      // An eight-player live knockout played through: each won match moves the bracket on.
+      {"the player wins a quarter-final of a live tournament",
+       [](MenuGame& g) { tournament_match(g, 8, "LiveTour", rules::Colour::Blue); },
+       {"A_Tournament_QuaterFinal_winning"}},
+      {"the player wins the semi-final",
+       [](MenuGame& g) { tournament_match(g, 8, "LiveTour", rules::Colour::Blue); },
+       {"A_Tournament_SemiFinal_winning"}},
+      {"the player wins the tournament final",
+       [](MenuGame& g) { tournament_match(g, 8, "LiveTour", rules::Colour::Blue); },
+       {"A_Tournament_final_winning"}},
+      {"a semi-final won in a scheduled tournament waits for its notification",
+       [](MenuGame& g) {
+         g.prefs().set_int(keys::Tournament_4Players, 0);
+         tournament_match(g, 4, "Weekly7Days", rules::Colour::Blue);
+       },
+       {}},
+      {"the player loses a tournament match",
+       [](MenuGame& g) {
+         g.prefs().set_int(keys::Tournament_4Players, 0);
+         tournament_match(g, 4, "LiveTour", rules::Colour::Green);
+       },
+       {"A_Tournament_final_Lose"}},
   };
+  std::set<std::string> walked;
+  for (const Moment& m : moments) walked.insert(m.events.begin(), m.events.end());
+  EXPECT_EQ(walked, kGameEvents) << "every game event has its moment in the walk";
+
   MenuGame g;
   g.app->device().override_network(true);
   g.prefs().set_float(keys::Coins, 100000);
