@@ -1,5 +1,6 @@
 #include "screens/mode_entry_panels.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/level_manager.h"
@@ -117,6 +118,17 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
       });
 }
 
+// The search panel's line says the opponent is found once the rolling names stop.
+class SearchCaption : public Behaviour {
+ public:
+  GameObject* rolling = nullptr;
+  void update() override {
+    const AnimationSwitch* spin = rolling ? rolling->get<AnimationSwitch>() : nullptr;
+    if (Text* t = object().get<Text>())
+      t->text = spin && !spin->playing ? "Opponent found!" : "Finding a player...";
+  }
+};
+
 void build_online(GameObject& canvas, LevelManager& lm) {
   if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel")) {
     fee_line(*check, game::entry_and_prize_text(game::kOneVsOne));
@@ -153,7 +165,19 @@ void build_online(GameObject& canvas, LevelManager& lm) {
     lm.Player2Name_Connecting_Panel = label(*search, "Player2Name_Connecting_Panel", 220, -20, 380,
                                             80, "", 52, colour::gold, true)
                                           .object();
-    label(*search, "Searching", 0, -200, 760, 70, "Finding a player...", 42, colour::soft);
+    label(*search, "Searching", 0, -200, 760, 70, "Finding a player...", 42, colour::soft)
+        .object()
+        .add<SearchCaption>()
+        .rolling = &theirs;
+    // Both names on one line under their pictures, each within its half of the panel.
+    for (const char* name : {"UserName_Connecting_Panel", "Player2Name_Connecting_Panel"})
+      if (GameObject* o = search->find_child(name)) {
+        o->transform().width = 360;
+        if (Text* t = o->get<Text>()) {
+          t->wrap = false;
+          t->font_size = std::min(t->font_size, 36.f);
+        }
+      }
     if (GameObject* close = search->find_child("Close")) {
       Button& b = close->need<Button>();
       b.on_click.clear();
