@@ -95,6 +95,19 @@ GameObject& panel(GameObject& parent, std::string name, const std::string& backg
   return o;
 }
 
+namespace {
+// The top bar's balance follows the store as soon as a payment or a prize changes it.
+class BalanceText : public Behaviour {
+ public:
+  void update() override {
+    if (Text* t = object().get<Text>()) {
+      std::string now = game::coins_text(game::balance(app()));
+      if (t->text != now) t->text = std::move(now);
+    }
+  }
+};
+}  // namespace
+
 void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   GameObject& top = node(back, "TopBar", 0, 880, 1080, 140);
   picture(top, "Panels/TopBar");
@@ -110,7 +123,9 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   trigger.add<Button>().bind(gpm, "OpenClose_Panel_1to6");
   GameObject& coins = node(top, "Coins", 80, 0, 260, 100);
   picture(node(coins, "CoinIcon", -100, 0, 60, 60), "Icons/Coin");
-  gpm.CoinsTopBar = label(coins, "CoinsTopBar", 30, 0, 180, 80, "0").object();
+  Text& balance = label(coins, "CoinsTopBar", 30, 0, 180, 80, "0");
+  balance.object().add<BalanceText>();
+  gpm.CoinsTopBar = balance.object();
   gpm.UserName = label(top, "UserName", 300, 0, 200, 80, "", 34).object();
   GameObject& profile = node(top, "ProfileButton", 465, 0, 110, 110);
   gpm.ProfilePic_in_Game =
