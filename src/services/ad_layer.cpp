@@ -57,4 +57,18 @@ void on_rewarded(App& app, GameObject& owner, std::function<void()> earned,
   });
 }
 
+void destroy_rectangle(App& app) {
+  with_layer(app, [](AdsManager2022& l) { l.Destroy_Rectangle_All(); });
+}
+
+bool full_screen_showing(App& app) {
+  const AdsManager2022* l = app.find_behaviour<AdsManager2022>();
+  return l && (l->interstitial_showing() || l->rewarded_showing());
+}
+void back_key_on_ad(App& app) {
+  with_layer(app, [](AdsManager2022& l) {
+    if (l.interstitial_showing() && l.interstitial_close_shown()) l.CloseInterstitial();
+  });
+}
+
 }  // namespace pawnrise::ads

@@ -31,6 +31,13 @@ void adaptive(App& app, const std::string& position);
 void destroy_all_banners(App& app);  // every kind
 void destroy_banner(App& app);       // the standard banner only
 void destroy_adaptive(App& app);
+void destroy_rectangle(App& app);
+
+// A full-screen advertisement (an interstitial or a rewarded video) is up: the Back key is its.
+bool full_screen_showing(App& app);
+// The Back key over a full-screen advertisement: an interstitial closes once its close button is
+// up; a rewarded video plays on.
+void back_key_on_ad(App& app);
 
 // Rewarded videos: shows the loaded one (nothing when none is loaded or an advertisement is up)
 // and asks for the next. One handler hears how each video ends, on the main thread: `earned`

@@ -4,11 +4,8 @@
 #include <string_view>
 #include <utility>
 
-#include "game/keys.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
-#include "platform/prefs.h"
-#include "platform/ui.h"
 
 namespace pawnrise {
 namespace {
@@ -22,14 +19,6 @@ std::string join(std::initializer_list<std::string_view> parts) {
   std::string out;
   for (std::string_view p : parts) out += p;
   return out;
-}
-
-// The topmost (drawn last) shown button carrying `tag`, or null.
-Button* topmost_button_tagged(App& app, std::string_view tag) {
-  Button* top = nullptr;
-  for (GameObject* o : app.find_all_with_tag(tag))
-    if (Button* b = o->get<Button>(); b && !o->pending_destroy()) top = b;
-  return top;
 }
 
 }  // namespace
@@ -84,11 +73,6 @@ void AdsManager2022::on_created() {
   for (Placement p : {Placement::Splash, Placement::Buttons, Placement::Dialogues})
     for (int unit = 1; unit <= kInterstitialUnits; ++unit) request_interstitial(p, unit);
   request_rewarded();
-  foreground_ = app().device().on_foreground([this] { on_foreground(); });
-}
-
-void AdsManager2022::update() {
-  if (app().back_pressed()) on_back_key();
 }
 
 double AdsManager2022::overlay_seconds() const {
@@ -261,33 +245,6 @@ void AdsManager2022::finish_rewarded(bool earned) {
   } else {
     request_rewarded();
   }
-}
-
-// --- checks that run on every screen
-
-void AdsManager2022::on_back_key() {
-  // Over a full-screen ad the key belongs to the ad, as on the phone: it closes an interstitial
-  // once its close button is up, and a rewarded video plays on.
-  if (interstitial_showing_ || rewarded_showing_) {
-    if (close_shown_) CloseInterstitial();
-    return;
-  }
-  // The click happens even when the button is not interactable: the key is not a finger.
-  if (Button* back = topmost_button_tagged(app(), "BackButton")) {
-    back->click();
-  } else if (Button* quit = topmost_button_tagged(app(), "QuitButton")) {
-    quit->click();
-  }
-}
-
-void AdsManager2022::on_foreground() {
-  // Tapping a tournament's readiness notification takes the player back to the brackets.
-  if (!app().device().opened_from()) return;
-  if (app().prefs().get_int(keys::IsTournamentPause) != 0) return;
-  Destroy_Adaptive_All();
-  Destroy_All_Banners();
-  Destroy_Rectangle_All();
-  app().load_screen("Tournament_Menu");
 }
 
 }  // namespace pawnrise

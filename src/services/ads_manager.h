@@ -15,9 +15,6 @@ namespace pawnrise {
 // network stands behind it: every ad "loads" as soon as it is asked for, and what it would show
 // is kept as state for the desktop to draw and for scripts to read.
 //
-// It also hosts two checks that must run on every screen: the phone's Back key (every frame) and
-// the return to the tournament from a notification (whenever the app comes to the foreground).
-//
 // For the `ads` log it records one line per thing a player would see, with its key for `count`:
 //   ad interstitial splash|buttons|dialogues    key "interstitial"
 //   ad banner standard|rectangle|adaptive TOP|BOTTOM   key "banner" | "rectangle" | "adaptive"
@@ -96,7 +93,6 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   double overlay_seconds() const;
 
   void on_created() override;
-  void update() override;
 
  private:
   enum class Placement { Splash, Buttons, Dialogues };
@@ -109,8 +105,6 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   void put_banner(std::string& slot, const char* kind, const char* event, const char* key,
                   const std::string& position);
   void remove_banner(std::string& slot, const char* kind);
-  void on_back_key();
-  void on_foreground();
   Task interstitial_sequence();
   Task rewarded_sequence();
   void finish_rewarded(bool earned);
@@ -130,7 +124,6 @@ class AdsManager2022 : public Controller<AdsManager2022> {
   double overlay_since_ = 0;  // real time the overlay went up
   Handle listener_owner_;
   RewardListener listener_;
-  ForegroundSubscription foreground_;
 };
 
 }  // namespace pawnrise
