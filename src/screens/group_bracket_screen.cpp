@@ -411,6 +411,12 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
                           {{&t, "NextScene"}});
   go.add<WakingButtonLook>();
   t.ContinueBtn = go;
+  // A decided tournament has no match to go on to; this is its way home, for the Back key too.
+  GameObject& home = button(root, "Home_Button", 210, -800, 460, 150, "Buttons/Blue", "Home",
+                            {{&t, "Home_Btn"}}, "Icons/Home");
+  home.set_tag("BackButton");
+  home.set_active(false);
+  t.Home_Button = home;
 
   record_panels(root, t, f);
 

@@ -36,6 +36,12 @@ GameObject& stage_panel(const Built& built, const char* name, const char* title,
   rules::GamePanelsManager& gpm = *built.gpm;
   button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
   button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
+  // A knockout defeat ends the tournament: no next match, home or a new entry as after a final.
+  GameObject& over = node(p, "TournamentOver", 0, 0, 0, 0);
+  over.set_active(false);
+  button(over, "NewTournament", 0, -320, 520, 140, "New Tournament", gpm,
+         "Tournament_Restart_Button");
+  button(over, "Home", 0, -500, 520, 130, "Home", gpm, "Home_Quit_Btn");
   match_kit::hold_back_key(p);
   return p;
 }

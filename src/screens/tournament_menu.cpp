@@ -140,6 +140,21 @@ void final_marks(GameObject& root, float y, int players) {
   }
 }
 
+// A finished bracket: the champion named beside the player's final slot, and the way home in
+// place of the stage line (no match follows, so nothing else would ever leave the screen).
+template <class Bracket>
+void finished_marks(GameObject& root, const Slot& champion, Bracket& t) {
+  GameObject& mark = node(root, "Champion", champion.x + 250, champion.y, 300, 120);
+  Image& plate = mark.add<Image>();
+  plate.color = kPlate;
+  plate.corner_radius = 30;
+  image(mark, "Trophy", "Icons/Trophy", -100, 0, 80, 80);
+  label(mark, "Caption", 40, 0, 200, 60, "Champion", 40, colour::gold, true);
+  GameObject& home = button(root, "Home", 0, -850, 460, 130, "Buttons/Blue", "Home",
+                            {{&t, "Home_Btn"}}, "Icons/Home");
+  home.set_tag("BackButton");
+}
+
 std::vector<ObjRef> refs(const std::vector<Slot>& slots, bool names) {
   std::vector<ObjRef> out;
   for (const Slot& s : slots) out.push_back(names ? ObjRef(*s.name) : ObjRef(*s.slot));
@@ -150,8 +165,10 @@ GameObject& build_four(GameObject& canvas) {
   App& a = canvas.app();
   GameObject& root = node(canvas, "NumberOfPlayers_4", 0, 0, kCanvasWidth, kCanvasHeight);
   const int progress = a.prefs().get_int(keys::Tournament_4Players);
-  static const char* kStage[] = {"Semi-final", "Final", "Champion!"};
-  bracket_header(root, progress >= 0 && progress <= 2 ? kStage[progress] : "");
+  static const char* kStage[] = {"Semi-final", "Final"};
+  const bool finished = progress == tournament::kFourPlayersWon;
+  bracket_header(root,
+                 progress >= 0 && progress < tournament::kFourPlayersWon ? kStage[progress] : "");
   GameObject& lines = node(root, "Lines", 0, 0);
 
   constexpr float kSemi = 190, kFinal = 200, kCentre = -50;
@@ -159,7 +176,7 @@ GameObject& build_four(GameObject& canvas) {
                          slot(root, "Semifinal_1", 250, 470, kSemi, false),
                          slot(root, "Semifinal_2", -250, -570, kSemi, false),
                          slot(root, "Semifinal_3", 250, -570, kSemi, false)};
-  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 190, kFinal, true, progress == 1),
+  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 190, kFinal, true, progress >= 1),
                         slot(root, "Final_1", 0, kCentre - 190, kFinal, false)};
   fork(lines, semi[0], semi[1], fin[0], true, 0);
   fork(lines, semi[2], semi[3], fin[1], false, -1);
@@ -174,6 +191,7 @@ GameObject& build_four(GameObject& canvas) {
   t.FinalImages = refs(fin, false);
   t.FinalPlayerName = refs(fin, true);
   t.AllAvatarPictures = game::avatar_set();
+  if (finished) finished_marks(root, fin[0], t);
   return root;
 }
 
@@ -181,8 +199,10 @@ GameObject& build_eight(GameObject& canvas) {
   App& a = canvas.app();
   GameObject& root = node(canvas, "NumberOfPlayers_8", 0, 0, kCanvasWidth, kCanvasHeight);
   const int progress = a.prefs().get_int(keys::Tournament_8Players);
-  static const char* kStage[] = {"Quarter-final", "Semi-final", "Final", "Champion!"};
-  bracket_header(root, progress >= 0 && progress <= 3 ? kStage[progress] : "");
+  static const char* kStage[] = {"Quarter-final", "Semi-final", "Final"};
+  const bool finished = progress == tournament::kEightPlayersWon;
+  bracket_header(root,
+                 progress >= 0 && progress < tournament::kEightPlayersWon ? kStage[progress] : "");
   GameObject& lines = node(root, "Lines", 0, 0);
 
   constexpr float kQuarter = 150, kSemi = 160, kFinal = 180, kCentre = -40;
@@ -193,12 +213,11 @@ GameObject& build_eight(GameObject& canvas) {
     quarter.push_back(
         slot(root, "playerImage_" + std::to_string(i), kQx[i % 4], y, kQuarter, i == 0));
   }
-  std::vector<Slot> semi{
-      slot(root, "Semifinal_0", -260, kCentre + 340, kSemi, true, progress == 1 || progress == 2),
-      slot(root, "Semifinal_1", 260, kCentre + 340, kSemi, false),
-      slot(root, "Semifinal_2", -260, kCentre - 340, kSemi, false),
-      slot(root, "Semifinal_3", 260, kCentre - 340, kSemi, false)};
-  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 125, kFinal, true, progress == 2),
+  std::vector<Slot> semi{slot(root, "Semifinal_0", -260, kCentre + 340, kSemi, true, progress >= 1),
+                         slot(root, "Semifinal_1", 260, kCentre + 340, kSemi, false),
+                         slot(root, "Semifinal_2", -260, kCentre - 340, kSemi, false),
+                         slot(root, "Semifinal_3", 260, kCentre - 340, kSemi, false)};
+  std::vector<Slot> fin{slot(root, "Final_0", 0, kCentre + 125, kFinal, true, progress >= 2),
                         slot(root, "Final_1", 0, kCentre - 125, kFinal, false)};
   fork(lines, quarter[0], quarter[1], semi[0], true, 0);
   fork(lines, quarter[2], quarter[3], semi[1], true, -1);
@@ -221,6 +240,7 @@ GameObject& build_eight(GameObject& canvas) {
   t.FinalImages = refs(fin, false);
   t.FinalPlayerName = refs(fin, true);
   t.AllAvatarPictures = game::avatar_set();
+  if (finished) finished_marks(root, fin[0], t);
   return root;
 }
 
@@ -230,6 +250,7 @@ void register_resources(Resources& r) {
   r.add_picture("UI/Question", 128, 128);
   r.add_picture("Icons/Trophy", 96, 96);
   r.add_picture("Coins/Coin", 96, 96);
+  r.add_picture("Icons/Home", 96, 96);
   for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
   tournament::register_entrant_pictures(r);
 }

@@ -8,6 +8,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "tournament/knockout.h"
 #include "tournament/opponent_names.h"
 
 namespace pawnrise::tournament {
@@ -48,6 +49,7 @@ void describe_screen_parts(Describer<C>& d) {
   d.field("AllAvatarPictures", &GroupBracket::AllAvatarPictures)
       .field("TimerText", &GroupBracket::TimerText)
       .field("ContinueBtn", &GroupBracket::ContinueBtn)
+      .field("Home_Button", &GroupBracket::Home_Button)
       .field("GroupStages_panel", &GroupBracket::GroupStages_panel)
       .field("playersData", &GroupBracket::playersData)
       .field("PlayerData0123", &GroupBracket::PlayerData0123)
@@ -65,7 +67,8 @@ void describe_ops(Describer<C>& d) {
       .op("NextScene", &GroupBracket::NextScene)
       .op("Click_OnProfile", &GroupBracket::Click_OnProfile)
       .op("Close_OnProfile", &GroupBracket::Close_OnProfile)
-      .op("CrossBtn", &GroupBracket::CrossBtn);
+      .op("CrossBtn", &GroupBracket::CrossBtn)
+      .op("Home_Btn", &GroupBracket::Home_Btn);
 }
 
 }  // namespace
@@ -301,6 +304,7 @@ void GroupBracket::on_start() {
     GroupStages();
     set_text(TimerText, out ? "Knocked out" : "Champion");
     if (ContinueBtn) ContinueBtn->set_active(false);
+    show(&Home_Button);
     return;
   }
   if (played == 0) {
@@ -398,6 +402,10 @@ void GroupBracket::NextScene() {
 
 void GroupBracket::CrossBtn() {
   app().load_screen("MainMenu");
+}
+
+void GroupBracket::Home_Btn() {
+  leave_finished_tournament(app());
 }
 
 void GroupBracket::Click_OnProfile(int i) {

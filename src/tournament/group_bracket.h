@@ -39,6 +39,8 @@ class GroupBracket : public Behaviour {
   std::vector<ObjRef> panel;
   std::vector<std::string> AllAvatarPictures;
   ObjRef TimerText, ContinueBtn, GroupStages_panel;
+  // Shown in the continue button's place once the tournament is decided.
+  ObjRef Home_Button;
   std::vector<ObjRef> playersData;
   int PlayerData0123 = 0, SiblingIndex = 0, TempMax = 0;
   std::vector<ObjRef> Pic_In_Heirarchy;
@@ -53,6 +55,7 @@ class GroupBracket : public Behaviour {
   void Click_OnProfile(int i);
   void Close_OnProfile(int panelNumber);
   void CrossBtn();
+  void Home_Btn();
   Task CountDown();
 
   void on_shown() override;

@@ -100,6 +100,15 @@ void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
       if (GameObject* mark = form_part(form, 3)) mark->set_active(true);
       set_line(form, 0, "Defeat");
       set_line(form, 1, "Try again! you lose the match");
+      if (o.tournament_over && form) {
+        // The panel's own ways on, not the like-named ones of the ended tournament.
+        for (int i = 0; i < form->child_count(); ++i) {
+          GameObject* way = form->child(i);
+          const std::string& name = way->name();
+          if (name == "NextMatch" || name == "Home") way->set_active(false);
+          if (name == "TournamentOver") way->set_active(true);
+        }
+      }
       if (o.cancel_notifications) ap.device().cancel_all();
       break;
     case Shown::NextMatchNotified:

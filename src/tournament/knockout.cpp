@@ -5,9 +5,11 @@
 #include "game/keys.h"
 #include "game/profile.h"
 #include "platform/app.h"
+#include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "services/ad_layer.h"
 #include "tournament/entrants.h"
 #include "tournament/reel.h"
 
@@ -155,6 +157,14 @@ std::optional<Sprite> load_sprite(const std::string& path) {
 
 }  // namespace
 
+void leave_finished_tournament(App& a) {
+  a.audio().pause_all(false);
+  ads::destroy_all_banners(a);
+  a.prefs().set_text(keys::StartGame, "nothing");
+  a.prefs().set_int(keys::isLogin, 1);
+  a.load_screen("MainMenu");
+}
+
 // ------------------------------------------------------------------ 4 players
 
 void Tournament_4::describe(Describer<Tournament_4>& d) {
@@ -176,7 +186,8 @@ void Tournament_4::describe(Describer<Tournament_4>& d) {
       .op("Connect_2ndPlayer_Final_Invoke", &T::Connect_2ndPlayer_Final_Invoke)
       .op("Set_Final_PlayersData", &T::Set_Final_PlayersData)
       .op("StartTournament", &T::StartTournament)
-      .op("ShowToast_Msg", &T::ShowToast_Msg);
+      .op("ShowToast_Msg", &T::ShowToast_Msg)
+      .op("Home_Btn", &T::Home_Btn);
 }
 
 void Tournament_4::on_start() {
@@ -185,6 +196,21 @@ void Tournament_4::on_start() {
   const int progress = a.prefs().get_int(keys::Tournament_4Players);
   if (progress == 0) GoTo_SemiFinal();
   if (progress == 1) GoTo_Final();
+  if (progress == kFourPlayersWon) show_finished();
+}
+
+void Tournament_4::show_finished() {
+  App& a = app();
+  Set_Final_PlayersData();
+  knock_out_loser(a, Semifinal, keys::SemiFinalRandom22, 2);
+  show_player(a, at(FinalImages, 0), at(FinalPlayerName, 0), AllAvatarPictures);
+  show_folder(a, at(FinalImages, 1), at(FinalPlayerName, 1),
+              a.prefs().get_int(keys::SemiFinal_OpponentWinner));
+  knock_out(at(FinalImages, 1));
+}
+
+void Tournament_4::Home_Btn() {
+  leave_finished_tournament(app());
 }
 
 void Tournament_4::GoTo_SemiFinal() {
@@ -293,7 +319,8 @@ void Tournament_8::describe(Describer<Tournament_8>& d) {
       .op("SetQuaterFinal_Players", &T::SetQuaterFinal_Players)
       .op("SetSemiFinal_Players", &T::SetSemiFinal_Players)
       .op("StartTournament", &T::StartTournament)
-      .op("ShowToast_Msg", &T::ShowToast_Msg);
+      .op("ShowToast_Msg", &T::ShowToast_Msg)
+      .op("Home_Btn", &T::Home_Btn);
 }
 
 void Tournament_8::on_start() {
@@ -303,6 +330,22 @@ void Tournament_8::on_start() {
   if (progress == 0) GoTo_QuaterFinal();
   if (progress == 1) GoTo_SemiFinal();
   if (progress == 2) GoToFinal();
+  if (progress == kEightPlayersWon) show_finished();
+}
+
+void Tournament_8::show_finished() {
+  App& a = app();
+  SetQuaterFinal_Players();
+  SetSemiFinal_Players();
+  knock_out(at(Semifinal, a.prefs().get_int(keys::SemiFinalRandom111) == 1 ? 3 : 2));
+  show_player(a, at(FinalImages, 0), at(FinalPlayerName, 0), AllAvatarPictures);
+  show_folder(a, at(FinalImages, 1), at(FinalPlayerName, 1),
+              a.prefs().get_int(keys::Final_OpponentWinner));
+  knock_out(at(FinalImages, 1));
+}
+
+void Tournament_8::Home_Btn() {
+  leave_finished_tournament(app());
 }
 
 void Tournament_8::GoTo_QuaterFinal() {

@@ -21,6 +21,14 @@ inline constexpr double kDrawStep = 0.5;   // between two first-stage draws
 inline constexpr double kReelToName = 5;   // a drawn entrant's name shows this long after
 inline constexpr double kNameToMatch = 0.5;
 
+// The stage of a bracket whose final the player has won: its progress key's value then.
+inline constexpr int kFourPlayersWon = 2;
+inline constexpr int kEightPlayersWon = 3;
+
+// Home from a tournament that is over, the way the match screens go home: the main menu opens
+// on nothing.
+void leave_finished_tournament(App& a);
+
 class Tournament_4 : public Controller<Tournament_4> {
  public:
   static constexpr const char* kClassName = "Tournament_4";
@@ -46,6 +54,12 @@ class Tournament_4 : public Controller<Tournament_4> {
   void StartTournament();
   void ShowToast_Msg(std::string text);
   std::optional<Sprite> LoadSprite(const std::string& path);
+  // Home from a tournament that is over, as the match screens go home.
+  void Home_Btn();
+
+ private:
+  // The final won: every stage as it was decided, the player the champion.
+  void show_finished();
 };
 
 class Tournament_8 : public Controller<Tournament_8> {
@@ -90,8 +104,10 @@ class Tournament_8 : public Controller<Tournament_8> {
   void StartTournament();
   void ShowToast_Msg(std::string text);
   std::optional<Sprite> LoadSprite(const std::string& path);
+  void Home_Btn();
 
  private:
+  void show_finished();
   void connect(int k, const char* set_name_op);
   void set_name(int k);
 };
