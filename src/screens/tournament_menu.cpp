@@ -144,7 +144,7 @@ void final_marks(GameObject& root, float y, int players) {
 // place of the stage line (no match follows, so nothing else would ever leave the screen).
 template <class Bracket>
 void finished_marks(GameObject& root, const Slot& champion, Bracket& t) {
-  GameObject& mark = node(root, "Champion", champion.x + 250, champion.y, 300, 120);
+  GameObject& mark = node(root, "Champion", champion.x + 280, champion.y, 300, 120);
   Image& plate = mark.add<Image>();
   plate.color = kPlate;
   plate.corner_radius = 30;
