@@ -35,7 +35,8 @@ Mixer::Mixer() {
   Mix_AllocateChannels(kChannels);
   for (sound::Clip c :
        {sound::Clip::DieRoll, sound::Clip::PinStep, sound::Clip::Capture, sound::Clip::Click,
-        sound::Clip::Coin, sound::Clip::Victory, sound::Clip::Defeat, sound::Clip::Music}) {
+        sound::Clip::Coin, sound::Clip::Victory, sound::Clip::Defeat, sound::Clip::Music,
+        sound::Clip::PinHome, sound::Clip::TurnStart, sound::Clip::Tick}) {
     auto s = std::make_unique<Sound>();
     s->pcm = sound::synthesize(c);
     s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),

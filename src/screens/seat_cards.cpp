@@ -23,7 +23,9 @@ void SeatCardLight::update() {
   const float t = static_cast<float>(app().time().real);
   const float beat = 0.5f + 0.5f * std::sin(t * 6.0f);
   const bool ring_up = ring && ring->active_in_hierarchy();
-  for (Card& c : cards) {
+  int lit_now = -1;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    Card& c = cards[i];
     if (!c.picture || !c.glow) continue;
     const WorldPlacement p = c.picture->world();
     bool lit = false;
@@ -32,9 +34,17 @@ void SeatCardLight::update() {
       lit = std::fabs(p.x - r.x) < 4 && std::fabs(p.y - r.y) < 4;
     }
     c.glow->set_active(lit);
+    if (lit) lit_now = static_cast<int>(i);
     if (lit)
       if (Image* g = c.glow->get<Image>()) g->color.a = 0.6f + 0.4f * beat;
   }
+  // The player's turn coming round (the first card is the player's) chimes.
+  if (lit_now != last_lit_ && last_lit_ != -1 && lit_now == 0) play("Turn_Start");
+  last_lit_ = lit_now;
+  const bool won = victory && victory->active_in_hierarchy();
+  const bool lost = defeat && defeat->active_in_hierarchy();
+  if ((won || lost) && !result_shown_) play(won ? "Match_Win" : "Match_Lose");
+  result_shown_ = won || lost;
   if (ring_up && remaining) {
     const float left = remaining();
     const RingCue cue = ring_cue(last_remaining_, left);
@@ -66,6 +76,10 @@ void SeatCardLight::update() {
       if (Image* h = die_halo->get<Image>()) h->color.a = 0.5f + 0.5f * beat;
     }
   }
+}
+
+void SeatCardLight::play(const char* clip) {
+  app().audio().play_one_shot(clip, game::saved_volume(app(), keys::SoundSavedValue));
 }
 
 }  // namespace pawnrise::screens

@@ -133,6 +133,30 @@ Track defeat() {
   return t;
 }
 
+// A pin reaching home: a bright rising fifth and its octave.
+Track pin_home() {
+  Track t(0.7);
+  tone(t, 0, 0.25, midi(79), 0.3, 10, 0.5);
+  tone(t, 0.1, 0.55, midi(86), 0.32, 6, 0.5);
+  tone(t, 0.1, 0.55, midi(91), 0.12, 6);
+  return t;
+}
+
+// The turn coming to a player: a soft two-note chime.
+Track turn_start() {
+  Track t(0.35);
+  tone(t, 0, 0.18, midi(76), 0.22, 16, 0.3);
+  tone(t, 0.09, 0.25, midi(81), 0.22, 12, 0.3);
+  return t;
+}
+
+// A second going by at the end of a move: a short wooden tock.
+Track tick() {
+  Track t(0.08);
+  tone(t, 0, 0.07, 1250, 0.35, 70, 0.1, 900);
+  return t;
+}
+
 // A calm loop of sixteen seconds: soft pads over four chords, a slow bass and a plucked
 // pentatonic melody. Every note ends inside the loop, so it repeats without a seam.
 Track music() {
@@ -201,6 +225,12 @@ Pcm synthesize(Clip clip) {
       return to_stereo(defeat(), 0.3);
     case Clip::Music:
       return to_stereo(music(), 0.4);
+    case Clip::PinHome:
+      return to_stereo(pin_home(), 0.2);
+    case Clip::TurnStart:
+      return to_stereo(turn_start(), 0);
+    case Clip::Tick:
+      return to_stereo(tick(), 0);
   }
   return {};
 }
@@ -214,6 +244,9 @@ std::optional<Clip> clip_for(std::string_view name) {
   };
   // Order matters: "coin_click" is a coin, "dice_music" would be music.
   if (has({"music", "theme", "bgm", "background"})) return Clip::Music;
+  if (has({"tick", "timer"})) return Clip::Tick;
+  if (has({"turn_start", "your_turn"})) return Clip::TurnStart;
+  if (has({"pin_home", "reached_home", "finish"})) return Clip::PinHome;
   if (has({"lose", "defeat", "fail"})) return Clip::Defeat;
   if (has({"win", "victory", "cheer", "celebrat", "applause", "trophy"})) return Clip::Victory;
   if (has({"coin", "reward", "cash", "prize", "bonus", "gift", "daily", "star"})) return Clip::Coin;

@@ -11,7 +11,19 @@ namespace pawnrise::sound {
 // so clips play without conversion.
 inline constexpr int kRate = 44100;
 
-enum class Clip { DieRoll, PinStep, Capture, Click, Coin, Victory, Defeat, Music };
+enum class Clip {
+  DieRoll,
+  PinStep,
+  Capture,
+  Click,
+  Coin,
+  Victory,
+  Defeat,
+  Music,
+  PinHome,
+  TurnStart,
+  Tick
+};
 
 // Interleaved left/right samples.
 using Pcm = std::vector<std::int16_t>;
