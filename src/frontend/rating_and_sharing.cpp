@@ -12,7 +12,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -59,13 +59,13 @@ void LevelManager::RateUs_Btn() {
     return;
   }
   show(RateUs_panel, true);
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->Call_Adaptive_All("BOTTOM");
+  ads::adaptive(a, ads::kBottom);
   a.analytics().log_event("A_RateUs");
 }
 
 void LevelManager::RateUS_CrossBtn() {
   show(RateUs_panel, false);
-  if (AdsManager2022* ads = AdsManager2022::instance()) ads->Destroy_All_Banners();
+  ads::destroy_all_banners(app());
 }
 
 void LevelManager::RateUsPanelActive() {

@@ -13,7 +13,7 @@
 #include "platform/png_io.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
-#include "services/ads_manager.h"
+#include "services/ad_layer.h"
 
 namespace pawnrise::frontend {
 namespace {
@@ -30,11 +30,6 @@ void set_text(const ObjRef& o, const std::string& text) {
 void set_picture(const ObjRef& o, const std::optional<Sprite>& picture) {
   if (o)
     if (Image* img = o->get<Image>()) img->sprite = picture.value_or(Sprite{});
-}
-
-template <class F>
-void with_ads(F&& f) {
-  if (AdsManager2022* ads = AdsManager2022::instance()) f(*ads);
 }
 
 const char* const kNameRequest = "/me?fields=name";
@@ -76,7 +71,7 @@ void LevelManager::OnGameVisibility(bool isGameShown) {
 
 void LevelManager::FBLogin() {
   App& a = app();
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ads::destroy_all_banners(app());
   a.device().social().log_in_with_read_permissions(
       {"public_profile", "user_friends"},
       [this, alive = object().handle()](const SocialLoginResult& result) {
@@ -150,10 +145,10 @@ Task LevelManager::logout_sequence() {
 }
 
 void LevelManager::FB_Panel_to_WellcomeFBPanel() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_Adaptive_All(); });
+  ads::destroy_adaptive(app());
   show(FB_Panel, false);
   show(WellcomeFBPanel, true);
-  with_ads([](AdsManager2022& ads) { ads.Call_Adaptive_All("BOTTOM"); });
+  ads::adaptive(app(), ads::kBottom);
 }
 
 void LevelManager::WellcomeFBPanel_to_FBPanel() {
@@ -165,7 +160,7 @@ void LevelManager::WellcomeFBPanel_to_FBPanel() {
 }
 
 void LevelManager::WellcomeFBPanel_To_MainMenuPanel() {
-  with_ads([](AdsManager2022& ads) { ads.Destroy_All_Banners(); });
+  ads::destroy_all_banners(app());
   show(WellcomeFBPanel, false);
   show(FB_Panel, false);
   show_names(game::ensure_user_name(app()));
