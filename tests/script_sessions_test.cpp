@@ -92,6 +92,21 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
   }
 }
 
+TEST_F(ScriptSessions, AFolderNamedAsTheScriptIsRefusedNotRunAsAnEmptySession) {
+  fs::create_directories(dir);
+  for (const std::string words : {" script ", " shot --out /tmp/pawnrise-unused.png --script "}) {
+    Outcome r;
+    const std::string cmd = std::string(PAWNRISE_BINARY) + words + dir.string() + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) r.out.append(buf, n);
+    const int status = ::pclose(p);
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    EXPECT_EQ(r.code, 2) << words << r.out;
+    EXPECT_NE(r.out.find("cannot read"), std::string::npos) << words << r.out;
+  }
+}
+
 TEST_F(ScriptSessions, ASecondCopyOnTheSameDataFolderRefusesWithOneLine) {
   fs::create_directories(dir);
   // The first copy holds the folder while it waits in virtual time... which is instant, so hold

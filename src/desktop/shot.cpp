@@ -5,6 +5,7 @@
 #include "desktop/headless.h"
 #include "desktop/renderer.h"
 #include "platform/app.h"
+#include "script/cli.h"
 #include "script/session.h"
 
 namespace pawnrise::desktop {
@@ -36,8 +37,8 @@ int shot_command(const std::vector<std::string>& args,
     std::cerr << "pawnrise shot: usage: pawnrise shot --script FILE --out PNG [--size WxH]\n";
     return 2;
   }
-  std::ifstream in(script);
-  if (!in) {
+  std::ifstream in;
+  if (!open_script(script, in)) {
     std::cerr << "pawnrise shot: cannot read " << script << "\n";
     return 2;
   }

@@ -17,6 +17,13 @@ bool parse_whole(const std::string& s, std::uint64_t& out) {
 }
 }  // namespace
 
+bool open_script(const std::string& path, std::ifstream& in) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return false;
+  in.open(path);
+  return static_cast<bool>(in);
+}
+
 int run_scripts(const std::vector<std::string>& files,
                 const std::optional<std::filesystem::path>& data_dir) {
   if (files.empty()) {
@@ -29,8 +36,8 @@ int run_scripts(const std::vector<std::string>& files,
     if (file == "-") {
       r = session.run(std::cin, std::cout, "stdin", true);
     } else {
-      std::ifstream in(file);
-      if (!in) {
+      std::ifstream in;
+      if (!open_script(file, in)) {
         std::cerr << "pawnrise script: cannot read " << file << "\n";
         return 2;
       }

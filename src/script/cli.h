@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -23,6 +24,10 @@ struct FrontEnd {
 // The whole command line: `pawnrise [--data-dir DIR] [script FILE...|-] [shot ...]`, --help,
 // --version. Returns the exit code.
 int run_command_line(int argc, char** argv, const FrontEnd& front_end);
+
+// Opens a script file for reading. A folder, or a path that cannot be opened, leaves `in` closed
+// (a folder opens as an empty stream on Linux, which would run as a script that holds nothing).
+bool open_script(const std::string& path, std::ifstream& in);
 
 // `pawnrise script FILE...` (or `-`): runs the files as one session.
 int run_scripts(const std::vector<std::string>& files,
