@@ -107,6 +107,24 @@ TEST_F(ScriptSessions, AFolderNamedAsTheScriptIsRefusedNotRunAsAnEmptySession) {
   }
 }
 
+TEST_F(ScriptSessions, AShotNeverWritesOverADeviceOrAFolder) {
+  fs::create_directories(dir);
+  const fs::path script = dir / "empty.pws";
+  std::ofstream(script) << "seed 1\n";
+  for (const std::string& out : {std::string("/dev/null"), dir.string()}) {
+    const std::string cmd = std::string(PAWNRISE_BINARY) + " shot --script " + script.string() +
+                            " --out " + out + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    std::string said;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, p)) said.append(buf, n);
+    const int status = ::pclose(p);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << out << said;
+    EXPECT_NE(said.find("not a regular file"), std::string::npos) << out << said;
+  }
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
 TEST_F(ScriptSessions, ASecondCopyOnTheSameDataFolderRefusesWithOneLine) {
   fs::create_directories(dir);
   // The first copy holds the folder while it waits in virtual time... which is instant, so hold

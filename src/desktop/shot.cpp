@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -35,6 +36,14 @@ int shot_command(const std::vector<std::string>& args,
   }
   if (script.empty() || out.empty()) {
     std::cerr << "pawnrise shot: usage: pawnrise shot --script FILE --out PNG [--size WxH]\n";
+    return 2;
+  }
+  // The picture replaces a file of that name, never a device, a pipe or a folder.
+  std::error_code ec;
+  const auto kind = std::filesystem::symlink_status(out, ec).type();
+  if (!ec && kind != std::filesystem::file_type::regular &&
+      kind != std::filesystem::file_type::not_found) {
+    std::cerr << "pawnrise shot: will not write over " << out << ": not a regular file\n";
     return 2;
   }
   std::ifstream in;
