@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -107,13 +108,15 @@ TEST_F(ScriptSessions, AFolderNamedAsTheScriptIsRefusedNotRunAsAnEmptySession) {
   }
 }
 
-TEST_F(ScriptSessions, AShotNeverWritesOverADeviceOrAFolder) {
-  fs::create_directories(dir);
+TEST_F(ScriptSessions, AShotNeverWritesOverAPipeOrAFolder) {
+  fs::create_directories(dir / "folder");
+  const fs::path pipe = dir / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   const fs::path script = dir / "empty.pws";
   std::ofstream(script) << "seed 1\n";
-  for (const std::string& out : {std::string("/dev/null"), dir.string()}) {
+  for (const fs::path& out : {pipe, dir / "folder"}) {
     const std::string cmd = std::string(PAWNRISE_BINARY) + " shot --script " + script.string() +
-                            " --out " + out + " 2>&1";
+                            " --out " + out.string() + " 2>&1";
     FILE* p = ::popen(cmd.c_str(), "r");
     std::string said;
     char buf[4096];
@@ -122,7 +125,8 @@ TEST_F(ScriptSessions, AShotNeverWritesOverADeviceOrAFolder) {
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << out << said;
     EXPECT_NE(said.find("not a regular file"), std::string::npos) << out << said;
   }
-  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_TRUE(fs::is_fifo(pipe));
+  EXPECT_TRUE(fs::is_directory(dir / "folder"));
 }
 
 TEST_F(ScriptSessions, ASecondCopyOnTheSameDataFolderRefusesWithOneLine) {
