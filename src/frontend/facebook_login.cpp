@@ -1,4 +1,5 @@
 #include "frontend/facebook_login.h"
+#include "frontend/social_listener.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -48,13 +49,7 @@ void FacebookLogin::describe(Describer<FacebookLogin>& d) {
 }
 
 void FacebookLogin::on_created() {
-  app().device().social().init(
-      [this, alive = object().handle()] {
-        if (alive) SetInit();
-      },
-      [this, alive = object().handle()](bool shown) {
-        if (alive) OnGameVisibility(shown);
-      });
+  frontend::listen_to_social_account(*this);
 }
 
 void FacebookLogin::SetInit() {
@@ -66,11 +61,7 @@ void FacebookLogin::OnGameVisibility(bool isGameShown) {
 }
 
 void FacebookLogin::FBLogin() {
-  app().device().social().log_in_with_read_permissions(
-      {"public_profile", "user_friends"},
-      [this, alive = object().handle()](const SocialLoginResult& result) {
-        if (alive) AuthCallBack(result);
-      });
+  frontend::ask_social_login(*this);
 }
 
 void FacebookLogin::AuthCallBack(const SocialLoginResult& result) {

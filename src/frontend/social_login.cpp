@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/level_manager.h"
+#include "frontend/social_listener.h"
 #include "game/keys.h"
 #include "game/profile.h"
 #include "platform/app.h"
@@ -49,15 +50,8 @@ void LevelManager::describe_social_login(Describer<LevelManager>& d) {
       .op("WellcomeFBPanel_To_MainMenuPanel", &L::WellcomeFBPanel_To_MainMenuPanel);
 }
 
-// The service answers on later frames; by then the menu may be gone, and then nobody listens.
 void LevelManager::on_created() {
-  app().device().social().init(
-      [this, alive = object().handle()] {
-        if (alive) SetInit();
-      },
-      [this, alive = object().handle()](bool shown) {
-        if (alive) OnGameVisibility(shown);
-      });
+  frontend::listen_to_social_account(*this);
 }
 
 void LevelManager::SetInit() {
@@ -72,11 +66,7 @@ void LevelManager::OnGameVisibility(bool isGameShown) {
 void LevelManager::FBLogin() {
   App& a = app();
   ads::destroy_all_banners(app());
-  a.device().social().log_in_with_read_permissions(
-      {"public_profile", "user_friends"},
-      [this, alive = object().handle()](const SocialLoginResult& result) {
-        if (alive) AuthCallBack(result);
-      });
+  frontend::ask_social_login(*this);
   // Written before the answer: starting the login counts as having chosen a route.
   a.prefs().set_int(keys::isLogin, 1);
 }
