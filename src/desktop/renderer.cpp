@@ -281,7 +281,10 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   px = textures_.fitted_size(s, px, bold, wrap_px);
   const std::string& shown =
       wrap ? s : textures_.one_line(s, px, bold, static_cast<int>(q.w * box_.scale));
-  Tex t = textures_.text(shown, px, bold, wrap_px, align, colour);
+  // However long the text, its block is never taller than the canvas.
+  const int max_lines =
+      static_cast<int>(kCanvasHeight * box_.scale) / textures_.line_height(px, bold);
+  Tex t = textures_.text(shown, px, bold, wrap_px, align, colour, std::max(1, max_lines));
   if (!t.texture) return;
   // The text block keeps its rendered pixel size; only its place in the rectangle is chosen.
   float tw = t.w / box_.scale, th = t.h / box_.scale;
@@ -455,7 +458,10 @@ void Renderer::draw_toast(App& app) {
   // One line when it fits; wrapped text is as wide as its wrap, so short toasts stay short.
   int max_px = static_cast<int>((kMaxWidth - 2 * kPadX) * box_.scale);
   bool fits = textures_.text_width(toast->text, px, false) <= max_px;
-  Tex t = textures_.text(toast->text, px, false, fits ? 0 : max_px, TextAlign::Center);
+  // A toast is a few words; a longer one ends with an ellipsis rather than cover the screen.
+  constexpr int kToastLines = 4;
+  Tex t = textures_.text(toast->text, px, false, fits ? 0 : max_px, TextAlign::Center,
+                         {255, 255, 255, 255}, kToastLines);
   float tw = t.w / box_.scale, th = t.h / box_.scale;
   Quad pill{0, -kCanvasHeight / 2 + 260, tw + 2 * kPadX, th + 2 * kPadY};
   rect(pill, {30, 24, 44, static_cast<Uint8>(225 * alpha)}, std::min(pill.h / 2, 60.0f));

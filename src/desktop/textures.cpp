@@ -168,23 +168,61 @@ TTF_Font* Textures::font(int px, bool bold) {
   return f;
 }
 
+namespace {
+
+// `lines` drawn one under the other in `ink`, each placed by `align` in the widest one's width.
+SDL_Surface* render_lines(TTF_Font* f, const std::vector<std::string>& lines, SDL_Color ink,
+                          TextAlign align) {
+  std::vector<SDL_Surface*> drawn;
+  int width = 0;
+  for (const std::string& l : lines) {
+    SDL_Surface* s = l.empty() ? nullptr : TTF_RenderUTF8_Blended(f, l.c_str(), ink);
+    drawn.push_back(s);
+    if (s) width = std::max(width, s->w);
+  }
+  const int skip = TTF_FontLineSkip(f);
+  SDL_Surface* out =
+      width > 0 ? SDL_CreateRGBSurfaceWithFormat(0, width, skip * static_cast<int>(lines.size()),
+                                                 32, SDL_PIXELFORMAT_ARGB8888)
+                : nullptr;
+  for (std::size_t i = 0; i < drawn.size(); ++i) {
+    SDL_Surface* s = drawn[i];
+    if (!s) continue;
+    if (out) {
+      SDL_Rect at{0, static_cast<int>(i) * skip, s->w, s->h};
+      if (align == TextAlign::Center) at.x = (width - s->w) / 2;
+      if (align == TextAlign::Right) at.x = width - s->w;
+      // Copied as they are: the block starts clear, and blending would darken the edges.
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      SDL_BlitSurface(s, nullptr, out, &at);
+    }
+    SDL_FreeSurface(s);
+  }
+  return out;
+}
+
+}  // namespace
+
+text_layout::Measure Textures::measure(int px, bool bold) {
+  return [this, px, bold](std::string_view s) { return text_width(std::string(s), px, bold); };
+}
+
 Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
-                   SDL_Color colour) {
+                   SDL_Color colour, int max_lines) {
   px = std::clamp(px, 4, 512);
   const Uint32 rgb = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
-  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align), rgb);
+  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align), rgb, max_lines);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     Entry e;
     if (TTF_Font* f = font(px, bold); f && !text.empty()) {
-      TTF_SetFontWrappedAlign(f, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
-                                 : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                             : TTF_WRAPPED_ALIGN_CENTER);
       // Rendered in its colour once, instead of white and tinted on every copy.
       const SDL_Color ink{colour.r, colour.g, colour.b, 255};
-      SDL_Surface* s = wrap_px > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), ink,
-                                                                    static_cast<Uint32>(wrap_px))
-                                   : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
+      SDL_Surface* s =
+          wrap_px > 0
+              ? render_lines(f, text_layout::wrap(text, wrap_px, max_lines, measure(px, bold)), ink,
+                             align)
+              : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
       if (s) {
         e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
         if (e.tex.texture) {
@@ -202,6 +240,11 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
   return it->second.tex;
 }
 
+int Textures::line_height(int px, bool bold) {
+  TTF_Font* f = font(std::clamp(px, 4, 512), bold);
+  return f ? std::max(1, TTF_FontLineSkip(f)) : std::max(1, px);
+}
+
 int Textures::text_width(const std::string& text, int px, bool bold) {
   int w = 0, h = 0;
   TTF_Font* f = font(std::clamp(px, 4, 512), bold);
@@ -213,20 +256,7 @@ const std::string& Textures::one_line(const std::string& text, int px, bool bold
   if (width_px <= 0 || text.empty()) return text;
   auto key = std::make_tuple(text, px, bold, width_px);
   if (auto it = one_lines_.find(key); it != one_lines_.end()) return it->second;
-  std::string out = text;
-  if (text_width(text, px, bold) > width_px) {
-    static const std::string kEllipsis = "\xE2\x80\xA6";
-    // Cut whole UTF-8 characters from the end until the rest and the ellipsis fit.
-    std::string cut = text;
-    while (!cut.empty()) {
-      do cut.pop_back();
-      while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80);
-      if (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0xC0) cut.pop_back();
-      while (!cut.empty() && cut.back() == ' ') cut.pop_back();
-      if (text_width(cut + kEllipsis, px, bold) <= width_px) break;
-    }
-    out = cut + kEllipsis;
-  }
+  std::string out = text_layout::one_line(text, width_px, measure(px, bold));
   return one_lines_.emplace(key, std::move(out)).first->second;
 }
 
@@ -239,6 +269,7 @@ void Textures::end_frame() {
   // Texts that change every second (timers, counters) would grow this for ever; it is cheap to
   // work out again.
   if (fitted_.size() > 4096) fitted_.clear();
+  if (one_lines_.size() > 4096) one_lines_.clear();
 }
 
 int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {

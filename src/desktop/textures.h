@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "platform/png_io.h"
+#include "platform/text_layout.h"
 #include "platform/ui.h"
 
 namespace pawnrise::desktop {
@@ -40,14 +41,18 @@ class Textures {
   Tex rounded(float w, float h, float radius);
   // A picture from a file (the custom profile picture).
   Tex decoded(const std::shared_ptr<const Picture>& picture);
-  // Text in `colour` (its alpha is left to the copy); wrapped at wrap_px when > 0.
+  // Text in `colour` (its alpha is left to the copy); wrapped at wrap_px when > 0, in at most
+  // `max_lines` lines, the last one ended with an ellipsis when more would be needed.
   Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
-           SDL_Color colour = {255, 255, 255, 255});
+           SDL_Color colour = {255, 255, 255, 255}, int max_lines = kManyLines);
+  static constexpr int kManyLines = 1 << 20;
   // The one-pixel white texture stands for plain rectangles: they are drawn as fills.
   bool is_white(const Tex& t) const { return t.texture && t.texture == white_.texture; }
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
+  // How far apart wrapped lines stand.
+  int line_height(int px, bool bold);
   // `text` as one line of at most `width_px`: whole when it fits, else cut at a character and
   // ended with an ellipsis. Kept, like the fitted sizes, for the next frames.
   const std::string& one_line(const std::string& text, int px, bool bold, int width_px);
@@ -65,6 +70,7 @@ class Textures {
   };
   Tex upload(const Picture& picture);
   TTF_Font* font(int px, bool bold);
+  text_layout::Measure measure(int px, bool bold);
   void touch(Entry& e) { e.last_used = frame_; }
 
   SDL_Renderer* renderer_;
@@ -72,7 +78,7 @@ class Textures {
   Tex white_;
   std::map<std::tuple<std::string, int, int>, Entry> painted_;
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
-  std::map<std::tuple<std::string, int, bool, int, int, Uint32>, Entry> texts_;
+  std::map<std::tuple<std::string, int, bool, int, int, Uint32, int>, Entry> texts_;
   std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
   std::map<std::tuple<std::string, int, bool, int>, std::string> one_lines_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
