@@ -99,6 +99,52 @@ TEST(MenuProfile, TheNameEditorSavesThreeToFifteenUtf16UnitsWithoutTrimming) {
   }
 }
 
+TEST(MenuProfile, AStoredNameLongerThanAProfileAllowsShowsCutToFifteenUnitsOnEveryScreen) {
+  const std::string die = "\xF0\x9F\x8E\xB2";  // two units
+  struct Case {
+    std::string stored, shown;
+  };
+  const Case cases[] = {
+      {"Maya", "Maya"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZ", "ABCDEFGHIJKLMNO"},
+      {"ABCDEFGHIJKLM" + die + "Z", "ABCDEFGHIJKLM" + die},
+      {"ABCDEFGHIJKLMN" + die, "ABCDEFGHIJKLMN"},  // a character is never split
+      {std::string(65536, 'x'), std::string(15, 'x')},
+  };
+  // A fifteen-unit name is at most 60 bytes: anything longer is told by its length alone.
+  auto brief = [](const std::string& s) {
+    return s.size() <= 60 ? s : s.substr(0, 20) + "... " + std::to_string(s.size()) + " bytes";
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(brief(c.stored));
+    MenuGame g = menu();
+    g.prefs().set_text(keys::UserName, c.stored);
+    g.screen("MainMenu");
+    LevelManager& lm = g.menu();
+    g.tap("EditProfileBtn");
+    g.tap_in("ProfilePic_InputName_panel", "Close");
+    for (const ObjRef* o : {&lm.UserNameText_MainMenu, &lm.UserNameText_UserProfile,
+                            &lm.UserName_Connecting_Panel, &lm.UserNameText_ProfilePanel})
+      EXPECT_EQ(brief(g.text(*o)), c.shown) << (*o)->name();
+    g.screen("Computer_GP");
+    EXPECT_EQ(brief(g.text(g.object("UserName_Blue"))), c.shown);
+    EXPECT_TRUE(g.prefs().get_text(keys::UserName) == c.stored) << "reading never rewrites it";
+  }
+}
+
+TEST(MenuProfile, TheNameFieldTakesOneUnitPastTheLongestNameSoTheToastStillSaysWhy) {
+  MenuGame g = menu();
+  g.prefs().set_text(keys::UserName, "Maya");
+  g.screen("MainMenu");
+  g.tap("EditProfileBtn");
+  InputField& field = g.object("userInputField").need<InputField>();
+  field.type(std::string(65536, 'y'));
+  EXPECT_EQ(field.text, std::string(16, 'y'));
+  g.tap("SaveName_Btn");
+  EXPECT_EQ(g.count("toasts", "Name is out of range"), 1);
+  EXPECT_EQ(g.prefs().get_text(keys::UserName), "Maya");
+}
+
 TEST(MenuProfile, SavingAnEmptyNameDrawsANewGuestAndReturnsToAvatarZero) {
   MenuGame g = menu();
   g.prefs().set_text(keys::UserName, "Maya");

@@ -102,7 +102,7 @@ void LevelManager::Open_ProfilePanel() {
 
 void LevelManager::Close_ProfilePanel() {
   ads::destroy_all_banners(app());
-  const std::string name = app().prefs().get_text(keys::UserName);
+  const std::string name = game::user_name(app());
   for (const ObjRef* o :
        {&UserNameText_MainMenu, &UserNameText_UserProfile, &UserName_Connecting_Panel})
     ui::set_text(*o, name);

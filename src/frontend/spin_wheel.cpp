@@ -64,7 +64,7 @@ void Demo::on_shown() {
 
 void Demo::on_start() {
   App& a = app();
-  set_text(UserName, a.prefs().get_text(keys::UserName));
+  set_text(UserName, game::user_name(a));
   if (CoinsParticleSystem)
     if (auto* burst = CoinsParticleSystem->get<ParticleSystem>()) burst->Stop();
   if (GameObject* coin = a.find_any("Coin_SoundManager")) CoinAudioSource = *coin;

@@ -97,7 +97,7 @@ Task SplashOneTimeCode::loading_sequence() {
   } else {
     ui::show(WellComePanel, true);
     if (UserNameText)
-      if (Text* t = UserNameText->get<Text>()) t->text = a.prefs().get_text(keys::UserName);
+      if (Text* t = UserNameText->get<Text>()) t->text = game::user_name(a);
     // The custom picture was put in place when the screen was shown.
     if (std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures))
       if (!pic->custom) set_picture(ProfilePic, pic->sprite);

@@ -24,10 +24,14 @@ std::string guest_name(App& app) {
   return "Guest" + std::to_string(app.random().range(1, 1000));
 }
 
+std::string user_name(const App& app) {
+  return cut_to_units(app.prefs().get_text(keys::UserName), kLongestName);
+}
+
 std::string ensure_user_name(App& app) {
   PrefStore& prefs = app.prefs();
   if (!prefs.has(keys::UserName)) prefs.set_text(keys::UserName, guest_name(app));
-  return prefs.get_text(keys::UserName);
+  return user_name(app);
 }
 
 bool name_fits(const std::string& name) {

@@ -33,7 +33,11 @@ inline constexpr int kLongestName = 15;
 
 // "Guest" and a whole number from 1 to 999, drawn from the game's random source.
 std::string guest_name(App& app);
-// The stored name; a guest name is created and stored first when there is none.
+// The stored name as every screen shows it, cut to kLongestName units: the name editor never
+// saves a longer one, so a longer one comes from a damaged or edited store.
+std::string user_name(const App& app);
+// The stored name, shown as user_name() shows it; a guest name is created and stored first when
+// there is none.
 std::string ensure_user_name(App& app);
 // Whether a typed name may be saved: 3 to 15 UTF-16 code units, spaces counting like letters.
 bool name_fits(const std::string& name);

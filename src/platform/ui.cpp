@@ -71,8 +71,6 @@ int utf16_length(const std::string& utf8) {
   return units;
 }
 
-namespace {
-// The longest prefix of `utf8` that fits in `limit` UTF-16 code units, cut between characters.
 std::string cut_to_units(const std::string& utf8, int limit) {
   int units = 0;
   std::size_t i = 0;
@@ -85,7 +83,6 @@ std::string cut_to_units(const std::string& utf8, int limit) {
   }
   return utf8.substr(0, std::min(i, utf8.size()));
 }
-}  // namespace
 
 void InputField::type(const std::string& t) {
   text = character_limit > 0 ? cut_to_units(t, character_limit) : t;

@@ -139,6 +139,8 @@ class AudioSource : public Behaviour {
 
 // Number of UTF-16 code units of a UTF-8 text (names are limited in those).
 int utf16_length(const std::string& utf8);
+// The longest prefix of `utf8` that fits in `limit` UTF-16 code units, cut between characters.
+std::string cut_to_units(const std::string& utf8, int limit);
 
 // What controllers do to the objects their fields name. A missing object (a screen laid out
 // without it) is left alone.

@@ -114,7 +114,7 @@ void GamePanelsManager::on_start() {
   // The custom picture was put in place when the screen was shown.
   if (std::optional<game::PlayerPicture> pic = game::player_picture(a, AllAvatarPictures))
     if (!pic->custom) show_player_picture(pic->sprite);
-  const std::string name = a.prefs().get_text(keys::UserName);
+  const std::string name = game::user_name(a);
   ui::set_text(UserName, name);
   ui::set_text(UserName_Blue, name);
   Setcoins();
@@ -295,7 +295,7 @@ void GamePanelsManager::OpenProfilePanel() {
   a.set_time_scale(0);
   a.audio().pause_all(true);
   ui::show(ProfilePanel, true);
-  ui::set_text(ProfileName, a.prefs().get_text(keys::UserName));
+  ui::set_text(ProfileName, game::user_name(a));
   ui::set_text(ProfileCoins, game::coins_text(game::balance(a)));
   ui::set_text(CoinsTopBar, game::coins_text(game::balance(a)));
   ui::set_text(ProfileTotalGames, std::to_string(a.prefs().get_int(keys::TotalGames)));

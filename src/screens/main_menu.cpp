@@ -275,6 +275,9 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
   lm.UserNameText_ProfilePanel =
       label(d, "UserNameText_ProfilePanel", 0, 480, 800, 80, "", 56, colour::gold, true).object();
   lm.userInputField = text_field(d, "userInputField", -120, 370, 620, 110, "Type a name");
+  // Typing stops one unit past the longest name, so a player who types one too many still
+  // hears why it is not saved, and no paste can fill the field without end.
+  lm.userInputField->need<InputField>().character_limit = game::kLongestName + 1;
   m.button(d, "SaveName_Btn", 330, 370, 220, 110, "Buttons/Green", "Save", {m.op("ChangeName")});
   label(d, "Hint", 0, 285, 860, 50, "3 to 15 letters. Pick a picture below.", 34, colour::soft);
 

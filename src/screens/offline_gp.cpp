@@ -52,7 +52,7 @@ class RankRowLook : public Behaviour {
     for (Colour c : kTurnOrder)
       if (colour_text(c) == shown_) {
         pin = pin_picture(c);
-        if (c == Colour::Blue) who = row.app().prefs().get_text(keys::UserName);
+        if (c == Colour::Blue) who = game::user_name(row.app());
       }
     if (GameObject* w = row.child(2))
       if (Text* t = w->get<Text>()) t->text = who;

@@ -177,7 +177,7 @@ void GroupBracket::on_shown() {
 void GroupBracket::GetImages_FromResourefolder() {
   PrefStore& prefs = app().prefs();
   show_player_picture(ProfileImage);
-  const std::string user = prefs.get_text(keys::UserName);
+  const std::string user = game::user_name(app());
   set_text(ProfileName, user);
   prefs.set_text(name_key(format_, 0), user);
   for (int k = 1; k < format_.players; ++k) {
@@ -263,7 +263,7 @@ void GroupBracket::show_column(int stage) {
     const ObjRef name = at < names->size() ? (*names)[at] : ObjRef();
     if (slot == 0) {
       show_player_picture(picture);
-      set_text(name, prefs.get_text(keys::UserName));
+      set_text(name, game::user_name(app()));
     } else {
       show_entrant(picture, name, prefs.get_text(column_key(format_, stage, slot)));
     }

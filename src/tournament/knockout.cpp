@@ -52,7 +52,7 @@ int draw(App& a, DrawRange r) {
 // the picture it was laid out with.
 void show_player(App& a, const ObjRef& slot, const ObjRef& name,
                  const std::vector<std::string>& avatars) {
-  set_text(name, a.prefs().get_text(keys::UserName));
+  set_text(name, game::user_name(a));
   GameObject* face = slot ? slot->child(0) : nullptr;
   Image* img = face ? face->get<Image>() : nullptr;
   if (!img) return;
