@@ -85,6 +85,12 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
       {"seed 18446744073709551615\nexpect screen == \"\"\n", 0, ""},
       {"wait nan\n", 2, "usage: wait"},
       {"wait inf\n", 2, "usage: wait"},
+      // An editor's byte-order mark opening the file is skipped; anywhere else it is shown.
+      {"\xEF\xBB\xBFpref set A int 3\nexpect pref A == 3\n", 0, ""},
+      {"pref set A int 3\n\xEF\xBB\xBF"
+       "expect pref A == 3\n",
+       2, ":2: <U+FEFF>expect pref A == 3\n  unknown command '<U+FEFF>expect'"},
+      {"tap Foo\xE2\x80\x8B\n", 1, "'Foo<U+200B>'"},
   };
   for (const Case& c : cases) {
     Outcome r = run_script(c.script);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -95,6 +96,40 @@ std::optional<LocalTime> parse_today(const std::string& date, const std::string&
       (std::sscanf(time.c_str(), "%2d:%2d%c", &hh, &mm, &extra) != 2 || hh > 23 || mm > 59))
     return std::nullopt;
   return make_local_time(y, m, d, hh, mm, 0);
+}
+
+// `text` with the characters that print as nothing (the byte-order mark, zero-width and
+// direction marks, control characters but tab and newline) written as <U+XXXX>, so a message
+// about a line shows what is really in it. All other text is left as it is.
+std::string visible(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    long code = -1;
+    std::size_t len = 1;
+    if ((c < 0x20 && c != '\t' && c != '\n') || c == 0x7F) {
+      code = c;
+    } else if ((c == 0xE2 || c == 0xEF) && i + 2 < text.size()) {
+      const auto b1 = static_cast<unsigned char>(text[i + 1]);
+      const auto b2 = static_cast<unsigned char>(text[i + 2]);
+      const long cp = (c & 0x0F) << 12 | (b1 & 0x3F) << 6 | (b2 & 0x3F);
+      const bool marks = cp == 0xFEFF || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2060;
+      if ((b1 & 0xC0) == 0x80 && (b2 & 0xC0) == 0x80 && marks) {
+        code = cp;
+        len = 3;
+      }
+    }
+    if (code < 0) {
+      out += text[i];
+      continue;
+    }
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "<U+%04lX>", code);
+    out += buf;
+    i += len - 1;
+  }
+  return out;
 }
 
 const char* log_of(const std::string& kind) {
@@ -212,6 +247,8 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Editors may begin a file with a byte-order mark; it is no part of the first command.
+    if (number == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     if (is_comment(line)) continue;
     auto words = split_words(line);
     std::optional<Failure> failure;
@@ -231,8 +268,9 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
     }
     if (failure) {
       out.flush();
-      std::cerr << name << ":" << number << ": " << line << "\n  " << failure->message << std::endl;
-      if (interactive) std::cout << "error " << failure->message << std::endl;
+      std::cerr << name << ":" << number << ": " << visible(line) << "\n  "
+                << visible(failure->message) << std::endl;
+      if (interactive) std::cout << "error " << visible(failure->message) << std::endl;
       return failure->result;
     }
     if (interactive) out.flush();
