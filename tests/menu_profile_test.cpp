@@ -202,6 +202,39 @@ TEST(MenuProfile, TheCustomPictureShowsWhenProfilePngIsThereAndNothingWhenItIsNo
   }
 }
 
+TEST(MenuProfile, AHugeCustomPictureIsShownAndKeptAtTheSizeTheGameDrawsIt) {
+  TempFolder folder("menu-big-picture");
+  const std::filesystem::path file = folder.path / "profile.png";
+  Picture wide{1200, 600, std::vector<std::uint8_t>(1200 * 600 * 4, 255)};
+  for (std::size_t i = 0; i < wide.rgba.size(); i += 4) wide.rgba[i + 1] = 0;  // magenta
+  ASSERT_TRUE(write_png(file, wide));
+  MenuGame g = menu(AppConfig{folder.path});
+  g.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
+  g.screen("MainMenu");
+  const Image& img = g.menu().ProfilePic_In_MainMenu->need<Image>();
+  ASSERT_NE(img.sprite.pixels, nullptr);
+  EXPECT_EQ(img.sprite.pixels->width, game::kCustomPictureSide);
+  EXPECT_EQ(img.sprite.pixels->height, game::kCustomPictureSide / 2);
+  EXPECT_EQ(img.sprite.pixels->rgba[1], 0);
+  EXPECT_EQ(img.sprite.pixels->rgba[2], 255);
+  // The file itself was made small, so later screens do not decode the big one again.
+  const std::optional<Picture> kept = read_png(file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, game::kCustomPictureSide);
+  EXPECT_EQ(kept->height, game::kCustomPictureSide / 2);
+
+  // A picture the social account hands over is stored at that size too.
+  Picture tall{300, 900, std::vector<std::uint8_t>(300 * 900 * 4, 200)};
+  GraphResult reply;
+  reply.texture = tall;
+  g.menu().DisplayProfilePic(reply);
+  const std::optional<Picture> stored = read_png(file);
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->width, 85);
+  EXPECT_EQ(stored->height, game::kCustomPictureSide);
+  EXPECT_EQ(g.prefs().get_int(keys::ProfilePic), game::kCustomPicture);
+}
+
 TEST(MenuProfile, SpendsNeedTheWholePriceAndCreditsStopWhereFloatsStayExact) {
   MenuGame g;
   struct Spend {

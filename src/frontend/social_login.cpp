@@ -111,7 +111,7 @@ void LevelManager::DisplayProfilePic(const GraphResult& result) {
   }
   const std::filesystem::path path = game::custom_picture_path(a);
   if (path.empty()) return;
-  write_png(path, *result.texture);
+  game::store_custom_picture(path, *result.texture);
   // Only a picture that is really on disk becomes the player's: a failed write keeps the old
   // choice rather than pointing the profile at a file that is not there.
   const std::optional<Sprite> picture = game::LoadSprite(path.string());

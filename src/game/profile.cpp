@@ -3,6 +3,7 @@
 #include "game/keys.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
+#include "platform/picture_fit.h"
 #include "platform/png_io.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
@@ -50,7 +51,16 @@ std::optional<Sprite> LoadSprite(const std::string& path) {
   if (path.empty()) return std::nullopt;
   std::optional<Picture> picture = read_png(path);
   if (!picture) return std::nullopt;
+  if (picture->width > kCustomPictureSide || picture->height > kCustomPictureSide) {
+    picture = fit_within(*picture, kCustomPictureSide);
+    // Best effort: when it cannot be written, the next look scales it again.
+    write_png(path, *picture);
+  }
   return Resources::from_file_picture("profile", std::move(*picture));
+}
+
+bool store_custom_picture(const std::filesystem::path& path, const Picture& picture) {
+  return write_png(path, fit_within(picture, kCustomPictureSide));
 }
 
 std::optional<Sprite> avatar_sprite(const App& app, const std::vector<std::string>& set,

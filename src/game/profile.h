@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/png_io.h"
 #include "platform/resources.h"
 
 namespace pawnrise {
@@ -46,9 +47,17 @@ bool name_fits(const std::string& name);
 // Where the custom picture lives; empty when the game has no data folder (tests) or the folder
 // is gone, which the picture rule treats as "no folder".
 std::filesystem::path custom_picture_path(const App& app);
+// The custom picture is kept no larger than this on a side: the largest place that shows the
+// player's picture is about this many pixels across at the canvas's own size, and a picture of
+// thousands of pixels would cost its memory and time on every screen that shows it.
+inline constexpr int kCustomPictureSide = 256;
 // The picture in the PNG file at `path`, covering the whole image; none for an empty path or a
-// file that is missing or cannot be decoded.
+// file that is missing or cannot be decoded. A picture larger than kCustomPictureSide comes
+// back scaled down to fit it, and the file is written again at that size, so only the first
+// look at a huge picture pays for decoding it.
 std::optional<Sprite> LoadSprite(const std::string& path);
+// Writes `picture` as the custom picture at `path`, scaled down to fit kCustomPictureSide.
+bool store_custom_picture(const std::filesystem::path& path, const Picture& picture);
 // Picture `index` of an avatar set as a screen holds it; none outside the set.
 std::optional<Sprite> avatar_sprite(const App& app, const std::vector<std::string>& set, int index);
 
