@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,49 @@ TEST(Fuzz, AFailingScriptShrinksToTheLinesThatMakeItFail) {
     return a != l.end() && std::find(a, l.end(), "wait 31") != l.end();
   };
   EXPECT_EQ(fuzz::shrink(lines, fails), (Lines{"wait 7", "wait 31"}));
+}
+
+// A crash takes the process down with it, sanitizer or not: the run still ends with the seed and
+// the shortest script that crashes, found by replaying shorter ones.
+TEST(Fuzz, ACrashIsReportedWithTheShortestScriptThatStillCrashes) {
+  struct Way {
+    const char* name;
+    void (*die)();
+  };
+  const Way ways[] = {
+      {"a bad memory access", [] { std::raise(SIGSEGV); }},
+      {"an abort", [] { std::abort(); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    // The planted fault: the first tap on a canvas point after a Back key.
+    bool back_seen = false;
+    fuzz::Options options{1, 400, [&](const std::string& line) {
+                            if (line == "back") back_seen = true;
+                            if (back_seen && line.starts_with("tapat ")) way.die();
+                          }};
+    const fuzz::Outcome out = fuzz::run(options);
+    EXPECT_TRUE(out.failure.find("signal") != std::string::npos ||
+                out.failure.find("exit status") != std::string::npos)
+        << out.failure;
+    EXPECT_GT(out.events, 0);
+    EXPECT_LT(out.events, 400);
+    ASSERT_EQ(out.script.size(), 3u);
+    EXPECT_EQ(out.script[0], "seed 1");
+    EXPECT_EQ(out.script[1], "back");
+    EXPECT_TRUE(out.script[2].starts_with("tapat ")) << out.script[2];
+  }
+}
+
+TEST(Fuzz, ABrokenInvariantIsStillShrunkAndNamed) {
+  // A fault that breaks the game's state instead of the process: a balance the game writes.
+  fuzz::Options options{1, 400, [](const std::string& line) {
+                          if (line == "back")
+                            if (App* app = App::current()) app->prefs().set_float(keys::Coins, -3);
+                        }};
+  const fuzz::Outcome out = fuzz::run(options);
+  EXPECT_EQ(out.failure, "the balance was written as -3");
+  EXPECT_EQ(out.script, (Lines{"seed 1", "back"}));
 }
 
 TEST(Fuzz, TheChecksSeeAPinOffItsPathAndADamagedBalanceTheGameWrote) {

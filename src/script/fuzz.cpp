@@ -1,8 +1,14 @@
 #include "script/fuzz.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
+#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <limits>
@@ -20,11 +26,6 @@
 #include "platform/ui.h"
 #include "platform/value.h"
 #include "script/session.h"
-
-#if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define PAWNRISE_FUZZ_DEATH_NOTE 1
-#endif
 
 namespace pawnrise::fuzz {
 namespace {
@@ -238,19 +239,6 @@ bool record_ok(const std::string& r) {
   return true;
 }
 
-#ifdef PAWNRISE_FUZZ_DEATH_NOTE
-// A sanitizer report ends the process; the trail of the run so far is all that can be shown.
-const std::vector<std::string>* g_trail = nullptr;
-std::uint64_t g_seed = 0;
-void print_trail() {
-  if (!g_trail) return;
-  std::cerr << "pawnrise fuzz: seed " << g_seed << " stopped; the script so far (last "
-            << std::min<std::size_t>(g_trail->size(), 300) << " lines):\n";
-  const std::size_t from = g_trail->size() > 300 ? g_trail->size() - 300 : 0;
-  for (std::size_t i = from; i < g_trail->size(); ++i) std::cerr << (*g_trail)[i] << "\n";
-}
-#endif
-
 }  // namespace
 
 std::optional<std::string> check(App& app, Watch& watch, bool store_written_by_script) {
@@ -310,13 +298,17 @@ std::optional<std::string> check(App& app, Watch& watch, bool store_written_by_s
 namespace {
 
 // Runs lines in a fresh session until one breaks an invariant; the failure, and how many lines
-// ran. The generator, when given, makes lines up to `events` as it goes.
+// ran. The generator, when given, makes lines up to `events` as it goes; `before` hears each
+// line before it runs, `fault` after.
 struct Played {
   std::optional<std::string> failure;
   std::size_t lines = 0;
 };
 
-Played play(std::vector<std::string>& lines, Generator* generator, long events) {
+using LineHook = std::function<void(const std::string&)>;
+
+Played play(std::vector<std::string>& lines, Generator* generator, long events,
+            const LineHook& before = {}, const LineHook& fault = {}) {
   ScriptSession session({std::nullopt, true});
   Watch watch;
   std::ostringstream sink;
@@ -324,10 +316,12 @@ Played play(std::vector<std::string>& lines, Generator* generator, long events) 
   for (std::size_t i = 0; generator ? static_cast<long>(i) < events : i < lines.size(); ++i) {
     if (generator && i >= lines.size()) lines.push_back(generator->next(session.app()));
     const std::string& line = lines[i];
+    if (before) before(line);
     std::string why;
     const ScriptSession::Result r = session.run_line(line, sink, why);
     sink.str("");
     out.lines = i + 1;
+    if (fault) fault(line);
     // A reference that no longer resolves or a refused argument is the script's, not a fault.
     if (r == ScriptSession::kExpectFailed && why.rfind("the game stopped", 0) == 0) {
       out.failure = why;
@@ -340,6 +334,94 @@ Played play(std::vector<std::string>& lines, Generator* generator, long events) 
     }
   }
   return out;
+}
+
+// --- play in a child process
+// A crash (a signal, a sanitizer's report) ends the process it happens in, so every run is made
+// in a child: the parent hears each line before it runs, and when the child dies, knows the
+// script that killed it and can shrink it by running shorter ones in children of their own.
+
+// A child's exit statuses; any other end is a crash.
+constexpr int kHeld = 10;
+constexpr int kBroken = 11;
+
+void write_all(int fd, const std::string& data) {
+  for (std::size_t done = 0; done < data.size();) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    done += static_cast<std::size_t>(n);
+  }
+}
+
+// One line of the pipe: no newline inside.
+std::string escaped(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == '\\' || c == '\n') out += '\\';
+    out += c == '\n' ? 'n' : c;
+  }
+  return out;
+}
+
+std::string unescaped(const std::string& s) {
+  std::string out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\\' && i + 1 < s.size()) {
+      ++i;
+      out += s[i] == 'n' ? '\n' : s[i];
+    } else {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+struct Child {
+  bool crashed = false;
+  std::string how;  // for a crash: how it ended
+  int status = 0;   // the exit status of one that did not crash
+};
+
+Child wait_for(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  Child c;
+  if (WIFEXITED(status) && (WEXITSTATUS(status) == kHeld || WEXITSTATUS(status) == kBroken)) {
+    c.status = WEXITSTATUS(status);
+    return c;
+  }
+  c.crashed = true;
+  if (WIFSIGNALED(status))
+    c.how = "the game was killed by signal " + std::to_string(WTERMSIG(status)) + " (" +
+            strsignal(WTERMSIG(status)) + ")";
+  else
+    c.how = "the game ended with exit status " + std::to_string(WEXITSTATUS(status)) +
+            " (a sanitizer's report, if any, is above)";
+  return c;
+}
+
+// Replays `script` in a child whose output goes nowhere: how it ended.
+Child replay_in_child(const std::vector<std::string>& script, const LineHook& fault) {
+  const pid_t pid = ::fork();
+  if (pid < 0) {
+    Child c;
+    std::vector<std::string> lines = script;
+    c.status = play(lines, nullptr, 0, {}, fault).failure ? kBroken : kHeld;
+    return c;
+  }
+  if (pid == 0) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) {
+      ::dup2(quiet, 1);
+      ::dup2(quiet, 2);
+    }
+    std::vector<std::string> lines = script;
+    const bool broken = play(lines, nullptr, 0, {}, fault).failure.has_value();
+    ::_exit(broken ? kBroken : kHeld);
+  }
+  return wait_for(pid);
 }
 
 }  // namespace
@@ -373,29 +455,69 @@ std::vector<std::string> shrink(std::vector<std::string> lines,
 
 Outcome run(const Options& options) {
   Outcome out;
-  Generator generator(options.seed);
   std::vector<std::string> lines = {"seed " + std::to_string(options.seed)};
-#ifdef PAWNRISE_FUZZ_DEATH_NOTE
-  g_trail = &lines;
-  g_seed = options.seed;
-  __sanitizer_set_death_callback(print_trail);
-#endif
+  bool crashed = false;
   const auto started = std::chrono::steady_clock::now();
-  Played played = play(lines, &generator, options.events + 1);
+  int channel[2];
+  const pid_t pid = ::pipe(channel) == 0 ? ::fork() : -1;
+  if (pid < 0) {
+    // No child to be had: play here; a crash then ends this process with its own report.
+    Generator generator(options.seed);
+    Played played = play(lines, &generator, options.events + 1, {}, options.fault);
+    out.events = static_cast<long>(played.lines) - 1;
+    if (played.failure) out.failure = *played.failure;
+  } else if (pid == 0) {
+    ::close(channel[0]);
+    Generator generator(options.seed);
+    Played played = play(
+        lines, &generator, options.events + 1,
+        [&](const std::string& line) { write_all(channel[1], "L" + escaped(line) + "\n"); },
+        options.fault);
+    write_all(channel[1], "F" + escaped(played.failure.value_or("")) + "\n");
+    ::_exit(played.failure ? kBroken : kHeld);
+  } else {
+    ::close(channel[1]);
+    std::string heard;
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(channel[0], buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n <= 0) break;
+      heard.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(channel[0]);
+    const Child child = wait_for(pid);
+    lines.clear();
+    std::optional<std::string> failure;
+    for (std::size_t from = 0; from < heard.size();) {
+      std::size_t to = heard.find('\n', from);
+      if (to == std::string::npos) break;  // a line cut off by the crash
+      const std::string record = unescaped(heard.substr(from + 1, to - from - 1));
+      if (heard[from] == 'L') lines.push_back(record);
+      if (heard[from] == 'F') failure = record;
+      from = to + 1;
+    }
+    out.events = std::max(0L, static_cast<long>(lines.size()) - 1);
+    if (child.crashed) {
+      crashed = true;
+      out.failure = child.how;
+    } else if (child.status == kBroken && failure) {
+      out.failure = *failure;
+    }
+  }
   out.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  out.events = static_cast<long>(played.lines) - 1;
-#ifdef PAWNRISE_FUZZ_DEATH_NOTE
-  g_trail = nullptr;
-#endif
-  if (!played.failure) return out;
-  out.failure = *played.failure;
-  lines.resize(played.lines);
-  // The seed line stays first: the game's own random draws depend on it.
+  if (out.failure.empty()) return out;
+  if (lines.empty()) lines = {"seed " + std::to_string(options.seed)};
+
+  // A crash is shrunk to the shortest script that still crashes, a broken invariant to the
+  // shortest that still breaks one. The seed line stays first: the game's own random draws
+  // depend on it.
   std::vector<std::string> body(lines.begin() + 1, lines.end());
   body = shrink(body, [&](const std::vector<std::string>& candidate) {
     std::vector<std::string> script = {lines[0]};
     script.insert(script.end(), candidate.begin(), candidate.end());
-    return replay(script).has_value();
+    const Child c = replay_in_child(script, options.fault);
+    return crashed ? c.crashed : !c.crashed && c.status == kBroken;
   });
   out.script = {lines[0]};
   out.script.insert(out.script.end(), body.begin(), body.end());

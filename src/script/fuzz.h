@@ -4,7 +4,8 @@
 // objects and on canvas points, Back, waits, the controllers' operations with edge-case
 // arguments, damaged preference values, screen loads), each written as a line of a scripted
 // session, with the game's invariants checked after every one. The same seed gives the same
-// stream; a failure is shrunk to the shortest script that still fails.
+// stream; a failure is shrunk to the shortest script that still fails. The play runs in a child
+// process, so a crash or a sanitizer's report is a failure shrunk like any other.
 
 #include <cstdint>
 #include <functional>
@@ -21,12 +22,14 @@ namespace pawnrise::fuzz {
 struct Options {
   std::uint64_t seed = 1;
   long events = 10000;
+  // Runs after every line; tests plant a crash here to see it reported.
+  std::function<void(const std::string& line)> fault;
 };
 
 struct Outcome {
   long events = 0;                  // actions run
   double seconds = 0;               // wall time they took
-  std::string failure;              // empty: every invariant held
+  std::string failure;              // empty: every invariant held and nothing crashed
   std::vector<std::string> script;  // on a failure, the shortest script found that fails
 };
 
