@@ -151,20 +151,20 @@ TEST(DesktopControls, ASliderFollowsThePointerWhileDraggedUnlessAPanelCoversIt) 
   Slider& volume = sized(menu.add_child("Volume"), 100, 0, 400, 40).add<Slider>();
   std::vector<float> heard;
   volume.on_change.push_back([&](float v) { heard.push_back(v); });
-  desktop::Pointer pointer;
+  Pointer pointer;
   ASSERT_TRUE(pointer.press(app, 100 + 100, 0));  // three quarters along
   EXPECT_FLOAT_EQ(volume.value, 0.75f);
-  pointer.move(-500);  // past the left end
+  pointer.move(-500, 0);  // past the left end
   EXPECT_FLOAT_EQ(volume.value, 0);
-  EXPECT_TRUE(pointer.release());
-  pointer.move(300);  // no longer dragged
+  EXPECT_TRUE(pointer.release(app));
+  pointer.move(300, 0);  // no longer dragged
   EXPECT_FLOAT_EQ(volume.value, 0);
   EXPECT_EQ(heard, (std::vector<float>{0.75f, 0}));
 
   GameObject& panel = sized(app.create_root("Panel"), 0, 0, 1080, 1920);
   panel.add<Image>().blocks_taps = true;
   EXPECT_FALSE(pointer.press(app, 100, 0));
-  EXPECT_FALSE(pointer.release());
+  EXPECT_FALSE(pointer.release(app));
   EXPECT_FLOAT_EQ(volume.value, 0);
 }
 
@@ -175,7 +175,7 @@ TEST(DesktopControls, AFieldTakesTypingUntilEnterOrATapElsewhereEndsTheEdit) {
   name.character_limit = 6;
   std::vector<std::string> ended;
   name.on_end_edit.push_back([&](const std::string& t) { ended.push_back(t); });
-  desktop::Pointer pointer;
+  Pointer pointer;
   pointer.type("ignored");  // nothing has focus yet
   ASSERT_TRUE(pointer.press(app, 0, 300));
   ASSERT_EQ(pointer.editing(), &name);
@@ -188,10 +188,128 @@ TEST(DesktopControls, AFieldTakesTypingUntilEnterOrATapElsewhereEndsTheEdit) {
   pointer.end_edit();
   EXPECT_EQ(pointer.editing(), nullptr);
   EXPECT_FALSE(pointer.press(app, 0, -500));  // elsewhere: no second end of edit
+  // Focused again, the field has its text selected: Backspace clears it whole.
   ASSERT_TRUE(pointer.press(app, 0, 300));
+  EXPECT_TRUE(pointer.selected());
   pointer.erase();
   EXPECT_FALSE(pointer.press(app, 0, -500));
-  EXPECT_EQ(ended, (std::vector<std::string>{"Zoe M", "Zoe "}));
+  EXPECT_EQ(ended, (std::vector<std::string>{"Zoe M", ""}));
+}
+
+// What the keys do to a field that starts with a text, from the tap that focuses it.
+TEST(DesktopControls, AFocusedFieldHasItsTextSelectedSoTheFirstKeyReplacesIt) {
+  enum Key { Type, Erase, Caret, TapAgain };
+  struct Step {
+    Key key;
+    std::string text = "";
+  };
+  struct Case {
+    const char* what;
+    std::string start;
+    std::vector<Step> keys;
+    std::string expected;
+    bool still_selected = false;
+  };
+  const std::vector<Case> cases = {
+      {"a letter replaces the whole text", "Guest4821", {{Type, "A"}}, "A"},
+      {"only the first key replaces", "Guest4821", {{Type, "A"}, {Type, "n"}}, "An"},
+      {"Backspace clears it", "Guest4821", {{Erase}}, ""},
+      {"a caret key keeps the text", "Guest4821", {{Caret}, {Type, "A"}}, "Guest4821A"},
+      {"a second tap keeps the text", "Guest4821", {{TapAgain}, {Erase}}, "Guest482"},
+      {"an empty field has nothing to select", "", {{Type, "A"}, {Type, "b"}}, "Ab"},
+      {"a replacement over the limit is refused, selection kept",
+       "Guest4821",
+       {{Type, "ABCDEFGHIJK"}},
+       "Guest4821",
+       true},
+      {"then a key within it replaces", "Guest4821", {{Type, "ABCDEFGHIJK"}, {Type, "Zoë"}}, "Zoë"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App app;
+    GameObject& menu = app.create_root("Menu");
+    InputField& name = sized(menu.add_child("Name"), 0, 300, 600, 100).add<InputField>();
+    name.character_limit = 10;
+    name.text = c.start;
+    std::vector<std::string> ended;
+    name.on_end_edit.push_back([&](const std::string& t) { ended.push_back(t); });
+    Pointer pointer;
+    ASSERT_TRUE(pointer.press(app, 0, 300));
+    EXPECT_EQ(pointer.selected(), !c.start.empty());
+    for (const Step& s : c.keys) {
+      if (s.key == Type) pointer.type(s.text);
+      if (s.key == Erase) pointer.erase();
+      if (s.key == Caret) pointer.drop_selection();
+      if (s.key == TapAgain) {
+        EXPECT_TRUE(pointer.press(app, 0, 300));
+      }
+    }
+    EXPECT_EQ(name.text, c.expected);
+    EXPECT_EQ(pointer.selected(), c.still_selected);
+    pointer.end_edit();
+    EXPECT_FALSE(pointer.selected());
+    EXPECT_EQ(ended, (std::vector<std::string>{c.expected}));
+  }
+}
+
+// A button under the finger is drawn pressed; let go, it pops back within a short moment.
+TEST(DesktopControls, AHeldButtonLooksPressedAndPopsBackWhenLetGo) {
+  App app;
+  GameObject& menu = sized(app.create_root("Menu"), 0, 0, 1080, 1920);
+  GameObject& play = sized(menu.add_child("Play"), 0, -140, 600, 200);
+  play.add<Button>();
+  GameObject& shut = sized(menu.add_child("Shut"), 0, 400, 300, 100);
+  shut.add<Button>().interactable = false;
+  const Pointer::Look rest{}, down{Pointer::kPressedScale, Pointer::kPressedShade};
+  Pointer pointer;
+
+  EXPECT_FALSE(pointer.press(app, 0, 400));  // a button that cannot be tapped does not sink
+  EXPECT_EQ(pointer.held(), nullptr);
+  pointer.release(app);
+  EXPECT_EQ(pointer.look(shut, app.time().real), rest);
+
+  EXPECT_FALSE(pointer.press(app, 100, -100));  // a tap follows on release
+  EXPECT_EQ(pointer.held(), &play);
+  EXPECT_EQ(pointer.look(play, app.time().real), down);
+  EXPECT_EQ(pointer.look(menu, app.time().real), rest);
+  app.run_for(0.5, 60);  // held as long as the finger stays
+  EXPECT_EQ(pointer.look(play, app.time().real), down);
+  const double up = app.time().real;
+  EXPECT_FALSE(pointer.release(app));
+  EXPECT_EQ(pointer.held(), nullptr);
+  // The pop: from the pressed look past rest and back, over kPopSeconds.
+  struct Moment {
+    double after;
+    float min_scale, max_scale;
+  };
+  const Moment pop[] = {{0, down.scale, down.scale},
+                        {0.04, down.scale + 0.02f, 1.02f},
+                        {0.08, 0.99f, 1.02f},
+                        {Pointer::kPopSeconds + 0.001, 1, 1}};
+  float shade = down.shade;
+  for (const Moment& m : pop) {
+    SCOPED_TRACE(m.after);
+    const Pointer::Look l = pointer.look(play, up + m.after);
+    EXPECT_GE(l.scale, m.min_scale);
+    EXPECT_LE(l.scale, m.max_scale);
+    EXPECT_GE(l.shade, shade);
+    shade = l.shade;
+  }
+  EXPECT_EQ(pointer.look(play, up + 1), rest);
+
+  // A finger that slides off lets the button go at once, with no pop.
+  app.run_for(0.5, 60);
+  EXPECT_FALSE(pointer.press(app, 0, -140));
+  pointer.move(0, 500);
+  EXPECT_EQ(pointer.held(), nullptr);
+  pointer.release(app);
+  EXPECT_EQ(pointer.look(play, app.time().real), rest);
+
+  // Under an open panel the finger reaches the panel, not the button.
+  GameObject& panel = sized(app.create_root("Panel"), 0, 0, 1080, 1920);
+  panel.add<Image>().blocks_taps = true;
+  EXPECT_FALSE(pointer.press(app, 0, -140));
+  EXPECT_EQ(pointer.held(), nullptr);
 }
 
 }  // namespace

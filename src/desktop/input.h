@@ -1,10 +1,9 @@
 #pragma once
 
 // What the desktop's mouse, touch and keys do to the game. Header-only and free of SDL, so the
-// tests drive exactly what the window does.
+// tests drive exactly what the window does. What the pointer holds between its events (a held
+// button, a dragged slider, a field typed into) is the platform's Pointer.
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "desktop/ad_overlay.h"
@@ -12,6 +11,7 @@
 #include "desktop/tray.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
+#include "platform/pointer.h"
 #include "platform/reflect.h"
 #include "platform/ui.h"
 
@@ -109,121 +109,5 @@ inline bool tap_pin(App& app, int n) {
   app.tap(*o);
   return true;
 }
-
-// --- controls that take more than a tap: sliders are dragged, input fields are typed into.
-
-namespace input_detail {
-
-inline bool covers(const GameObject& o, float x, float y) {
-  const WorldPlacement w = o.world();
-  return std::fabs(x - w.x) <= std::fabs(o.transform().width * w.sx) / 2 &&
-         std::fabs(y - w.y) <= std::fabs(o.transform().height * w.sy) / 2;
-}
-
-inline bool is_control(const GameObject& o) {
-  if (const Slider* s = o.get<Slider>()) return s->interactable;
-  if (const InputField* f = o.get<InputField>()) return f->interactable;
-  return false;
-}
-
-// The topmost shown object under the point that a finger would reach: a tap target as the
-// platform sees them, or a slider or input field. Later in draw order is on top.
-inline void topmost(GameObject& o, float x, float y, GameObject*& top) {
-  if (!o.active_self() || o.pending_destroy()) return;
-  if (covers(o, x, y) &&
-      (is_control(o) || o.get<Button>() || (o.get<Image>() && o.get<Image>()->blocks_taps)))
-    top = &o;
-  else if (covers(o, x, y))
-    for (const auto& c : o.components())
-      if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->handles_tap()) top = &o;
-  for (const auto& c : o.children()) topmost(*c, x, y, top);
-}
-
-inline void remove_last_character(std::string& s) {
-  if (s.empty()) return;
-  std::size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;  // UTF-8 continuation
-  s.erase(i);
-}
-
-}  // namespace input_detail
-
-// The pointer's state between events: the slider being dragged, the field being typed into.
-class Pointer {
- public:
-  // The button goes down at a canvas point. True when a control took it (no tap follows).
-  bool press(App& app, float x, float y) {
-    GameObject* top = nullptr;
-    for (GameObject* r : app.roots()) input_detail::topmost(*r, x, y, top);
-    if (top && top->get<InputField>() && input_detail::is_control(*top)) {
-      if (focus_.get() != top) end_edit();
-      focus_ = top->handle();
-      return true;
-    }
-    end_edit();
-    if (top && top->get<Slider>() && input_detail::is_control(*top)) {
-      drag_ = top->handle();
-      move(x);
-      return true;
-    }
-    return false;
-  }
-  // The pointer moves with the button down.
-  void move(float x) {
-    GameObject* o = drag_.get();
-    Slider* s = o ? o->get<Slider>() : nullptr;
-    if (!s || !o->active_in_hierarchy()) return;
-    const WorldPlacement w = o->world();
-    const float width = std::fabs(o->transform().width * w.sx);
-    if (width <= 0) return;
-    const float share = std::clamp((x - (w.x - width / 2)) / width, 0.0f, 1.0f);
-    s->set_value(s->min_value + share * (s->max_value - s->min_value));
-  }
-  // The button comes up. True when it ended a drag (no tap follows).
-  bool release() {
-    const bool dragged = static_cast<bool>(drag_);
-    drag_ = Handle();
-    return dragged;
-  }
-
-  // The field being typed into, if it is still shown.
-  InputField* editing() const {
-    GameObject* o = focus_.get();
-    return o && o->active_in_hierarchy() ? o->get<InputField>() : nullptr;
-  }
-  GameObject* editing_object() const { return editing() ? focus_.get() : nullptr; }
-  // One keystroke's text: refused whole when it would pass the field's limit, as a phone's
-  // keyboard stops at it.
-  void type(const std::string& utf8) {
-    InputField* f = editing();
-    if (!f) return;
-    std::string t = f->text + utf8;
-    if (f->character_limit > 0 && utf16_length(t) > f->character_limit) return;
-    changed(*f, std::move(t));
-  }
-  void erase() {
-    InputField* f = editing();
-    if (!f || f->text.empty()) return;
-    std::string t = f->text;
-    input_detail::remove_last_character(t);
-    changed(*f, std::move(t));
-  }
-  // Enter, Escape or a tap elsewhere: the player is done with the field.
-  void end_edit() {
-    InputField* f = editing();
-    focus_ = Handle();
-    if (!f) return;
-    auto handlers = f->on_end_edit;
-    for (auto& h : handlers) h(f->text);
-  }
-
- private:
-  static void changed(InputField& f, std::string text) {
-    f.text = std::move(text);
-    auto handlers = f.on_value_changed;
-    for (auto& h : handlers) h(f.text);
-  }
-  Handle drag_, focus_;
-};
 
 }  // namespace pawnrise::desktop

@@ -199,8 +199,34 @@ SDL_FRect Renderer::upright_destination(const Quad& q, const Tex& t) const {
   return dst;
 }
 
+void Renderer::pressed(Quad& q) const {
+  const float k = press_.look.scale;
+  if (k == 1) return;
+  q.cx = press_.px + (q.cx - press_.px) * k;
+  q.cy = press_.py + (q.cy - press_.py) * k;
+  q.w *= k;
+  q.h *= k;
+}
+
+SDL_Color Renderer::shaded(SDL_Color c) const {
+  const float s = press_.look.shade;
+  if (s == 1) return c;
+  auto dim = [s](Uint8 v) { return static_cast<Uint8>(std::lround(v * s)); };
+  return {dim(c.r), dim(c.g), dim(c.b), c.a};
+}
+
 void Renderer::draw_tree(GameObject& o, double t) {
   if (!o.active_self() || o.pending_destroy()) return;
+  // A button under the finger sinks with everything on it, darker and a little smaller, and
+  // pops back when let go.
+  const Press outer = press_;
+  if (pointer_ && o.get<Button>()) {
+    const Pointer::Look l = pointer_->look(o, t);
+    if (!(l == Pointer::Look{})) {
+      const WorldPlacement w = o.world();
+      press_ = {w.x, w.y, l};
+    }
+  }
   const Transform& tr = o.transform();
   // Looping animations the game switches on: the platform keeps only the switch, the look of
   // each loop is drawn here on the real clock (they run on while game time is paused).
@@ -230,22 +256,30 @@ void Renderer::draw_tree(GameObject& o, double t) {
     if (loop == "search") q.rotation += static_cast<float>(6 * std::sin(t * 13));
     if (loop == "spin" || loop == "rotate")
       q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
+    pressed(q);
     if (img) image(q, *img, alpha);
+    if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
     // A spinning die shows its tumbling blank face over whatever face it last showed.
     if (!img && loop == "spin") picture(q, "Dice/0");
     if (txt) {
       // Text grows with the object's vertical scale, as a scaled UI element's text does.
-      SDL_Color c = to_sdl(txt->color);
+      // Captions darken less than the face under them, so they stay easy to read.
+      const Press face = press_;
+      press_.look.shade = (1 + press_.look.shade) / 2;
+      SDL_Color c = shaded(to_sdl(txt->color));
+      press_ = face;
       c.a = static_cast<Uint8>(c.a * alpha);
-      text(q, txt->text, txt->font_size * std::fabs(w.sy), c, txt->align, txt->wrap, txt->bold);
+      text(q, txt->text, txt->font_size * std::fabs(w.sy) * press_.look.scale, c, txt->align,
+           txt->wrap, txt->bold);
     }
   }
   for (const auto& c : o.children()) draw_tree(*c, t);
+  press_ = outer;
 }
 
 void Renderer::image(const Quad& q, const Image& img, float alpha) {
   if (q.w <= 0 || q.h <= 0 || img.color.a <= 0) return;
-  SDL_Color tint = to_sdl(img.color);
+  SDL_Color tint = shaded(to_sdl(img.color));
   tint.a = static_cast<Uint8>(tint.a * std::clamp(alpha, 0.0f, 1.0f));
   Tex t;
   if (img.sprite.pixels) {
@@ -391,35 +425,62 @@ void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod 
   frame_.commands.push_back(g);
 }
 
+namespace {
+// Where a field's typed text starts and how large it is drawn: its label (child 0) sets both.
+struct FieldText {
+  float left = 0, size = 0;
+  bool bold = false;
+};
+FieldText field_text(const GameObject& o, float field_left, float field_h) {
+  FieldText ft{field_left + 20, field_h * 0.45f, false};
+  const GameObject* shown = o.child(0);
+  if (const Text* txt = shown ? shown->get<Text>() : nullptr) {
+    const WorldPlacement tw = shown->world();
+    ft.size = txt->font_size * std::fabs(tw.sy);
+    ft.left = tw.x - std::fabs(shown->transform().width * tw.sx) / 2;
+    ft.bold = txt->bold;
+  }
+  return ft;
+}
+}  // namespace
+
+void Renderer::draw_selection(GameObject& o) {
+  const InputField* f = o.get<InputField>();
+  if (!f || f->text.empty()) return;
+  const WorldPlacement w = o.world();
+  const float field_w = std::fabs(o.transform().width * w.sx);
+  const float field_h = std::fabs(o.transform().height * w.sy);
+  const FieldText ft = field_text(o, w.x - field_w / 2, field_h);
+  const int px = static_cast<int>(std::lround(ft.size * box_.scale));
+  const float width =
+      std::min(textures_.text_width(f->text, px, ft.bold) / box_.scale, field_w - 30);
+  // The selection colour of a phone's text fields, behind the text that the next key replaces.
+  rect({ft.left - 6 + (width + 12) / 2, w.y, width + 12, ft.size * 1.35f}, {164, 200, 255, 255}, 8);
+}
+
 void Renderer::draw_focus(double t) {
-  GameObject* o = focus_.get();
-  if (!o || !o->active_in_hierarchy()) return;
+  GameObject* o = pointer_ ? pointer_->editing_object() : nullptr;
+  if (!o) return;
   const WorldPlacement w = o->world();
   const Quad field{w.x, w.y, std::fabs(o->transform().width * w.sx),
                    std::fabs(o->transform().height * w.sy)};
-  // A gold rim says where the keys go; the caret blinks at the end of the typed text.
+  // A gold rim says where the keys go; the caret blinks at the end of the typed text, unless the
+  // text is selected, which says the same.
   SDL_Color gold{255, 183, 3, 255};
   const float rim = 5;
   rect({field.cx, field.cy + field.h / 2 - rim / 2, field.w, rim}, gold);
   rect({field.cx, field.cy - field.h / 2 + rim / 2, field.w, rim}, gold);
   rect({field.cx - field.w / 2 + rim / 2, field.cy, rim, field.h}, gold);
   rect({field.cx + field.w / 2 - rim / 2, field.cy, rim, field.h}, gold);
-  if (std::fmod(t, 1.0) > 0.5) return;
+  if (pointer_->selected() || std::fmod(t, 1.0) > 0.5) return;
   const InputField* f = o->get<InputField>();
-  GameObject* shown = o->child(0);
-  const Text* txt = shown ? shown->get<Text>() : nullptr;
-  float left = field.cx - field.w / 2 + 20, size = field.h * 0.45f;
+  const FieldText ft = field_text(*o, field.cx - field.w / 2, field.h);
   float width = 0;
-  if (txt && shown) {
-    const WorldPlacement tw = shown->world();
-    size = txt->font_size * std::fabs(tw.sy);
-    left = tw.x - std::fabs(shown->transform().width * tw.sx) / 2;
-  }
   if (f && !f->text.empty()) {
-    int px = static_cast<int>(std::lround(size * box_.scale));
-    width = textures_.text_width(f->text, px, txt && txt->bold) / box_.scale;
+    int px = static_cast<int>(std::lround(ft.size * box_.scale));
+    width = textures_.text_width(f->text, px, ft.bold) / box_.scale;
   }
-  rect({left + width + 4, field.cy, 4, size * 1.2f}, {42, 30, 61, 255});
+  rect({ft.left + width + 4, field.cy, 4, ft.size * 1.2f}, {42, 30, 61, 255});
 }
 
 void Renderer::draw_tray(App& app) {

@@ -10,6 +10,7 @@
 #include "desktop/textures.h"
 #include "desktop/tray.h"
 #include "platform/game_object.h"
+#include "platform/pointer.h"
 #include "platform/ui.h"
 
 namespace pawnrise {
@@ -36,8 +37,9 @@ class Renderer {
     last_.out_w = -1;
   }
   const Letterbox& letterbox() const { return box_; }
-  // The input field being typed into: drawn with a caret.
-  void set_focus(GameObject* field) { focus_ = field ? field->handle() : Handle(); }
+  // The pointer whose held button is drawn pressed and whose field being typed into is drawn
+  // with a caret or its selected text; none in pictures made without one.
+  void set_pointer(const Pointer* pointer) { pointer_ = pointer; }
   // The notification tray to draw above everything; none in pictures made headless.
   void set_tray(const Tray* tray) { tray_ = tray; }
   Textures& textures() { return textures_; }
@@ -60,6 +62,11 @@ class Renderer {
   void draw_tree(GameObject& o, double real_time);
   void draw_toast(App& app);
   void draw_focus(double real_time);
+  // A selection behind the text of the field `o`, when the pointer has it all selected.
+  void draw_selection(GameObject& o);
+  // `q` and its colours as the pressed button being drawn shows them.
+  void pressed(Quad& q) const;
+  SDL_Color shaded(SDL_Color c) const;
   void draw_tray(App& app);
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
@@ -102,7 +109,13 @@ class Renderer {
   std::vector<int> scratch_indices_;
   Textures textures_;
   Letterbox box_;
-  Handle focus_;
+  const Pointer* pointer_ = nullptr;
+  // The look of the pressed button whose subtree is being drawn: its scale about its centre
+  // (px, py) and its shade.
+  struct Press {
+    float px = 0, py = 0;
+    Pointer::Look look;
+  } press_;
   const Tray* tray_ = nullptr;
 };
 

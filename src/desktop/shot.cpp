@@ -67,6 +67,9 @@ int shot_command(const std::vector<std::string>& args,
   Tray tray;
   tray.update(session.app().device(), session.app().time().real);
   renderer.set_tray(&tray);
+  // A finger the script left down shows as it would on the phone: its button pressed, its
+  // field focused.
+  renderer.set_pointer(&session.pointer());
   // The last frame as the script left it; drawing changes nothing in the game.
   renderer.draw(session.app());
   Picture picture = window->read_pixels();

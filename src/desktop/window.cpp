@@ -148,6 +148,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     SDL_GetRendererInfo(sdl_renderer, &info);
     const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
     Pointer pointer;
+    renderer.set_pointer(&pointer);
     // Where the desktop has a notification service, the game's notifications go there; the
     // in-game tray is for desktops without one.
     std::unique_ptr<NotificationService> service = connect_desktop_notifications();
@@ -199,11 +200,11 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
               pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, tray) &&
                                 pointer.press(app, x, y);
             } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
-              pointer.move(box.canvas_x(px));
+              pointer.move(box.canvas_x(px), box.canvas_y(py));
             } else {
               // A tap is a press and release: the release lands it, unless a control took the
               // press (a slider dragged, a field to type in).
-              if (!pointer.release() && !pressed_control) tap_pixel(app, box, px, py, tray);
+              if (!pointer.release(app) && !pressed_control) tap_pixel(app, box, px, py, tray);
               pressed_control = false;
             }
             break;
@@ -225,6 +226,9 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             if (pointer.editing()) {
               // While a field is typed into, keys edit it; Enter or Escape finish.
               if (k == SDLK_BACKSPACE) pointer.erase();
+              if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN ||
+                  k == SDLK_HOME || k == SDLK_END)
+                pointer.drop_selection();
               if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) pointer.end_edit();
             } else if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
               app.press_back();
@@ -252,7 +256,6 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           SDL_StopTextInput();
         }
       }
-      renderer.set_focus(pointer.editing_object());
       if (desktop_notifications) {
         // Activating one brings the game up, as tapping it in a phone's tray opens the app.
         desktop_notifications->update(app.device(), [window] {

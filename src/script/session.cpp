@@ -378,6 +378,24 @@ std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<s
     app().frame(1.0 / fps_);
     return std::nullopt;
   }
+  // A finger held down: the button under it is drawn pressed until `release` lifts it, which
+  // taps where it went down, as `tapat` does, unless a control took the press.
+  if (cmd == "press") {
+    auto x = n == 3 ? parse_number(w[1]) : std::nullopt;
+    auto y = n == 3 ? parse_number(w[2]) : std::nullopt;
+    if (!x || !y) return usage("press X Y");
+    finger_ = {static_cast<float>(*x), static_cast<float>(*y), true, false};
+    finger_.took = pointer_.press(app(), finger_.x, finger_.y);
+    return std::nullopt;
+  }
+  if (cmd == "release") {
+    if (n != 1) return usage("release");
+    if (!finger_.down) return std::nullopt;
+    finger_.down = false;
+    if (!pointer_.release(app()) && !finger_.took) app().tap_at(finger_.x, finger_.y);
+    app().frame(1.0 / fps_);
+    return std::nullopt;
+  }
   if (cmd == "back") {
     if (n != 1) return usage("back");
     app().press_back();
@@ -668,6 +686,9 @@ const char* script_help() {
   wait SECONDS                       run frames for that much time
   tap REF                            tap that object (runs one frame)
   tapat X Y                          tap the canvas point (1080 x 1920, origin at the centre, y up)
+  press X Y                          a finger goes down there: a button is held, a field focused
+  release                            the finger comes up: a tap lands where it went down, unless
+                                     a field or slider took it (runs one frame)
   call Controller.Operation [ARG]    run a public operation as a bound button would
   type REF TEXT                      type into an input field
   slide REF VALUE                    move a slider

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/pointer.h"
+
 namespace pawnrise {
 
 class App;
@@ -40,6 +42,8 @@ class ScriptSession {
   // The game the session drives; created by the first command that needs it.
   App& app();
   bool has_app() const { return app_ != nullptr; }
+  // The scripted finger: what `press` holds down, for a picture of the last frame to show.
+  const Pointer& pointer() const { return pointer_; }
 
  private:
   struct Failure {
@@ -57,6 +61,12 @@ class ScriptSession {
   std::unique_ptr<DataFolder> folder_;
   std::unique_ptr<App> app_;
   struct Pending;  // device settings made before the game started
+  Pointer pointer_;
+  // Where the scripted finger went down, while it is down, and whether a control took it.
+  struct Finger {
+    float x = 0, y = 0;
+    bool down = false, took = false;
+  } finger_;
   std::unique_ptr<Pending> pending_;
 };
 
