@@ -3,7 +3,7 @@
 // A player that taps as soon as it may: a random highlighted pin, or else the released die.
 // Used by the whole-match tests and the match benchmark.
 
-#include <vector>
+#include <span>
 
 #include "platform/app.h"
 #include "platform/random.h"
@@ -17,7 +17,7 @@ class TappingBot {
 
   // Queues this frame's tap, if any; the app delivers it in its next frame.
   void act(App& app) {
-    std::vector<GameObject*> offered = app.find_all_with_tag(rules::kBlinkerTag);
+    const std::span<GameObject* const> offered = app.find_all_with_tag(rules::kBlinkerTag);
     if (!offered.empty()) {
       GameObject* pin =
           offered[static_cast<std::size_t>(random_.range(0, static_cast<int>(offered.size())))]

@@ -170,6 +170,39 @@ TEST(TreeChanges, TheCachedListsFollowEveryChangeOfTheTree) {
   EXPECT_EQ(&rb, app.find_behaviour<Recorder>());
 }
 
+// The shown objects of a tag are kept between lookups: every way an object comes into view or
+// goes out of it must reach the list, in the scene's order.
+TEST(TreeChanges, TheShownObjectsOfATagFollowEveryShowHideAndRetag) {
+  App app;
+  GameObject& yard = app.create_root("Yard");
+  GameObject& p1 = yard.add_child("P1");
+  GameObject& p2 = yard.add_child("P2");
+  GameObject& other = app.create_root("Other");
+  GameObject& p3 = other.add_child("P3");
+  for (GameObject* o : {&p1, &p2, &p3}) o->set_tag("Blinker");
+  auto shown = [&app] {
+    std::string s;
+    for (GameObject* o : app.find_all_with_tag("Blinker")) s += o->name();
+    return s;
+  };
+  EXPECT_EQ(shown(), "P1P2P3");
+  p2.set_active(false);
+  EXPECT_EQ(shown(), "P1P3");
+  yard.set_active(false);
+  EXPECT_EQ(shown(), "P3");
+  p2.set_active(true);  // its parent still hides it
+  EXPECT_EQ(shown(), "P3");
+  yard.add_child("P4").set_tag("Blinker");
+  EXPECT_EQ(shown(), "P3");
+  yard.set_active(true);
+  EXPECT_EQ(shown(), "P1P2P4P3");
+  p1.set_tag("Other");
+  EXPECT_EQ(shown(), "P2P4P3");
+  yard.set_as_last_sibling();
+  EXPECT_EQ(shown(), "P3P2P4");
+  EXPECT_TRUE(app.find_all_with_tag("Nothing").empty());
+}
+
 struct Flags {
   static inline ClassWide<bool> Won{false};
   static inline ClassWide<float> Remaining{15.0f};

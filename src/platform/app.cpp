@@ -13,6 +13,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/reused_buffer.h"
 #include "platform/ui.h"
 
 namespace pawnrise {
@@ -174,6 +175,7 @@ void App::activate_tree(GameObject& object) {
 }
 
 void App::visibility_changed(GameObject& object, bool /*shown*/) {
+  ++shown_version_;
   if (building_) return;
   // The object itself, and those below it whose own flag is on, change state with it.
   const std::size_t from = walk_.size();
@@ -243,9 +245,10 @@ void App::destroy_now(GameObject& object) {
 }
 
 void App::apply_destroys() {
-  auto queue = std::move(destroy_queue_);
-  destroy_queue_.clear();
-  for (const Handle& h : queue)
+  // Destroys asked for meanwhile wait for the next frame.
+  ReusedBuffer<Handle> queue(destroying_);
+  queue.list.swap(destroy_queue_);
+  for (const Handle& h : queue.list)
     if (GameObject* o = h.get()) destroy_now(*o);
 }
 
@@ -255,15 +258,14 @@ void App::refresh_lists() const {
   lists_.roots.clear();
   lists_.behaviours.clear();
   lists_.areas.clear();
-  lists_.tagged.clear();
+  for (auto& [tag, list] : lists_.tagged) list.all.clear();
   for (const auto& r : roots_) {
     lists_.roots.push_back(r.get());
     walk(*r, [this](GameObject& o) {
       if (!o.tag().empty()) {
         auto it = lists_.tagged.find(o.tag());
-        if (it == lists_.tagged.end())
-          it = lists_.tagged.emplace(o.tag(), std::vector<GameObject*>{}).first;
-        it->second.push_back(&o);
+        if (it == lists_.tagged.end()) it = lists_.tagged.emplace(o.tag(), Tagged{}).first;
+        it->second.all.push_back(&o);
       }
       for (const auto& c : o.components()) {
         if (c->kind() == Component::Kind::Behaviour)
@@ -302,24 +304,30 @@ GameObject* App::find_any(std::string_view name) const {
   return found;
 }
 
-const std::vector<GameObject*>& App::tagged(std::string_view tag) const {
-  static const std::vector<GameObject*> none;
+App::Tagged* App::tagged(std::string_view tag) const {
   refresh_lists();
   auto it = lists_.tagged.find(tag);
-  return it == lists_.tagged.end() ? none : it->second;
+  return it == lists_.tagged.end() ? nullptr : &it->second;
 }
 
 GameObject* App::find_with_tag(std::string_view tag) const {
-  for (GameObject* o : tagged(tag))
-    if (o->active_in_hierarchy()) return o;
+  if (const Tagged* t = tagged(tag))
+    for (GameObject* o : t->all)
+      if (o->active_in_hierarchy()) return o;
   return nullptr;
 }
 
-std::vector<GameObject*> App::find_all_with_tag(std::string_view tag) const {
-  std::vector<GameObject*> out;
-  for (GameObject* o : tagged(tag))
-    if (o->active_in_hierarchy()) out.push_back(o);
-  return out;
+std::span<GameObject* const> App::find_all_with_tag(std::string_view tag) const {
+  Tagged* t = tagged(tag);
+  if (!t) return {};
+  if (t->shown_for_tree != tree_version_ || t->shown_for_shown != shown_version_) {
+    t->shown.clear();
+    for (GameObject* o : t->all)
+      if (o->active_in_hierarchy()) t->shown.push_back(o);
+    t->shown_for_tree = tree_version_;
+    t->shown_for_shown = shown_version_;
+  }
+  return t->shown;
 }
 
 const std::vector<Behaviour*>& App::behaviours() const {
@@ -469,9 +477,10 @@ void App::frame(double real_seconds) {
   run_fixed_steps();
 
   back_this_frame_ = std::exchange(back_queued_, false);
-  auto taps = std::move(taps_);
-  taps_.clear();
-  for (const TapRequest& t : taps) {
+  // Taps queued by what a tap does wait for the next frame.
+  ReusedBuffer<TapRequest> taps(delivering_);
+  taps.list.swap(taps_);
+  for (const TapRequest& t : taps.list) {
     if (t.target) {
       deliver_tap(*t.target);
     } else if (GameObject* hit = target_at(t.x, t.y)) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,9 @@ class App {
   // Shown objects only, as the game finds them.
   GameObject* find(std::string_view name) const;
   GameObject* find_with_tag(std::string_view tag) const;
-  std::vector<GameObject*> find_all_with_tag(std::string_view tag) const;
+  // In scene order. Valid until the tree next changes or an object is shown or hidden: copy it
+  // to keep it across anything that may do either.
+  std::span<GameObject* const> find_all_with_tag(std::string_view tag) const;
   // Shown or hidden.
   GameObject* find_any(std::string_view name) const;
   // Every behaviour in hierarchy order, shown or not. Valid until the tree next changes: copy
@@ -164,7 +167,6 @@ class App {
   // in walk_[from..]; callbacks may change the tree meanwhile.
   void settle_shown(std::size_t from);
   void refresh_lists() const;
-  const std::vector<GameObject*>& tagged(std::string_view tag) const;
   void destroy_now(GameObject& object);
   void apply_destroys();
   void apply_screen_change();
@@ -184,15 +186,25 @@ class App {
   std::unique_ptr<Analytics> analytics_;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::uint64_t tree_version_ = 1;
-  // Lists rebuilt from the tree when tree_version_ has moved since.
+  std::uint64_t shown_version_ = 1;  // moves whenever an object is shown or hidden
+  // Lists rebuilt from the tree when tree_version_ has moved since, into the same buffers: once
+  // a screen has been seen whole, rebuilding them allocates nothing.
+  struct Tagged {
+    std::vector<GameObject*> all;  // shown or not
+    std::vector<GameObject*> shown;
+    std::uint64_t shown_for_tree = 0, shown_for_shown = 0;  // the versions `shown` was taken at
+  };
   struct Lists {
     std::uint64_t version = 0;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
     std::vector<Area*> areas;
-    std::map<std::string, std::vector<GameObject*>, std::less<>> tagged;  // shown or not
+    // Tags no object carries any more keep an empty entry, so a tag that comes back costs no
+    // allocation.
+    std::map<std::string, Tagged, std::less<>> tagged;
   };
   mutable Lists lists_;
+  Tagged* tagged(std::string_view tag) const;
   std::uint64_t overlap_version_ = 0;  // the lists the overlap step last took its areas from
   // Behaviours whose callbacks are due while the tree is walked, gathered before any of them
   // runs so a callback that changes the tree cannot pull it from under the walk. Nested walks
@@ -201,11 +213,13 @@ class App {
   std::vector<Behaviour*> frame_list_;  // the frame's behaviours, kept across its callbacks
   int in_frame_ = 0;
   std::vector<Handle> destroy_queue_;
+  std::vector<Handle> destroying_;  // the queue being applied
   struct TapRequest {
     Handle target;  // empty: a canvas point
     float x = 0, y = 0;
   };
   std::vector<TapRequest> taps_;
+  std::vector<TapRequest> delivering_;  // the taps being delivered
   bool back_queued_ = false;
   bool back_this_frame_ = false;
   bool building_ = false;  // a screen is being built: callbacks wait until it is whole

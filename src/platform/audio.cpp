@@ -44,8 +44,10 @@ std::uint64_t Audio::add_source() {
 void Audio::update_source(std::uint64_t id, std::string_view clip, float volume, bool loop,
                           bool playing, bool started_now) {
   auto it = sources_.find(id);
-  check(it != sources_.end(), "update_source: source " + std::to_string(id) +
-                                  " was never added or is already removed; call add_source first");
+  check(it != sources_.end(), [id] {
+    return "update_source: source " + std::to_string(id) +
+           " was never added or is already removed; call add_source first";
+  });
   Source& s = it->second;
   s.clip = std::string(clip);
   s.volume = clamp_volume(volume);

@@ -30,9 +30,12 @@ void Behaviour::stop_all_sequences() {
 }
 
 void Behaviour::invoke(const std::string& op_name, double delay) {
-  check(class_info().op(op_name) != nullptr,
-        class_info().name + " has no operation '" + op_name + "' to call after a delay");
-  app().scheduler().invoke(this, op_name, delay, [this, op_name] { call_op(op_name); });
+  const OpInfo* op = class_info().op(op_name);
+  check(op != nullptr, [&] {
+    return class_info().name + " has no operation '" + op_name + "' to call after a delay";
+  });
+  // The name kept is the description's own, which lives as long as the class.
+  app().scheduler().invoke(this, op->name, delay);
 }
 
 void Behaviour::cancel_invoke(const std::string& op_name) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <concepts>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pawnrise {
 
@@ -16,8 +18,17 @@ class EngineError : public std::logic_error {
   throw EngineError(message);
 }
 
+// Checks run on every frame: a fixed message is not copied into a string unless it is thrown,
+// and a message that must be put together is given as a function that builds it only then.
+inline void check(bool condition, const char* message) {
+  if (!condition) fail(message);
+}
 inline void check(bool condition, const std::string& message) {
   if (!condition) fail(message);
+}
+template <std::invocable F>
+void check(bool condition, F&& message) {
+  if (!condition) fail(std::forward<F>(message)());
 }
 
 }  // namespace pawnrise

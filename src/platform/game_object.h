@@ -127,7 +127,8 @@ class GameObject {
   template <class T>
   T& need() const {
     T* t = get<T>();
-    check(t != nullptr, "object '" + name_ + "' lacks a component the game expects on it");
+    check(t != nullptr,
+          [this] { return "object '" + name_ + "' lacks a component the game expects on it"; });
     return *t;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/behaviour.h"
 #include "platform/error.h"
+#include "platform/reused_buffer.h"
 
 namespace pawnrise {
 namespace {
@@ -23,16 +25,25 @@ void suspend_on(std::coroutine_handle<> h, WaitKind kind, double seconds) {
 Scheduler::~Scheduler() {
   if (!roots_.empty())
     std::fprintf(stderr, "pawnrise: %zu timed sequence(s) outlived their owners\n", roots_.size());
-  for (auto& [id, root] : roots_) root.task = Task();
+  for (Root& root : roots_) root.task = Task();
+}
+
+Scheduler::Root* Scheduler::find_root(std::uint64_t id) {
+  auto it = std::lower_bound(roots_.begin(), roots_.end(), id,
+                             [](const Root& r, std::uint64_t x) { return r.id < x; });
+  return it != roots_.end() && it->id == id ? &*it : nullptr;
+}
+const Scheduler::Root* Scheduler::find_root(std::uint64_t id) const {
+  return const_cast<Scheduler*>(this)->find_root(id);
 }
 
 std::uint64_t Scheduler::start(Behaviour* owner, Task task) {
   if (!task.valid()) return 0;
   const std::uint64_t id = next_root_++;
   auto h = task.handle();
-  roots_.emplace(id, Root{owner, std::move(task)});
+  roots_.push_back(Root{id, owner, std::move(task)});
   resume(id, h);
-  return roots_.count(id) ? id : 0;
+  return find_root(id) ? id : 0;
 }
 
 void Scheduler::resume(std::uint64_t id, std::coroutine_handle<> h) {
@@ -40,14 +51,15 @@ void Scheduler::resume(std::uint64_t id, std::coroutine_handle<> h) {
   const std::uint64_t outer_root = current_root_;
   g_running = this;
   current_root_ = id;
-  roots_.at(id).running = true;
+  find_root(id)->running = true;
+  // The list may grow while the sequence runs (it starts others): no reference is kept across.
   h.resume();
   g_running = outer;
   current_root_ = outer_root;
-  auto it = roots_.find(id);
-  if (it == roots_.end()) return;
-  it->second.running = false;
-  if (it->second.cancelled) {
+  Root* root = find_root(id);
+  if (!root) return;
+  root->running = false;
+  if (root->cancelled) {
     destroy_root(id);
     return;
   }
@@ -55,9 +67,9 @@ void Scheduler::resume(std::uint64_t id, std::coroutine_handle<> h) {
 }
 
 void Scheduler::finish_if_done(std::uint64_t id) {
-  auto it = roots_.find(id);
-  if (it == roots_.end() || !it->second.task.done()) return;
-  std::exception_ptr error = it->second.task.handle().promise().error;
+  Root* root = find_root(id);
+  if (!root || !root->task.done()) return;
+  std::exception_ptr error = root->task.handle().promise().error;
   destroy_root(id);
   if (error) std::rethrow_exception(error);
 }
@@ -65,36 +77,40 @@ void Scheduler::finish_if_done(std::uint64_t id) {
 void Scheduler::destroy_root(std::uint64_t id) {
   for (auto& e : entries_)
     if (e.root == id) e.dead = true;
-  roots_.erase(id);
+  Root* root = find_root(id);
+  if (!root) return;
+  // The frame goes once the list is whole again: what its end runs may start or end sequences.
+  Task ending = std::move(root->task);
+  roots_.erase(roots_.begin() + (root - roots_.data()));
 }
 
 void Scheduler::cancel(std::uint64_t id) {
-  auto it = roots_.find(id);
-  if (it == roots_.end()) return;
+  Root* root = find_root(id);
+  if (!root) return;
   // A sequence that ends itself (hides its own object) is torn down once it has suspended.
-  if (it->second.running) {
-    it->second.cancelled = true;
+  if (root->running) {
+    root->cancelled = true;
     return;
   }
   destroy_root(id);
 }
 
 void Scheduler::cancel_owner(const Behaviour* owner) {
-  std::vector<std::uint64_t> ids;
-  for (const auto& [id, root] : roots_)
-    if (root.owner == owner) ids.push_back(id);
-  for (auto id : ids) cancel(id);
+  ReusedBuffer<std::uint64_t> ids(cancelling_);
+  for (const Root& root : roots_)
+    if (root.owner == owner) ids.list.push_back(root.id);
+  for (auto id : ids.list) cancel(id);
 }
 
 std::size_t Scheduler::running_of(const Behaviour* owner) const {
-  return static_cast<std::size_t>(std::count_if(
-      roots_.begin(), roots_.end(),
-      [owner](const auto& r) { return r.second.owner == owner && !r.second.cancelled; }));
+  return static_cast<std::size_t>(
+      std::count_if(roots_.begin(), roots_.end(),
+                    [owner](const Root& r) { return r.owner == owner && !r.cancelled; }));
 }
 
 std::vector<const Behaviour*> Scheduler::owners() const {
   std::vector<const Behaviour*> out;
-  for (const auto& [id, root] : roots_)
+  for (const Root& root : roots_)
     if (!root.cancelled) out.push_back(root.owner);
   return out;
 }
@@ -107,21 +123,20 @@ void Scheduler::suspend(std::coroutine_handle<> h, WaitKind kind, double seconds
   entries_.push_back(Entry{next_seq_++, current_root_, h, kind, due, clock_.frame});
 }
 
-void Scheduler::invoke(Behaviour* owner, std::string name, double delay,
-                       std::function<void()> call) {
+void Scheduler::invoke(Behaviour* owner, std::string_view name, double delay) {
   Entry e{next_seq_++, 0, {}, WaitKind::GameTime, clock_.game + delay, clock_.frame};
   e.owner = owner;
-  e.name = std::move(name);
-  e.call = std::move(call);
-  entries_.push_back(std::move(e));
+  e.name = name;
+  entries_.push_back(e);
 }
 
-void Scheduler::cancel_invoke(const Behaviour* owner, const std::string& name) {
+void Scheduler::cancel_invoke(const Behaviour* owner, std::string_view name) {
   for (auto& e : entries_)
-    if (e.root == 0 && e.owner == owner && (name.empty() || e.name == name)) e.dead = true;
+    if (!e.dead && e.root == 0 && e.owner == owner && (name.empty() || e.name == name))
+      e.dead = true;
 }
 
-bool Scheduler::is_invoking(const Behaviour* owner, const std::string& name) const {
+bool Scheduler::is_invoking(const Behaviour* owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) {
     return !e.dead && e.root == 0 && e.owner == owner && e.name == name;
   });
@@ -153,21 +168,24 @@ void Scheduler::run_end_of_frame() {
 void Scheduler::run_phase(bool end_of_frame) {
   // Entries are appended in the order their waits began, so the vector is already in seq order.
   // Waits begun while this phase runs are not due in it (see is_due), so a snapshot is enough.
-  std::vector<std::uint64_t> due;
-  for (const auto& e : entries_)
-    if (is_due(e, end_of_frame)) due.push_back(e.seq);
-  for (std::uint64_t seq : due) {
-    auto it = std::find_if(entries_.begin(), entries_.end(),
-                           [seq](const Entry& e) { return e.seq == seq; });
+  ReusedBuffer<Due> due(due_);
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (is_due(entries_[i], end_of_frame)) due.list.push_back({entries_[i].seq, i});
+  for (const Due& d : due.list) {
+    auto it = d.at < entries_.size() && entries_[d.at].seq == d.seq
+                  ? entries_.begin() + static_cast<std::ptrdiff_t>(d.at)
+                  : std::find_if(entries_.begin(), entries_.end(),
+                                 [&d](const Entry& e) { return e.seq == d.seq; });
     if (it == entries_.end() || it->dead) continue;
     it->dead = true;
     if (it->root == 0) {
-      auto call = std::move(it->call);
-      call();
+      Behaviour* owner = it->owner;
+      const std::string_view name = it->name;
+      owner->call_op(name);
     } else {
       const std::uint64_t root = it->root;
       const auto h = it->handle;
-      if (roots_.count(root)) resume(root, h);
+      if (find_root(root)) resume(root, h);
     }
   }
   std::erase_if(entries_, [](const Entry& e) { return e.dead; });

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
 
 namespace pawnrise {
+
+// Coroutine frames of timed sequences come from per-thread lists of blocks of a few sizes: a
+// match starts sequences on every move, and the blocks of ended ones serve the next.
+void* sequence_frame_new(std::size_t size);
+void sequence_frame_delete(void* frame, std::size_t size) noexcept;
 
 // A timed sequence: a coroutine that waits on the clocks between its steps. Move-only; the Task
 // owns its coroutine frame. A behaviour starts one with start_sequence(), which hands ownership to
@@ -15,6 +21,11 @@ class [[nodiscard]] Task {
   struct promise_type {
     std::coroutine_handle<> continuation;
     std::exception_ptr error;
+
+    static void* operator new(std::size_t size) { return sequence_frame_new(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept {
+      sequence_frame_delete(frame, size);
+    }
 
     Task get_return_object() {
       return Task(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -346,8 +346,10 @@ class MatchDice : public Controller<Self> {
         if (const PinClass* p = pin(c, i))
           check(p->PinCurrentValue >= 0 && p->PinCurrentValue <= p->PinFinalValue &&
                     p->PinFinalValue <= kFinishIndex,
-                p->object().name() + " stands at " + std::to_string(p->PinCurrentValue) +
-                    " on its way to " + std::to_string(p->PinFinalValue));
+                [p] {
+                  return p->object().name() + " stands at " + std::to_string(p->PinCurrentValue) +
+                         " on its way to " + std::to_string(p->PinFinalValue);
+                });
 #endif
   }
 
@@ -379,7 +381,7 @@ class MatchDice : public Controller<Self> {
   }
 
   // Makes one colour indicator blink and fades the other three out.
-  void ColorIndicatorBlinker(std::string str) {
+  void ColorIndicatorBlinker(const std::string& str) {
     bool known = false;
     for (Colour c : kTurnOrder) known = known || indicator_tag(c) == str;
     if (!known) return;
@@ -393,8 +395,15 @@ class MatchDice : public Controller<Self> {
     }
   }
 
-  static std::string indicator_tag(Colour c) {
-    return std::string(colour_text(c)) + "ColoreIndicator";
+  // Looked up on every change of turn: the four tags are put together once.
+  static const std::string& indicator_tag(Colour c) {
+    static const std::array<std::string, kColourCount> tags = [] {
+      std::array<std::string, kColourCount> t;
+      for (Colour x : kTurnOrder)
+        t[static_cast<std::size_t>(index_of(x))] = std::string(colour_text(x)) + "ColoreIndicator";
+      return t;
+    }();
+    return tags[static_cast<std::size_t>(index_of(c))];
   }
 
   // --- short messages
@@ -424,7 +433,7 @@ class MatchDice : public Controller<Self> {
   // are found in the scene's order, which is always the colour's pins 1 to 4: bringing a
   // colour to the front moves its pins to the back of the layer in that order.
   void act_for_the_player(bool random_pick) {
-    std::vector<GameObject*> shown = this->app().find_all_with_tag(kBlinkerTag);
+    const std::span<GameObject* const> shown = this->app().find_all_with_tag(kBlinkerTag);
     if (shown.empty()) {
       on_tap();
       return;

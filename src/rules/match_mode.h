@@ -17,6 +17,8 @@
 // and the controller class adds its own results, its timer callback (fixed step or per frame)
 // and, where the device plays Green, its choice of pin.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -37,9 +39,16 @@ struct Shift {
   float x, y;
 };
 
+// Read on every roll: the four keys of a mode are put together once.
 template <class Mode>
-std::string killer_key(Colour c) {
-  return keys::killer(colour_text(c), Mode::kKillerSuffix);
+const std::string& killer_key(Colour c) {
+  static const std::array<std::string, kColourCount> keys_of_mode = [] {
+    std::array<std::string, kColourCount> k;
+    for (Colour x : kTurnOrder)
+      k[static_cast<std::size_t>(index_of(x))] = keys::killer(colour_text(x), Mode::kKillerSuffix);
+    return k;
+  }();
+  return keys_of_mode[static_cast<std::size_t>(index_of(c))];
 }
 
 }  // namespace pawnrise::rules

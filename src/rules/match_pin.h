@@ -283,9 +283,11 @@ class MatchPin : public Controller<Self> {
   }
 
   void place_on_waypoint(int index) {
-    check(static_cast<bool>(Path), "pin '" + this->object().name() + "' has no path");
+    check(static_cast<bool>(Path),
+          [this] { return "pin '" + this->object().name() + "' has no path"; });
     GameObject* w = Path->child(index);
-    check(w != nullptr, "path '" + Path->name() + "' has no waypoint " + std::to_string(index));
+    check(w != nullptr,
+          [&] { return "path '" + Path->name() + "' has no waypoint " + std::to_string(index); });
     Transform& t = this->object().transform();
     t.x = Path->transform().x + w->transform().x;
     t.y = Path->transform().y + w->transform().y;
