@@ -16,6 +16,7 @@
 #include "platform/ui.h"
 #include "rules/match_mode.h"
 #include "rules/move_rules.h"
+#include "rules/pin_look.h"
 #include "rules/roll_record.h"
 #include "rules/types.h"
 
@@ -63,6 +64,9 @@ class MatchPin : public Controller<Self> {
   Ref<AudioSource> PinKillSource;
   std::string PinKillClip;
   ObjRef ExtraTurnImage;
+
+  // Draws the pin's way between its places; none draws nothing. Not part of the record.
+  PinLook* look = nullptr;
 
   // Fields and operations every mode's pin shows; `extra_turn_name` is the mode's name for
   // the extra-turn picture.
@@ -130,8 +134,10 @@ class MatchPin : public Controller<Self> {
     if (PinAtHome) {
       if (v != kSix) return;
       play_effect(this->app(), PinJumpingSource, PinJumpingClip);
-      place_on_waypoint(kEntryIndex);
-      set_scale(kBoardScale);
+      moving(PinMove::Enter, [&] {
+        place_on_waypoint(kEntryIndex);
+        set_scale(kBoardScale);
+      });
       PinAtHome = false;
       PinCurrentValue = PinFinalValue = kEntryIndex;
       d.check_after_move();
@@ -149,26 +155,21 @@ class MatchPin : public Controller<Self> {
 
   // --- drawing
   void BigInSize() {
-    AlreadySmall = false;
-    set_scale(kBoardScale);
-    place_on_waypoint(PinCurrentValue);
+    moving(PinMove::Layout, [&] { place_normally(); });
   }
   void SmallInSize(float x, float y, float z) {
     if (AlreadySmall) return;
-    set_scale(kSharedScale);
-    Transform& t = this->object().transform();
-    t.x += x;
-    t.y += y;
-    t.z += z;
+    moving(PinMove::Layout, [&] {
+      set_scale(kSharedScale);
+      Transform& t = this->object().transform();
+      t.x += x;
+      t.y += y;
+      t.z += z;
+    });
     AlreadySmall = true;
   }
   void BigInSize_WhenKill() {
-    AlreadySmall = false;
-    set_scale(kYardScale);
-    Transform& t = this->object().transform();
-    t.x = HomePositionSaver.size() > 0 ? HomePositionSaver[0] : 0;
-    t.y = HomePositionSaver.size() > 1 ? HomePositionSaver[1] : 0;
-    t.z = HomePositionSaver.size() > 2 ? HomePositionSaver[2] : 0;
+    moving(PinMove::Layout, [&] { place_in_yard(); });
   }
 
   // --- meetings
@@ -190,7 +191,7 @@ class MatchPin : public Controller<Self> {
     if (meeting == FoeMeeting::Capture) {
       PinAtHome = true;
       play_effect(this->app(), PinKillSource, PinKillClip);
-      BigInSize_WhenKill();
+      moving(PinMove::Captured, [&] { place_in_yard(); });
       q->PinAtHome = false;
       d.ExtraTurn = true;
       this->start_sequence(ExtraTurn_ImageShow());
@@ -222,7 +223,7 @@ class MatchPin : public Controller<Self> {
       PinIsMoving = true;
       co_await wait_real(kHalfStep);
       ++PinCurrentValue;
-      BigInSize();
+      moving(PinMove::Step, [&] { place_normally(); });
       play_effect(this->app(), PinJumpingSource, PinJumpingClip);
       co_await wait_real(kHalfStep);
       if (PinFinalValue == kFinishIndex && PinCurrentValue == kFinishIndex) {
@@ -277,6 +278,34 @@ class MatchPin : public Controller<Self> {
     return o.tag() == kStopPositionTag || o.tag() == kDontKillAreaTag;
   }
 
+  PinSpot place() const {
+    const Transform& t = this->object().transform();
+    return {t.x, t.y, t.sx};
+  }
+
+  // Makes a change of place or size and tells the look how the pin came there.
+  template <class Change>
+  void moving(PinMove how, Change&& change) {
+    const PinSpot before = place();
+    change();
+    if (look && place() != before) look->pin_moved(before, how);
+  }
+
+  void place_normally() {
+    AlreadySmall = false;
+    set_scale(kBoardScale);
+    place_on_waypoint(PinCurrentValue);
+  }
+
+  void place_in_yard() {
+    AlreadySmall = false;
+    set_scale(kYardScale);
+    Transform& t = this->object().transform();
+    t.x = HomePositionSaver.size() > 0 ? HomePositionSaver[0] : 0;
+    t.y = HomePositionSaver.size() > 1 ? HomePositionSaver[1] : 0;
+    t.z = HomePositionSaver.size() > 2 ? HomePositionSaver[2] : 0;
+  }
+
   void set_scale(float s) {
     this->object().transform().sx = s;
     this->object().transform().sy = s;
@@ -307,7 +336,7 @@ class MatchPin : public Controller<Self> {
     this->start_sequence(Set_Dice_Current_Value_For_Next(static_cast<float>(kHandBack)));
     d.ExtraTurn = true;
     if constexpr (Mode::kFinishShowsExtraTurn) this->start_sequence(ExtraTurn_ImageShow());
-    set_scale(kBoardScale);
+    moving(PinMove::Layout, [&] { set_scale(kBoardScale); });
     d.check_after_move();
     d.on_pin_finished();
     d.Check_For_Winning();

@@ -44,6 +44,7 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
   }
   r.add_picture("Pins/Highlight", 96, 96);
   r.add_picture("Pins/Badge", 36, 36);
+  r.add_picture("Pins/Number", 46, 46);
   for (int v = 1; v <= rules::kDieFaces; ++v) r.add_picture(face_picture(v), 128, 128);
   r.add_picture("Dice/Holder", 220, 70);
   r.add_picture("Dice/Timer_Warm", 128, 128);

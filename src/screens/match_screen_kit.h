@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "effects/pin_motion.h"
 #include "platform/app.h"
 #include "platform/overlap.h"
 #include "platform/ui.h"
@@ -133,10 +134,14 @@ void build_areas(GameObject& layer, std::span<const Colour> colours) {
   }
 }
 
+// The number a pin's highlight shows while the player may move it with key 1 to 4.
+inline constexpr std::string_view kPinNumber = "Number";
+
 // Pin `i` (from 0) of colour c in its yard spot, with its picture, highlight and stack badges.
+// A `numbered` pin (one the player moves) shows its number on its highlight.
 template <class PinT>
 GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, GameObject& die,
-                      GameObject& extra_turn) {
+                      GameObject& extra_turn, bool numbered = true) {
   const board::Point spot = board::yard_spot(c, i);
   GameObject& o = node(layer, std::string(rules::colour_text(c)) + "Pin_" + std::to_string(i + 1),
                        spot.x, spot.y, kPinPictureSize, kPinPictureSize);
@@ -147,6 +152,14 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
   highlight.set_tag(std::string(rules::kBlinkerTag));
   picture(highlight, "Pins/Highlight");
   highlight.set_active(false);
+  if (numbered) {
+    // Above the pin's head, where neither the stack badge nor a neighbour's highlight reaches.
+    GameObject& number = node(highlight, std::string(kPinNumber), -32, 36, 46, 46);
+    picture(number, "Pins/Number");
+    Text& digit = label(number, "Digit", 0, 1, 46, 46, std::to_string(i + 1), 34);
+    digit.bold = true;
+    digit.color = {1, 1, 1, 1};
+  }
   for (int b = 2; b <= rules::kPinsPerColour; ++b) {
     GameObject& badge = node(o, "Badge" + std::to_string(b), 30, 30, 36, 36);
     picture(badge, "Pins/Badge");
@@ -154,6 +167,7 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
     badge.set_active(false);
   }
   PinT& pin = o.add<PinT>();
+  pin.look = &o.add<effects::PinMotion>();
   pin.Path = path;
   // The pin also records its spot when it starts; the yard area may put it back there on a
   // fixed step that comes before that, so the screen gives it the spot too.

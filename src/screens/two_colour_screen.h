@@ -133,12 +133,14 @@ Built build_two_colour_screen(App& app, const Words& words) {
   match_kit::build_areas<Stop, Safe, Yard>(layer, kSeats);
 
   // The pins come last in the board layer, in front of its marks; the controller is added after
-  // them so every pin exists when the match starts.
+  // them so every pin exists when the match starts. Only the player's pins (Blue) answer keys 1
+  // to 4, so only theirs show numbers.
   std::array<std::array<GameObject*, rules::kPinsPerColour>, 2> pins{};
   for (std::size_t s = 0; s < kSeats.size(); ++s)
     for (int i = 0; i < rules::kPinsPerColour; ++i)
-      pins[s][static_cast<std::size_t>(i)] = &match_kit::build_pin<PinT>(
-          layer, kSeats[s], i, *f.paths[s], *f.die.die, *f.marks.extra_turn);
+      pins[s][static_cast<std::size_t>(i)] =
+          &match_kit::build_pin<PinT>(layer, kSeats[s], i, *f.paths[s], *f.die.die,
+                                      *f.marks.extra_turn, kSeats[s] == Colour::Blue);
   Dice& match = f.die.die->add<Dice>();
   match_kit::bind_forced_die(*f.forced, match);
 

@@ -68,6 +68,19 @@ void badge_disc(const Pen& p) {
   stack_badge(p, 0);
 }
 
+void number_disc(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  // Deep violet with a white rim, unlike the gold stack badge: a key to press, not a count.
+  circle(cr, 50, 50, 43);
+  shadow(cr, 4, 0.45);
+  fill_vertical(cr, 7, 93, lilac, violet);
+  circle(cr, 50, 50, 43);
+  set(cr, white);
+  cairo_set_line_width(cr, 7);
+  cairo_stroke(cr);
+}
+
 void extra_turn_banner(const Pen& p) {
   cairo_t* cr = p.cr;
   double w = p.w, h = p.h;

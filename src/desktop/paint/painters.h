@@ -104,6 +104,7 @@ void tintable_yard_glow(const Pen& p);  // a glowing frame around a yard
 void tintable_bar(const Pen& p);        // a player's name bar
 void plain_lock(const Pen& p);          // a colourless padlock
 void badge_disc(const Pen& p);          // a stack badge's disc; its number is a text on it
+void number_disc(const Pen& p);         // the disc of a pin's key number; the digit is a text
 void extra_turn_banner(const Pen& p);   // the extra-turn picture in a wide frame
 void record_tray(const Pen& p);         // holds the three small dice of the roll record
 void round_icon_button(const Pen& p, Icon kind, Rgb colour);

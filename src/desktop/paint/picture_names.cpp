@@ -98,6 +98,7 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("Dice/Timer_Warm", warm_timer_ring));
     r.push_back(exact("Seats/Glow", turn_glow));
     r.push_back(exact("Pins/Badge", badge_disc));
+    r.push_back(exact("Pins/Number", number_disc));
     r.push_back(exact("Icons/Arrow", tintable_arrow));
     r.push_back(exact("Icons/Indicator", tintable_yard_glow));
     r.push_back(exact("Icons/Lock", plain_lock));
