@@ -1,5 +1,5 @@
-// The turn cues of the two-colour matches: whose card is lit and carries the ring, when the die
-// beats for the player, and how the ring warms and ticks through a move's last seconds.
+// The turn cues of every match: whose card is lit and carries the ring, when the die beats for
+// the one to roll, and how the ring warms and ticks through a move's last seconds.
 
 #include "screens/seat_cards.h"
 
@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+#include "offline_fixture.h"
+#include "screens/match_screen_kit.h"
 #include "two_colour_fixture.h"
 
 namespace pawnrise::testing {
@@ -78,6 +80,78 @@ TEST(SeatCards, TheCardOfTheColourToMoveCarriesTheRingAndTheDieBeatsOnlyForThePl
   check_cards_follow_the_turn<modes::Computer_Dice>();
   check_cards_follow_the_turn<modes::One_Vs_One_Ludo_Dice>();
   check_cards_follow_the_turn<modes::Tournament_Ludo_Dice>();
+}
+
+struct OfflineSeatCards : OfflineMatch {
+  GameObject& card(Colour c) { return *app.find_any(std::string(rules::colour_text(c)) + "Bar"); }
+  bool glowing(Colour c) {
+    return app.find_any(std::string(rules::colour_text(c)) + "TurnGlow")->active_in_hierarchy();
+  }
+  // How bright the card's plate is against its colour's own tint: 1 lit, below when dimmed.
+  float brightness(Colour c) {
+    const Color k = card(c).get<Image>()->color;
+    const Color own = screens::match_kit::colour_tint(c);
+    return (k.r + k.g + k.b) / (own.r + own.g + own.b);
+  }
+};
+
+TEST_F(OfflineSeatCards, TheColourToMoveHasItsCardLitUnderTheRingAndAbsentColoursNoCard) {
+  struct Case {
+    int colours;
+    std::vector<Colour> seated, absent;
+  };
+  const std::vector<Case> cases = {
+      {4, {Colour::Blue, Colour::Red, Colour::Green, Colour::Yellow}, {}},
+      {3, {Colour::Blue, Colour::Red, Colour::Green}, {Colour::Yellow}},
+      {2, {Colour::Blue, Colour::Green}, {Colour::Red, Colour::Yellow}},
+  };
+  for (const Case& k : cases) {
+    start(k.colours);
+    for (Colour c : k.absent) EXPECT_FALSE(card(c).active_in_hierarchy()) << k.colours;
+    for (Colour mover : k.seated) {
+      dice().switch_to(mover);
+      frames(2);
+      const std::string name(rules::colour_text(mover));
+      ASSERT_TRUE(card(mover).active_in_hierarchy()) << name;
+      // The ring stands round the mover's picture, at the mover's own corner of the screen.
+      const WorldPlacement ring = dice().timerImage->world();
+      const WorldPlacement pic = card(mover).find_child("PictureFrame")->world();
+      EXPECT_NEAR(ring.x, pic.x, 1) << name;
+      EXPECT_NEAR(ring.y, pic.y, 1) << name;
+      const bool left = mover == Colour::Blue || mover == Colour::Red;
+      const bool bottom = mover == Colour::Blue || mover == Colour::Yellow;
+      EXPECT_EQ(pic.x < 0, left) << name;
+      EXPECT_EQ(pic.y < 0, bottom) << name;
+      for (Colour other : k.seated) {
+        if (other == mover) continue;
+        EXPECT_FALSE(glowing(other)) << name << " moves, " << rules::colour_text(other) << " waits";
+        EXPECT_LT(brightness(other), 0.8f) << rules::colour_text(other) << " is dimmed";
+      }
+      EXPECT_TRUE(glowing(mover)) << name;
+      EXPECT_FLOAT_EQ(brightness(mover), 1) << name;
+      // Whoever is to move rolls here, so the die beats for every colour until it is tapped.
+      EXPECT_TRUE(app.find_any("DieHalo")->active_in_hierarchy()) << name;
+    }
+    tap(die());
+    frames(1);
+    EXPECT_FALSE(app.find_any("DieHalo")->active_in_hierarchy()) << "the die spins";
+  }
+}
+
+TEST_F(OfflineSeatCards, EachTurnComingRoundChimesAndTheLastSecondsTick) {
+  start(4);
+  auto heard = [&](const char* clip) { return app.journal().count("sounds", clip); };
+  const int chimes = heard("Turn_Start");
+  dice().switch_to(Colour::Red);
+  frames(2);
+  dice().switch_to(Colour::Green);
+  frames(2);
+  EXPECT_EQ(heard("Turn_Start") - chimes, 2);
+  const int ticks = heard("Timer_Tick");
+  wait(rules::kMoveTime - 5.5);
+  EXPECT_EQ(heard("Timer_Tick") - ticks, 0);
+  wait(4.9);
+  EXPECT_EQ(heard("Timer_Tick") - ticks, 5);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 #include "screens/match_screen_kit.h"
+#include "screens/seat_cards.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -67,6 +68,18 @@ class RankRowLook : public Behaviour {
   std::string shown_;
 };
 
+constexpr float kPlaceBadge = 58;
+
+// The badge of a finished colour's place shows only once it holds a number.
+class PlaceBadge : public Behaviour {
+ public:
+  void update() override {
+    Image* img = object().get<Image>();
+    const Text* t = object().get<Text>();
+    if (img && t) img->color.a = t->text.empty() ? 0.f : 1.f;
+  }
+};
+
 void fit_play_area(GameObject& root) {
   Transform& t = root.transform();
   t.y = board::kPlayAreaRaise + board::kPlayAreaScale * t.y;
@@ -76,6 +89,7 @@ void fit_play_area(GameObject& root) {
 
 void build(App& app) {
   register_match_resources(app.resources(), kTurnOrder);
+  register_seat_pictures(app.resources(), kTurnOrder);
 
   GameObject& gpm_root = app.create_root("gamePanelsManager");
   GamePanelsManager& gpm = gpm_root.add<GamePanelsManager>();
@@ -92,27 +106,38 @@ void build(App& app) {
   picture(node(back, "BackgroundImage", 0, 0, 1080, 1920), "Panels/Background");
   build_top_bar(back, gpm);
 
+  // Each colour's card at its own corner, its picture where the colour's timer ring stands.
   GameObject& bar_root = app.create_root("PlayerBars");
   fit_play_area(bar_root);
-  std::array<GameObject*, kColourCount> bars{};
+  std::array<SeatCard, kColourCount> cards{};
   std::array<Text*, kColourCount> win_status{};
   for (Colour c : kTurnOrder) {
-    const bool left = c == Colour::Blue || c == Colour::Red;
-    const bool bottom = c == Colour::Blue || c == Colour::Yellow;
-    GameObject& bar = node(bar_root, std::string(colour_text(c)) + "Bar", left ? -300.f : 300.f,
-                           bottom ? -850.f : 705.f, 460, 110);
-    picture(bar, "Panels/Bar").color = colour_tint(c);
-    if (c == Colour::Blue) {
-      gpm.ProfilePic_BlueProfile =
-          picture(node(bar, "ProfilePic_BlueProfile", -170, 0, 90, 90), "").object();
-      gpm.UserName_Blue = label(bar, "UserName_Blue", 20, 0, 240, 80, "", 34).object();
+    const std::string colour(colour_text(c));
+    const TurnLayout l = OfflineMode::layout(c);
+    const bool blue = c == Colour::Blue;
+    SeatCard card =
+        build_seat_card(bar_root, c, l.ring_x, l.ring_y, blue ? "UserName_Blue" : colour + "Name",
+                        blue ? "ProfilePic_BlueProfile" : colour + "Picture");
+    if (blue) {
+      gpm.ProfilePic_BlueProfile = card.picture->object();
+      gpm.UserName_Blue = card.name->object();
     } else {
-      label(bar, std::string(colour_text(c)) + "Name", 20, 0, 240, 80, std::string(colour_text(c)),
-            34);
+      // The friends sharing the device have no profile: their pin stands for them.
+      card.name->text = colour;
+      card.picture->sprite = Image(pin_picture(c)).sprite;
     }
-    win_status[static_cast<std::size_t>(index_of(c))] =
-        &label(bar, std::string(colour_text(c)) + "_WinStatus_Text", 190, 0, 60, 80, "", 44);
-    bars[static_cast<std::size_t>(index_of(c))] = &bar;
+    // A finished colour's place: a gold badge on the picture's inner shoulder.
+    const float inward = l.ring_x < 0 ? 1.f : -1.f;
+    const float outward = l.ring_y < 0 ? -1.f : 1.f;
+    GameObject& badge = node(*card.frame, colour + "_WinStatus_Text", inward * kCardPicture * 0.36f,
+                             outward * kCardPicture * 0.36f, kPlaceBadge, kPlaceBadge);
+    picture(badge, "Pins/Badge");
+    Text& place = badge.add<Text>("", kPlaceBadge * 0.62f);
+    place.bold = true;
+    place.wrap = false;
+    badge.add<PlaceBadge>();
+    win_status[static_cast<std::size_t>(index_of(c))] = &place;
+    cards[static_cast<std::size_t>(index_of(c))] = card;
   }
 
   // --- the board: a root in the die's units, the board layer in its own units inside it
@@ -142,6 +167,15 @@ void build(App& app) {
     arrow[static_cast<std::size_t>(index_of(c))] = &build_arrow(
         arrows, c, c == Colour::Blue || c == Colour::Red, OfflineMode::layout(c).holder_y);
   const TurnMarks marks = build_turn_marks(hud, blue_turn);
+  // The beat round the die while it waits for a tap, over the face.
+  GameObject& halo = node(*die.die, "DieHalo", 0, 0, 1.9f, 1.9f);
+  picture(halo, "Dice/Halo");
+  halo.set_active(false);
+  SeatCardLight& light = hud.add<SeatCardLight>();
+  light.ring = marks.ring;
+  light.die_halo = &halo;
+  light.every_seat_plays = true;
+  for (const SeatCard& card : cards) light.add(card);
 
   // The pins come last in the board layer, in front of the board's marks; the die's controller
   // is created after them so every pin exists when the match starts.
@@ -151,6 +185,11 @@ void build(App& app) {
       pins[static_cast<std::size_t>(index_of(c))][static_cast<std::size_t>(i)] = &build_pin<Pin>(
           layer, c, i, *paths[static_cast<std::size_t>(index_of(c))], *die.die, *marks.extra_turn);
   Dice2D_Rotation& match = die.die->add<Dice2D_Rotation>();
+  // Only reads the match: whoever is to move rolls on this device.
+  light.die_is_yours = [] {
+    return Dice2D_Rotation::Diceclick && !Dice2D_Rotation::GameWin && !GamePanelsManager::pauseBool;
+  };
+  light.remaining = [] { return static_cast<float>(Dice2D_Rotation::RemainingTime); };
 
   // --- panels over the board
   GameObject& panels = app.create_root("Panels");
@@ -198,10 +237,10 @@ void build(App& app) {
   // --- the controllers' links
   gpm.Arrow_DiceIndicator_Holder = arrows;
   gpm.Dice = *die.die;
-  gpm.BlueBar = *bars[0];
-  gpm.RedBar = *bars[1];
-  gpm.GreenBar = *bars[2];
-  gpm.YellowBar = *bars[3];
+  gpm.BlueBar = *cards[0].bar;
+  gpm.RedBar = *cards[1].bar;
+  gpm.GreenBar = *cards[2].bar;
+  gpm.YellowBar = *cards[3].bar;
 
   std::array<ObjRef*, kColourCount* kPinsPerColour> pin_links = {
       &match.BluePin_1,   &match.BluePin_2,   &match.BluePin_3,   &match.BluePin_4,

@@ -7,8 +7,60 @@
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/game_object.h"
+#include "platform/resources.h"
+#include "screens/match_screen_kit.h"
 
 namespace pawnrise::screens {
+
+SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, float ring_y,
+                         const std::string& name_field, const std::string& picture_field) {
+  using match_kit::node;
+  using match_kit::picture;
+  const std::string colour(rules::colour_text(c));
+  const float toward_middle = ring_x < 0 ? 1.f : -1.f;
+  const float toward_edge = ring_y < 0 ? -1.f : 1.f;
+  const float pic_dx = -toward_middle * (kCardWidth / 2 - kCardPicture / 2 + 10);
+  const float pic_dy = -toward_edge * kCardPlateDrop;
+  SeatCard card;
+  // The glow lies under the card, so it is built first.
+  card.glow =
+      &node(parent, colour + "TurnGlow", ring_x, ring_y, kCardPicture + 90, kCardPicture + 90);
+  picture(*card.glow, "Seats/Glow");
+  card.glow->set_active(false);
+  card.bar =
+      &node(parent, colour + "Bar", ring_x - pic_dx, ring_y - pic_dy, kCardWidth, kCardHeight);
+  picture(*card.bar, "Panels/Bar").color = match_kit::colour_tint(c);
+  card.frame = &node(*card.bar, "PictureFrame", pic_dx, pic_dy, kCardPicture, kCardPicture);
+  picture(*card.frame, "Seats/" + colour);
+  card.picture = &picture(
+      node(*card.frame, picture_field, 0, 0, kCardPicture * 0.62f, kCardPicture * 0.62f), "");
+  // The name fills the plate beside the picture on one line.
+  const float near_edge = -kCardWidth / 2 + kCardPicture + 6;
+  const float far_edge = kCardWidth / 2 - 16;
+  card.name = &match_kit::label(*card.bar, name_field, toward_middle * (near_edge + far_edge) / 2,
+                                0, far_edge - near_edge, 80, "", 30);
+  card.name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
+  card.name->bold = true;
+  card.name->wrap = false;
+  card.name->color = {1, 1, 1, 1};
+  return card;
+}
+
+void register_seat_pictures(Resources& r, std::span<const rules::Colour> colours) {
+  r.add_picture("Seats/Glow", 256, 256);
+  r.add_picture("Dice/Halo", 160, 160);
+  for (rules::Colour c : colours)
+    r.add_picture("Seats/" + std::string(rules::colour_text(c)), 160, 160);
+}
+
+void SeatCardLight::add(const SeatCard& card) {
+  Card c;
+  c.picture = card.frame;
+  c.glow = card.glow;
+  c.plate = card.bar ? card.bar->get<Image>() : nullptr;
+  if (c.plate) c.tint = c.plate->color;
+  cards.push_back(c);
+}
 
 RingCue ring_cue(float previous, float remaining) {
   RingCue cue;
@@ -38,8 +90,18 @@ void SeatCardLight::update() {
     if (lit)
       if (Image* g = c.glow->get<Image>()) g->color.a = 0.6f + 0.4f * beat;
   }
-  // The player's turn coming round (the first card is the player's) chimes.
-  if (lit_now != last_lit_ && last_lit_ != -1 && lit_now == 0) play("Turn_Start");
+  // The seats that wait dim, so the one to move stands out; with no one to move all are bright.
+  for (Card& c : cards) {
+    if (!c.plate) continue;
+    const bool waits = lit_now != -1 && c.glow && !c.glow->active_self();
+    const float k = waits ? kWaitingShade : 1.f;
+    c.plate->color = {c.tint.r * k, c.tint.g * k, c.tint.b * k, c.tint.a};
+  }
+  // A turn coming round to a person at this device chimes: the player's (the first card), or
+  // every seat's when they all play here.
+  if (lit_now != last_lit_ && last_lit_ != -1 && lit_now != -1 &&
+      (lit_now == 0 || every_seat_plays))
+    play("Turn_Start");
   last_lit_ = lit_now;
   const bool won = victory && victory->active_in_hierarchy();
   const bool lost = defeat && defeat->active_in_hierarchy();

@@ -13,9 +13,7 @@ void register_resources(Resources& r) {
   r.add_picture("Buttons/Violet", 256, 256);
   r.add_picture("Icons/Dice", 150, 150);
   r.add_picture("Panels/Card", 512, 512);
-  r.add_picture("Seats/Glow", 256, 256);
-  r.add_picture("Dice/Halo", 160, 160);
-  for (Colour c : kSeats) r.add_picture("Seats/" + std::string(rules::colour_text(c)), 160, 160);
+  register_seat_pictures(r, kSeats);
   for (int i = 0; i < kEmojiPictures; ++i) r.add_picture(emoji_picture(i), 120, 120);
   for (int i = 1; i <= kOpponentPictures; ++i) r.add_picture("Pic/" + std::to_string(i), 128, 128);
 }
@@ -24,39 +22,6 @@ namespace {
 
 rules::TurnLayout seat_layout(Colour c) {
   return modes::two_colour_layout(c);
-}
-
-// A seat's card at its own colour's corner: the picture on a disc of its colour exactly where the
-// match stands the timer ring on its turn, so the ring runs round the picture, and a name plate
-// reaching toward the middle, a little nearer the screen's edge than the record beside the die.
-GameObject& seat_bar(GameObject& back, Colour c, Image*& pic, Text*& name,
-                     const std::string& name_field, const std::string& pic_field) {
-  const rules::TurnLayout l = seat_layout(c);
-  const float toward_middle = l.ring_x < 0 ? 1.f : -1.f;
-  const float toward_edge = l.ring_y < 0 ? -1.f : 1.f;
-  const float pic_dx = -toward_middle * (kBarWidth / 2 - kPictureSize / 2 + 10);
-  const float pic_dy = -toward_edge * kPlateDrop;
-  // The glow lies under the card, so it is built first.
-  GameObject& glow = node(back, std::string(rules::colour_text(c)) + "TurnGlow", l.ring_x, l.ring_y,
-                          kPictureSize + 90, kPictureSize + 90);
-  picture(glow, "Seats/Glow");
-  glow.set_active(false);
-  GameObject& bar = node(back, std::string(rules::colour_text(c)) + "Bar", l.ring_x - pic_dx,
-                         l.ring_y - pic_dy, kBarWidth, kBarHeight);
-  picture(bar, "Panels/Bar").color = colour_tint(c);
-  GameObject& frame = node(bar, "PictureFrame", pic_dx, pic_dy, kPictureSize, kPictureSize);
-  picture(frame, std::string("Seats/") + std::string(rules::colour_text(c)));
-  pic = &picture(node(frame, pic_field, 0, 0, kPictureSize * 0.62f, kPictureSize * 0.62f), "");
-  // The name fills the plate beside the picture on one line.
-  const float near_edge = -kBarWidth / 2 + kPictureSize + 6;
-  const float far_edge = kBarWidth / 2 - 16;
-  name = &label(bar, name_field, toward_middle * (near_edge + far_edge) / 2, 0,
-                far_edge - near_edge, 80, "", 30);
-  name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
-  name->bold = true;
-  name->wrap = false;
-  name->color = {1, 1, 1, 1};
-  return bar;
 }
 
 }  // namespace
@@ -75,20 +40,22 @@ Frame build_frame(App& app, const Words& words) {
   picture(node(back, "BackgroundImage", 0, 0, 1080, 1920), "Panels/Background");
   match_kit::build_top_bar(back, gpm);
 
-  Image* blue_pic = nullptr;
-  Text* blue_name = nullptr;
-  GameObject& blue_bar =
-      seat_bar(back, Colour::Blue, blue_pic, blue_name, "UserName_Blue", "ProfilePic_BlueProfile");
-  Image* green_pic = nullptr;
-  Text* green_name = nullptr;
-  GameObject& green_bar = seat_bar(back, Colour::Green, green_pic, green_name, "Opponent_NameText",
-                                   "OpponentProfile_Pic");
-  green_name->text = words.opponent_name;
+  auto seat_card = [&](Colour c, const char* name_field, const char* picture_field) {
+    const rules::TurnLayout l = seat_layout(c);
+    return build_seat_card(back, c, l.ring_x, l.ring_y, name_field, picture_field);
+  };
+  const SeatCard blue = seat_card(Colour::Blue, "UserName_Blue", "ProfilePic_BlueProfile");
+  const SeatCard green = seat_card(Colour::Green, "Opponent_NameText", "OpponentProfile_Pic");
+  GameObject& blue_bar = *blue.bar;
+  GameObject& green_bar = *green.bar;
+  Image* blue_pic = blue.picture;
+  Text* blue_name = blue.name;
+  green.name->text = words.opponent_name;
   f.bars = {&blue_bar, &green_bar};
   f.built.player_bar = &blue_bar;
   f.built.opponent_bar = &green_bar;
-  f.built.opponent_name = green_name;
-  f.built.opponent_picture = green_pic;
+  f.built.opponent_name = green.name;
+  f.built.opponent_picture = green.picture;
   // The bars of the colours that do not play; the match hides them when it starts.
   f.red_bar = &node(back, "RedBar", -kGreenBarX, kGreenBarY, kBarWidth, kBarHeight);
   picture(*f.red_bar, "Panels/Bar").color = colour_tint(Colour::Red);
@@ -126,10 +93,8 @@ Frame build_frame(App& app, const Words& words) {
   SeatCardLight& light = hud.add<SeatCardLight>();
   light.ring = f.marks.ring;
   light.die_halo = &halo;
-  for (GameObject* bar : {&blue_bar, &green_bar})
-    light.cards.push_back(
-        {bar->find_child("PictureFrame"),
-         back.find_child(bar->name().substr(0, bar->name().size() - 3) + "TurnGlow")});
+  light.add(blue);
+  light.add(green);
   f.light = &light;
 
   // While the device is to move, clear sheets over the board and over both die corners keep the

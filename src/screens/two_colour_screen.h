@@ -39,8 +39,8 @@ inline constexpr int kOpponentPictures = 30;
 // other corners.
 inline constexpr float kBlueBarX = -284, kBlueBarY = -742;
 inline constexpr float kGreenBarX = 284, kGreenBarY = 604;
-inline constexpr float kBarWidth = 440, kBarHeight = 84;
-inline constexpr float kPictureSize = 130, kPlateDrop = 26, kChatRoom = 90;
+inline constexpr float kBarWidth = kCardWidth, kBarHeight = kCardHeight;
+inline constexpr float kChatRoom = 90;
 
 using match_kit::button;
 using match_kit::colour_tint;
