@@ -269,8 +269,9 @@ void Renderer::draw_tree(GameObject& o, double t) {
       SDL_Color c = shaded(to_sdl(txt->color));
       press_ = face;
       c.a = static_cast<Uint8>(c.a * alpha);
-      text(q, txt->text, txt->font_size * std::fabs(w.sy) * press_.look.scale, c, txt->align,
-           txt->wrap, txt->bold);
+      const float k = std::fabs(w.sy) * press_.look.scale;
+      text(q, txt->text, txt->font_size * k, c, txt->align, txt->wrap, txt->bold,
+           txt->shrink_to * k);
     }
   }
   for (const auto& c : o.children()) draw_tree(*c, t);
@@ -308,10 +309,23 @@ void Renderer::rect(const Quad& q, SDL_Color colour, float corner_radius) {
 }
 
 void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Color colour,
-                    TextAlign align, bool wrap, bool bold) {
+                    TextAlign align, bool wrap, bool bold, float smallest) {
   if (s.empty() || colour.a == 0 || font_size <= 0) return;
   int px = static_cast<int>(std::lround(font_size * box_.scale));
   int wrap_px = wrap && q.w > 0 ? static_cast<int>(q.w * box_.scale) : 0;
+  if (!wrap && smallest > 0 && q.w > 0) {
+    // A name a little too long keeps every letter at a slightly smaller size; only a much
+    // longer one is cut.
+    const int box_px = static_cast<int>(q.w * box_.scale);
+    const int wide = textures_.text_width(s, px, bold);
+    const int floor_px = static_cast<int>(std::lround(smallest * box_.scale));
+    if (wide > box_px && floor_px < px) {
+      // Widths do not scale exactly with the size (hinting, kerning): step down until it fits.
+      int fit = std::max(floor_px, static_cast<int>(static_cast<long>(px) * box_px / wide));
+      while (fit > floor_px && textures_.text_width(s, fit, bold) > box_px) --fit;
+      px = fit;
+    }
+  }
   px = textures_.fitted_size(s, px, bold, wrap_px);
   const std::string& shown =
       wrap ? s : textures_.one_line(s, px, bold, static_cast<int>(q.w * box_.scale));

@@ -54,9 +54,11 @@ class Renderer {
   void image(const Quad& q, const Image& img, float alpha = 1);
   void picture(const Quad& q, const std::string& path, SDL_Color tint = {255, 255, 255, 255});
   void rect(const Quad& q, SDL_Color colour, float corner_radius = 0);
-  // Text centred vertically in the quad, aligned as asked, wrapped at the quad's width.
+  // Text centred vertically in the quad, aligned as asked, wrapped at the quad's width. One line
+  // too wide for the quad shrinks down to `smallest` (when above 0) before it is cut.
   void text(const Quad& q, const std::string& text, float font_size, SDL_Color colour,
-            TextAlign align = TextAlign::Center, bool wrap = true, bool bold = false);
+            TextAlign align = TextAlign::Center, bool wrap = true, bool bold = false,
+            float smallest = 0);
 
  private:
   void draw_tree(GameObject& o, double real_time);

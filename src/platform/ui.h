@@ -31,6 +31,9 @@ class Text : public Component {
   TextAlign align = TextAlign::Center;
   bool wrap = true;
   bool bold = false;
+  // One line (wrap false) too long for its box first shrinks down to this size, then ends with
+  // an ellipsis; 0 keeps its size.
+  float shrink_to = 0;
 };
 
 enum class FillMethod { None, Radial, Horizontal, Vertical };

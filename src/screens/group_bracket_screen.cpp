@@ -142,8 +142,10 @@ void entrant_cell(GameObject& card, GroupBracket& t, int index, float x, float y
   const float face = h - 10;
   GameObject& pic =
       image(cell, "Picture", game::avatar_picture(0), -w / 2 + face / 2 + 6, 0, face, face);
-  Text& name = label(cell, "Name", face / 2 + 8, 0, w - face - 24, h, "", h * 0.42f,
-                     index == 0 ? kGold : colour::white, true, TextAlign::Left);
+  // The cells are narrow: an entrant's name shrinks further before it is cut.
+  Text& name = one_line(label(cell, "Name", face / 2 + 8, 0, w - face - 24, h, "", h * 0.42f,
+                              index == 0 ? kGold : colour::white, true, TextAlign::Left),
+                        0.55f);
   if (index == 0) {
     t.ProfileImage = pic;
     t.ProfileName = name.object();
@@ -199,8 +201,8 @@ void group_table(GameObject& page, GroupBracket& t) {
         node(table, "Row_" + std::to_string(i), 0, kFirstRow - kPitch * i, kRowW, kRowH);
     plate(row, i == 0 ? kPlayerPlate : kPlate, kRowH / 2);
     GameObject& pic = image(row, "Picture", game::avatar_picture(0), -kRowW / 2 + 50, 0, 66, 66);
-    label(pic, "Name", 210, 0, 330, kRowH, "", 34, i == 0 ? kGold : colour::white, true,
-          TextAlign::Left);
+    one_line(label(pic, "Name", 210, 0, 330, kRowH, "", 34, i == 0 ? kGold : colour::white, true,
+                   TextAlign::Left));
     for (int c = 0; c < 4; ++c) {
       Text& cell = label(row, std::string("Cell_") + kHeads[c], kCols[c], 0, 120, kRowH, "0",
                          c == 3 ? 36 : 34, c == 3 ? kGold : colour::white, c == 3);
@@ -276,8 +278,9 @@ void knockout_columns(GameObject& page, GroupBracket& t, const GroupFormat& f) {
       const float face = slot_h - 10;
       GameObject& pic =
           image(s, "Picture", game::avatar_picture(0), -slot_w / 2 + face / 2 + 6, 0, face, face);
-      Text& name = label(s, "Name", face / 2 + 8, 0, slot_w - face - 24, slot_h, "", big ? 25 : 34,
-                         j == 0 ? kGold : colour::white, true, TextAlign::Left);
+      Text& name =
+          one_line(label(s, "Name", face / 2 + 8, 0, slot_w - face - 24, slot_h, "", big ? 25 : 34,
+                         j == 0 ? kGold : colour::white, true, TextAlign::Left));
       pictures.push_back(pic);
       names.push_back(name.object());
     }
@@ -336,8 +339,8 @@ void record_panels(GameObject& root, GroupBracket& t, const GroupFormat& f) {
     const char* const kStarts[] = {
         "Name: ", "Total Matches: ", "Win Matches: ", "Lose Matches: ", "Total Points: "};
     for (int c = 0; c < 5; ++c)
-      label(card, "Text_" + std::to_string(c), 0, 20 - 74.0f * c, 700, 64, kStarts[c],
-            c == 0 ? 46 : 38, c == 0 ? kGold : colour::white, c == 0);
+      one_line(label(card, "Text_" + std::to_string(c), 0, 20 - 74.0f * c, 700, 64, kStarts[c],
+                     c == 0 ? 46 : 38, c == 0 ? kGold : colour::white, c == 0));
     GameObject& ribbon = image(card, "Title", "Panels/Header", 0, 370, 560, 120);
     label(ribbon, "Text", 0, 6, 520, 110, "Record", 54, colour::white, true);
     GameObject& face = node(card, "Portrait_Frame", 0, 190, 190, 190);

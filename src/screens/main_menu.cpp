@@ -151,8 +151,8 @@ void build_profile_card(GameObject& canvas, const Menu& m) {
                              {m.op("UserProfile_open")});
   picture(pic, game::avatar_picture(0));
   lm.ProfilePic_In_MainMenu = pic;
-  lm.UserNameText_MainMenu = label(card, "UserNameText_MainMenu", 30, 45, 480, 80, "", 54,
-                                   colour::ink, true, TextAlign::Left)
+  lm.UserNameText_MainMenu = one_line(label(card, "UserNameText_MainMenu", 30, 45, 480, 80, "", 54,
+                                            colour::ink, true, TextAlign::Left))
                                  .object();
   lm.TextCoinsMenu = m.coin_text(card, "TextCoinsMenu", 60, -45, 420, 46, colour::ink);
   m.button(card, "EditProfileBtn", 380, 45, 96, 96, "Buttons/Violet", "",
@@ -176,6 +176,10 @@ void build_modes(GameObject& canvas, const Menu& m) {
            {m.op("Active_Coin_Check_Computer")}, "Icons/Dice");
   m.button(modes, "Online_Btn", 245, -100, 470, 180, "Buttons/Red", "1 vs 1",
            {m.op("Online_1V1_Players")}, "Icons/Network");
+  // Each mode's name stays on one line beside its icon, a little smaller where it is long.
+  for (const auto& b : modes.children())
+    if (GameObject* caption = b->find_child("Caption"))
+      if (Text* t = caption->get<Text>()) one_line(*t, 0.7f);
   lm.PlayButtons = modes;
 }
 
@@ -242,7 +246,8 @@ void build_statistics(GameObject& canvas, const Menu& m) {
   lm.ProfilePic_in_UserProfilePanel =
       image(d, "ProfilePic_in_UserProfilePanel", game::avatar_picture(0), 0, 325, 220, 220);
   lm.UserNameText_UserProfile =
-      label(d, "UserNameText_UserProfile", 0, 140, 800, 90, "", 60, colour::gold, true).object();
+      one_line(label(d, "UserNameText_UserProfile", 0, 140, 800, 90, "", 60, colour::gold, true))
+          .object();
   struct Stat {
     const char* box;
     const char* field;
@@ -273,7 +278,8 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
   GameObject& d =
       dialog_panel(canvas, "ProfilePic_InputName_panel", "Edit Profile", 1000, 1220, -110);
   lm.UserNameText_ProfilePanel =
-      label(d, "UserNameText_ProfilePanel", 0, 480, 800, 80, "", 56, colour::gold, true).object();
+      one_line(label(d, "UserNameText_ProfilePanel", 0, 480, 800, 80, "", 56, colour::gold, true))
+          .object();
   lm.userInputField = text_field(d, "userInputField", -120, 370, 620, 110, "Type a name");
   // Typing stops one unit past the longest name, so a player who types one too many still
   // hears why it is not saved, and no paste can fill the field without end.
@@ -372,9 +378,9 @@ void build_later_mode_panels(GameObject& canvas, const Menu& m) {
   GameObject& connecting = dialog_panel(canvas, "Connecting_Panel", "1 vs 1", kDialogWidth, 900);
   lm.ProfilePic_Connecting_Panel =
       image(connecting, "ProfilePic_Connecting_Panel", game::avatar_picture(0), 0, 150, 220, 220);
-  lm.UserName_Connecting_Panel =
-      label(connecting, "UserName_Connecting_Panel", 0, -20, 700, 80, "", 52, colour::gold, true)
-          .object();
+  lm.UserName_Connecting_Panel = one_line(label(connecting, "UserName_Connecting_Panel", 0, -20,
+                                                700, 80, "", 52, colour::gold, true))
+                                     .object();
   m.close_plainly(connecting);
   lm.Connecting_Panel = *connecting.parent();
 

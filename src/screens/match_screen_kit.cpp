@@ -124,12 +124,16 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   GameObject& trigger = node(top, "Trigger_1to6", -250, 0, 260, 100);
   trigger.add<Text>("Pawnrise", 48);
   trigger.add<Button>().bind(gpm, "OpenClose_Panel_1to6");
-  GameObject& coins = node(top, "Coins", 80, 0, 260, 100);
+  // The balance sits a little left of the middle so the name beside the picture has room for
+  // fifteen letters on one line.
+  GameObject& coins = node(top, "Coins", 30, 0, 260, 100);
   picture(node(coins, "CoinIcon", -100, 0, 60, 60), "Icons/Coin");
-  Text& balance = label(coins, "CoinsTopBar", 30, 0, 180, 80, "0");
+  Text& balance = label(coins, "CoinsTopBar", 20, 0, 160, 80, "0");
   balance.object().add<BalanceText>();
   gpm.CoinsTopBar = balance.object();
-  gpm.UserName = label(top, "UserName", 300, 0, 200, 80, "", 34).object();
+  Text& name = kit::one_line(label(top, "UserName", 282, 0, 236, 80, "", 32));
+  name.align = TextAlign::Right;
+  gpm.UserName = name.object();
   GameObject& profile = node(top, "ProfileButton", 465, 0, 110, 110);
   gpm.ProfilePic_in_Game =
       picture(node(profile, "ProfilePic_in_Game", 0, 0, 100, 100), "").object();
@@ -208,9 +212,9 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
   kit::image(profile, "PictureRing", "Panels/Card", 0, 390, 250, 250);
   gpm.ProfilePic_ProfilePanel =
       picture(node(profile, "ProfilePic_ProfilePanel", 0, 390, 210, 210), "").object();
-  gpm.ProfileName =
-      kit::label(profile, "ProfileName", 0, 215, 760, 90, "", 56, kit::colour::white, true)
-          .object();
+  gpm.ProfileName = kit::one_line(kit::label(profile, "ProfileName", 0, 215, 760, 90, "", 56,
+                                             kit::colour::white, true))
+                        .object();
   gpm.ProfileCoins = stat_row(profile, "ProfileCoins", "Coins", "Icons/Coin", 90);
   gpm.ProfileTotalGames = stat_row(profile, "ProfileTotalGames", "Games played", "Icons/Dice", -20);
   gpm.ProfileWinGames = stat_row(profile, "ProfileWinGames", "Won", "Icons/Trophy", -130);

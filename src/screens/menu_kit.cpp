@@ -37,6 +37,12 @@ Text& label(GameObject& parent, std::string name, float x, float y, float w, flo
   return t;
 }
 
+Text& one_line(Text& t, float smallest) {
+  t.wrap = false;
+  t.shrink_to = t.font_size * smallest;
+  return t;
+}
+
 GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,
                    const std::string& face, const std::string& caption,
                    std::initializer_list<Op> ops, const std::string& icon) {
@@ -51,7 +57,9 @@ GameObject& button(GameObject& parent, std::string name, float x, float y, float
   } else if (!icon.empty()) {
     const float side = h * 0.48f;
     image(o, "Icon", icon, -w / 2 + h * 0.42f, lift, side, side);
-    label(o, "Caption", h * 0.36f, lift, w - h * 0.78f, h, caption, std::min(h * 0.26f, 44.0f),
+    // The caption fills the face between the icon and a margin at the far end, so a long word
+    // never meets the face's edge.
+    label(o, "Caption", h * 0.27f, lift, w - h * 0.9f, h, caption, std::min(h * 0.26f, 44.0f),
           colour::white, true);
   } else if (!caption.empty()) {
     label(o, "Caption", 0, lift, w, h, caption, std::min(h * 0.34f, 64.0f), colour::white, true);

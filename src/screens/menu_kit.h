@@ -43,6 +43,9 @@ GameObject& image(GameObject& parent, std::string name, const std::string& path,
 Text& label(GameObject& parent, std::string name, float x, float y, float w, float h,
             std::string text, float size = 40, Color colour = colour::white, bool bold = false,
             TextAlign align = TextAlign::Center);
+// Makes `t` a name's line: it never wraps; a little too long for its box it shrinks down to
+// `smallest` of its size, longer still it ends with an ellipsis.
+Text& one_line(Text& t, float smallest = 0.75f);
 
 // A button with face picture `face`, an optional icon and caption, running `ops` on click.
 GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,

@@ -44,7 +44,8 @@ Text& paragraph(GameObject& parent, const char* name, float y, const char* text)
 }
 
 void fee_line(GameObject& dialog, const std::string& text) {
-  label(dialog, "Fee", 0, 230, 760, 70, text, 44, colour::soft, true);
+  // One line across the sheet: a wrapped price would leave its amount alone below.
+  one_line(label(dialog, "Fee", 0, 230, 800, 70, text, 44, colour::soft, true), 0.7f);
 }
 
 void build_computer(GameObject& canvas, LevelManager& lm) {
@@ -174,8 +175,8 @@ void build_online(GameObject& canvas, LevelManager& lm) {
       if (GameObject* o = search->find_child(name)) {
         o->transform().width = 360;
         if (Text* t = o->get<Text>()) {
-          t->wrap = false;
           t->font_size = std::min(t->font_size, 36.f);
+          one_line(*t);
         }
       }
     if (GameObject* close = search->find_child("Close")) {

@@ -41,7 +41,7 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
                                 0, far_edge - near_edge, 80, "", 30);
   card.name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
   card.name->bold = true;
-  card.name->wrap = false;
+  kit::one_line(*card.name, 0.7f);
   card.name->color = {1, 1, 1, 1};
   return card;
 }

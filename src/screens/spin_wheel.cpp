@@ -83,7 +83,8 @@ void build_card(GameObject& canvas, Demo& demo) {
   image(card, "PictureRing", "Buttons/Violet", -335, 0, 180, 180);
   demo.ProfileImage = image(card, "ProfileImage", game::avatar_picture(0), -335, 4, 156, 156);
   demo.UserName =
-      label(card, "UserName", 30, 40, 480, 80, "", 54, colour::ink, true, TextAlign::Left).object();
+      one_line(label(card, "UserName", 30, 40, 480, 80, "", 54, colour::ink, true, TextAlign::Left))
+          .object();
   image(card, "Coin", "Coins/Coin", -180, -42, 64, 64);
   demo.textCoins =
       label(card, "textCoins", 70, -42, 420, 70, "0", 48, colour::ink, true, TextAlign::Left)

@@ -103,7 +103,7 @@ void build_welcome(GameObject& canvas, SplashOneTimeCode& splash) {
   GameObject& pic = image(d, "ProfilePic", game::avatar_picture(0), 0, 170, 280, 280);
   splash.ProfilePic = pic;
   splash.UserNameText =
-      label(d, "UserNameText", 0, -50, 760, 90, "", 64, colour::gold, true).object();
+      one_line(label(d, "UserNameText", 0, -50, 760, 90, "", 64, colour::gold, true)).object();
   label(d, "Greeting", 0, -130, 760, 60, "Ready for another game?", 38, colour::soft);
   button(d, "ContinueBtn", 0, -240, 520, 140, "Buttons/Green", "Continue",
          {{&splash, "NextProfile"}});

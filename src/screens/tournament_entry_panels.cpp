@@ -199,8 +199,8 @@ GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
   GameObject& prize = node(face, "PrizeBox", 40, -140, 200, 70);                           // 5
   prize.set_tag(std::string(names.prize_text_tag));
   label(prize, "Text", 0, 0, 200, 70, "", 50, Color{0.85f, 0.5f, 0.05f, 1}, true, TextAlign::Left);
-  label(face, "Fee", 0, -200, 380, 50, "Entry " + game::coins_text(money.fee) + " coins", 32,
-        colour::ink);                                                         // 6
+  one_line(label(face, "Fee", 0, -200, 380, 50, "Entry " + game::coins_text(money.fee) + " coins",
+                 32, colour::ink));                                           // 6
   GameObject& lock = image(face, "Padlock", "Icons/Lock", 0, 110, 150, 150);  // 7
   lock.set_tag(std::string(names.lock_image_tag));
   image(lock, "CostCoin", "Coins/Coin", -70, -120, 50, 50);
