@@ -6,6 +6,7 @@
 #include "game/wallet.h"
 #include "menu_fixture.h"
 #include "platform/device.h"
+#include "platform/store_review.h"
 #include "services/ads_manager.h"
 
 namespace pawnrise::menu_test {
@@ -91,6 +92,91 @@ TEST(MenuNavigation, TheBackKeyUsesAShownBackButtonElseTheQuitButtonElseNothing)
   g.back();
   EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
   EXPECT_FALSE(g.app->device().quit_requested());
+}
+
+// Every panel of the menu, open alone over the bare menu: Back closes it through its own close
+// button, or does nothing when it has none, and never reaches the exit panel beneath.
+TEST(MenuNavigation, TheBackKeyClosesThePanelOnTopAndNeverReachesTheExitPanelBeneathIt) {
+  std::vector<std::string> panels;
+  {
+    MenuGame g = menu_after("nothing", 1);
+    for (const auto& c : g.object("Canvas").children()) {
+      const Image* img = c->get<Image>();
+      if (img && img->blocks_taps && c->transform().width >= 1080 && c->transform().height >= 1920)
+        panels.push_back(c->name());
+    }
+  }
+  ASSERT_GE(panels.size(), 20u);
+  for (const std::string& name : panels) {
+    SCOPED_TRACE(name);
+    MenuGame g = menu_after("nothing", 1);
+    GameObject& panel = g.object(name);
+    if (name == "StoreReview_Card") {
+      // The card follows the store's prompt: it shows while a launched review flow is open.
+      StoreReview& store = g.app->device().store_review();
+      auto request = store.request_review_flow();
+      store.tick();
+      ASSERT_TRUE(request->info);
+      store.launch_review_flow(*request->info);
+    } else {
+      panel.set_active(true);
+    }
+    g.frame();
+    ASSERT_TRUE(g.shown(name));
+    bool closes = false;
+    std::vector<GameObject*> stack{&panel};
+    while (!stack.empty()) {
+      GameObject* o = stack.back();
+      stack.pop_back();
+      if (!o->active_self()) continue;
+      if (o->tag() == "BackButton" && o->get<Button>()) closes = true;
+      for (const auto& c : o->children()) stack.push_back(c.get());
+    }
+    g.back();
+    if (name == "ExitPanel_MainMenu") {
+      EXPECT_FALSE(g.shown(name));
+      continue;
+    }
+    EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+    EXPECT_FALSE(g.app->device().quit_requested());
+    EXPECT_EQ(g.shown(name), !closes);
+  }
+}
+
+// Panels opened one over another close from the top; a panel without a close button (the rule
+// panel after the fee is paid) keeps the key, and so does the cover over it.
+TEST(MenuNavigation, TheBackKeyClosesStackedPanelsFromTheTopAndStopsAtOneWithoutAClose) {
+  MenuGame g = menu_after("nothing", 1);
+  g.tap("Settings_Btn");
+  g.wait(AdsManager2022::kInterstitialLasts);
+  g.tap_in("SettingPanel_MainMenu", "Privacy_Btn");
+  ASSERT_TRUE(g.shown("PrivacyPolicy_Panel"));
+  g.wait(AdsManager2022::kInterstitialLasts);
+  g.back();
+  EXPECT_FALSE(g.shown("PrivacyPolicy_Panel"));
+  EXPECT_TRUE(g.shown("SettingPanel_MainMenu"));
+  g.back();
+  EXPECT_FALSE(g.shown("SettingPanel_MainMenu"));
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+
+  g.prefs().set_float(keys::Coins, 800);
+  g.menu().Online_1V1_Players();
+  g.menu().Play_1V1_GameScene();
+  ASSERT_TRUE(g.shown("RuleAcknowledgement_onlinepanel"));
+  ASSERT_TRUE(g.shown("Show_Intenstitial_Ads_Panel"));
+  g.back();  // under the cover that follows the fee
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+  g.wait(AdsManager2022::kInterstitialLasts + 1.5);
+  ASSERT_FALSE(g.shown("Show_Intenstitial_Ads_Panel"));
+  g.back();
+  EXPECT_TRUE(g.shown("RuleAcknowledgement_onlinepanel"));
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
+  EXPECT_EQ(game::balance(*g.app), 300);
+  g.tap_in("RuleAcknowledgement_onlinepanel", "Play_Btn");
+  EXPECT_TRUE(g.shown("Connecting_Panel"));
+  g.back();  // the search panel's close only hides it
+  EXPECT_FALSE(g.shown("Connecting_Panel"));
+  EXPECT_FALSE(g.shown("ExitPanel_MainMenu"));
 }
 
 TEST(MenuNavigation, PlainButtonsShowAnAdvertisementOnEverySecondRequest) {

@@ -181,6 +181,8 @@ void build_review_card(GameObject& canvas, LevelManager& lm) {
                              {{&lm, "clickSoundPlay"}});
   later.need<Button>().on_click.push_back(
       [&lm] { lm.app().device().store_review().close_prompt(); });
+  // The store's own prompt goes with the Back key; here "Not now" is its way out.
+  later.set_tag("BackButton");
 }
 
 void build_login(GameObject& canvas, LevelManager& lm) {
