@@ -66,7 +66,18 @@ void Mixer::play_once(const std::string& clip, float volume) {
   Mix_Chunk* chunk = chunk_for(clip);
   if (!chunk) return;
   int ch = Mix_PlayChannel(-1, chunk, 0);
-  if (ch >= 0) Mix_Volume(ch, mix_volume(volume));
+  if (ch < 0) return;
+  Mix_Volume(ch, mix_volume(volume));
+  over_pause_.erase(ch);  // the voice was free again and now plays a sound of the game
+}
+
+void Mixer::play_over_pause(const std::string& clip, float volume) {
+  Mix_Chunk* chunk = chunk_for(clip);
+  if (!chunk) return;
+  int ch = Mix_PlayChannel(-1, chunk, 0);
+  if (ch < 0) return;
+  Mix_Volume(ch, mix_volume(volume));
+  over_pause_[ch] = chunk;
 }
 
 bool Mixer::owns_channel(const Source& s) const {
@@ -78,6 +89,7 @@ void Mixer::start(Source& s) {
   if (!s.chunk) return;
   s.channel = Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0);
   if (s.channel < 0) return;
+  over_pause_.erase(s.channel);
   Mix_Volume(s.channel, mix_volume(s.volume));
   if (paused_) Mix_Pause(s.channel);
 }
@@ -122,7 +134,12 @@ void Mixer::set_paused(bool paused) {
   paused_ = paused;
   if (!open_) return;
   if (paused) {
-    Mix_Pause(-1);
+    // Every voice but those still playing a sound over the pause.
+    for (auto it = over_pause_.begin(); it != over_pause_.end();)
+      it = Mix_Playing(it->first) && Mix_GetChunk(it->first) == it->second ? std::next(it)
+                                                                           : over_pause_.erase(it);
+    for (int ch = 0; ch < kChannels; ++ch)
+      if (!over_pause_.contains(ch)) Mix_Pause(ch);
   } else {
     Mix_Resume(-1);
   }

@@ -24,6 +24,7 @@ class Mixer : public Audio::Backend {
   bool audible() const { return open_; }
 
   void play_once(const std::string& clip, float volume) override;
+  void play_over_pause(const std::string& clip, float volume) override;
   void set_source(std::uint64_t id, const std::string& clip, float volume, bool loop,
                   bool playing) override;
   void remove_source(std::uint64_t id) override;
@@ -49,6 +50,8 @@ class Mixer : public Audio::Backend {
   bool paused_ = false;
   std::map<sound::Clip, std::unique_ptr<Sound>> sounds_;
   std::map<std::uint64_t, Source> sources_;
+  // Voices playing a sound that a pause leaves alone, with the chunk each was given.
+  std::map<int, Mix_Chunk*> over_pause_;
 };
 
 }  // namespace pawnrise::desktop

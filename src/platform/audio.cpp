@@ -35,6 +35,12 @@ void Audio::play_one_shot(std::string_view clip, float volume) {
   if (backend_ && !paused_) backend_->play_once(std::string(clip), used);
 }
 
+void Audio::play_over_pause(std::string_view clip, float volume) {
+  float used = clamp_volume(volume);
+  record(clip, used);
+  if (backend_) backend_->play_over_pause(std::string(clip), used);
+}
+
 std::uint64_t Audio::add_source() {
   std::uint64_t id = next_id_++;
   sources_.emplace(id, Source{});

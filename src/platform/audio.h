@@ -22,6 +22,8 @@ class Audio {
     virtual void set_paused(bool paused) = 0;
     // The source's clip starts again from its beginning (after set_source told its state).
     virtual void restart_source(std::uint64_t /*id*/) {}
+    // Plays `clip` once on a voice that a pause of the game's audio leaves playing.
+    virtual void play_over_pause(const std::string& clip, float volume) { play_once(clip, volume); }
   };
 
   explicit Audio(Journal& journal) : journal_(journal) {}
@@ -33,6 +35,10 @@ class Audio {
   // Plays `clip` once over whatever else plays. The volume is clamped to 0..1. While all audio is
   // paused the sound is recorded but not handed to the backend: a one-shot belongs to its moment.
   void play_one_shot(std::string_view clip, float volume);
+
+  // A sound of the screen rather than of the game (a result's fanfare, coins reaching the
+  // balance): heard while the game's audio is paused, and not stopped by a pause that follows.
+  void play_over_pause(std::string_view clip, float volume);
 
   // Sources are the game objects' audio players (music, looping effects). `started_now` marks the
   // update that starts the clip from its beginning; that is when a sound is recorded.

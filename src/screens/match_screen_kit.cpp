@@ -65,8 +65,8 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
                            "Icons/Refresh", "Icons/Trophy", "Icons/Dice"})
     r.add_picture(icon, 96, 96);
   r.add_picture("UI/Logo", 400, 400);
-  for (const char* s :
-       {"DiceRoll", "PinStep", "PinKill", "Timer_Tick", "Turn_Start", "Match_Win", "Match_Lose"})
+  for (const char* s : {"DiceRoll", "PinStep", "PinKill", "Timer_Tick", "Turn_Start", "Match_Win",
+                        "Match_Lose", "Pin_Home"})
     r.add_sound(s);
 }
 

@@ -8,6 +8,7 @@
 // Layout on the 1080 x 1920 canvas (origin at the centre, y up).
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -178,6 +179,15 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
   pin.PinKillClip = "PinKill";
   pin.ExtraTurnImage = extra_turn;
   return o;
+}
+
+// Whether the pin of `o` stands on the finish, for as long as the pin lives.
+template <class PinT>
+std::function<bool()> at_finish(GameObject& o) {
+  return [h = o.handle()] {
+    const PinT* p = h ? h->get<PinT>() : nullptr;
+    return p && p->PinCurrentValue == rules::kFinishIndex;
+  };
 }
 
 // The match controller's links to the die, its record and ring, and the manager.

@@ -12,7 +12,7 @@
 //   Panels/Background  Panels/TopBar  Panels/Bar  Panels/Quick  Panels/Result  Panels/Pause
 //   Panels/Profile  Panels/NoNetwork  Panels/Cover  Panels/Button
 //   Avatars/0 .. Avatars/23                the avatar set
-// Sounds: DiceRoll, PinStep, PinKill.
+// Sounds: DiceRoll, PinStep, PinKill, Pin_Home, Match_Win.
 //
 // Roots, in draw order. "gamePanelsManager" (the in-match panels' controller) comes first so that
 // its fixed step (the network watch, which sets the game-time scale to 1) runs before the match
@@ -32,6 +32,7 @@
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 #include "screens/match_screen_kit.h"
+#include "screens/match_sounds.h"
 #include "screens/seat_cards.h"
 
 namespace pawnrise::screens {
@@ -190,6 +191,9 @@ void build(App& app) {
     return Dice2D_Rotation::Diceclick && !Dice2D_Rotation::GameWin && !GamePanelsManager::pauseBool;
   };
   light.remaining = [] { return static_cast<float>(Dice2D_Rotation::RemainingTime); };
+  MatchSounds& sounds = hud.add<MatchSounds>();
+  for (const auto& colour : pins)
+    for (GameObject* p : colour) sounds.watch_pin(at_finish<Pin>(*p));
 
   // --- panels over the board
   GameObject& panels = app.create_root("Panels");
@@ -231,6 +235,10 @@ void build(App& app) {
     victory[static_cast<std::size_t>(index_of(c))] = &p;
     result_buttons(p);
   }
+  // Whoever wins a match of the device's players, the result is greeted with the fanfare.
+  sounds.greet(*match.WinnerPanel, kWinClip);
+  sounds.greet(*match.WinnerPanel_3p, kWinClip);
+  for (GameObject* p : victory) sounds.greet(*p, kWinClip);
   build_draw_panel(panels, gpm, "GoToMainMenu", "offline_restart_btn");
   bind_forced_die(build_match_panels(app, panels, gpm, "GoToMainMenu"), match);
 

@@ -103,10 +103,6 @@ void SeatCardLight::update() {
       (lit_now == 0 || every_seat_plays))
     play("Turn_Start");
   last_lit_ = lit_now;
-  const bool won = victory && victory->active_in_hierarchy();
-  const bool lost = defeat && defeat->active_in_hierarchy();
-  if ((won || lost) && !result_shown_) play(won ? "Match_Win" : "Match_Lose");
-  result_shown_ = won || lost;
   if (ring_up && remaining) {
     const float left = remaining();
     const RingCue cue = ring_cue(last_remaining_, left);

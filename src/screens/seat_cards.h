@@ -69,8 +69,6 @@ class SeatCardLight : public Controller<SeatCardLight> {
   void add(const SeatCard& card);
   GameObject* ring = nullptr;
   GameObject* die_halo = nullptr;
-  GameObject* victory = nullptr;  // the result panels, greeted with a fanfare or a fall
-  GameObject* defeat = nullptr;
   std::vector<Card> cards;
   std::function<bool()> die_is_yours;  // the die waits for the player's tap
   std::function<float()> remaining;    // seconds left of the move
@@ -85,7 +83,6 @@ class SeatCardLight : public Controller<SeatCardLight> {
   static constexpr float kWaitingShade = 0.6f;
   float last_remaining_ = -1;
   int last_lit_ = -1;
-  bool result_shown_ = false;
   void play(const char* clip);
   Sprite own_ring_;
 };

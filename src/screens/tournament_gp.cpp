@@ -85,6 +85,9 @@ void build(App& app) {
   button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
   match_kit::hold_back_key(waiting);
   match.Tournament_Panel = waiting;
+  // Every match won on the way greets its panel as the final's victory does.
+  for (GameObject* won : {&*match.QuaterFinalVictoryPanel, &*match.SemiFinalVictoryPanel, &waiting})
+    built.sounds->greet(*won, kWinClip);
 }
 
 const ScreenRegistrar registrar("Tournament_GP", build);

@@ -120,8 +120,9 @@ Frame build_frame(App& app, const Words& words) {
   GameObject& panels = app.create_root("Panels");
   f.built.panels = &panels;
   build_result_panels(f, words);
-  f.light->victory = f.victory;
-  f.light->defeat = f.defeat;
+  f.built.sounds = &hud.add<MatchSounds>();
+  f.built.sounds->greet(*f.victory, kWinClip);
+  f.built.sounds->greet(*f.defeat, kLoseClip);
 
   f.forced = &match_kit::build_match_panels(app, panels, gpm, words.home_op);
 

@@ -22,6 +22,7 @@
 #include "rules/match_pin.h"
 #include "rules/types.h"
 #include "screens/match_screen_kit.h"
+#include "screens/match_sounds.h"
 #include "screens/seat_cards.h"
 
 namespace pawnrise::screens::two_colour {
@@ -76,6 +77,7 @@ struct Built {
   GameObject* hud = nullptr;
   GameObject* panels = nullptr;
   rules::GamePanelsManager* gpm = nullptr;
+  MatchSounds* sounds = nullptr;
 };
 
 // The part of the screen that does not depend on the mode's classes.
@@ -142,6 +144,8 @@ Built build_two_colour_screen(App& app, const Words& words) {
           &match_kit::build_pin<PinT>(layer, kSeats[s], i, *f.paths[s], *f.die.die,
                                       *f.marks.extra_turn, kSeats[s] == Colour::Blue);
   Dice& match = f.die.die->add<Dice>();
+  for (const auto& seat : pins)
+    for (GameObject* p : seat) f.built.sounds->watch_pin(match_kit::at_finish<PinT>(*p));
   match_kit::bind_forced_die(*f.forced, match);
 
   match.BluePin_1 = *pins[0][0];

@@ -1,0 +1,47 @@
+#pragma once
+
+// The sounds of a match's moments that the rules do not sound themselves: a pin reaching home,
+// and the result, greeted with a fanfare or a fall. It only reads the match. The result's sounds
+// belong to the screen, not to the game: they are heard over the game's audio, which the
+// two-colour modes pause once the match is won or lost.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+
+namespace pawnrise::screens {
+
+inline constexpr const char* kWinClip = "Match_Win";
+inline constexpr const char* kLoseClip = "Match_Lose";
+inline constexpr const char* kPinHomeClip = "Pin_Home";
+
+class MatchSounds : public Behaviour {
+ public:
+  // A result panel and the clip that greets it when it comes up.
+  void greet(GameObject& panel, const char* clip);
+  // A pin, and whether it now stands on the finish.
+  void watch_pin(std::function<bool()> at_finish);
+
+  void update() override;
+
+ private:
+  struct Result {
+    Handle panel;
+    const char* clip;
+    bool shown = false;
+  };
+  struct Watched {
+    std::function<bool()> at_finish;
+    bool home = false;
+  };
+  void play(const char* clip);
+
+  std::vector<Result> results_;
+  std::vector<Watched> pins_;
+  bool seen_ = false;  // the first frame only notes how things stand
+};
+
+}  // namespace pawnrise::screens
