@@ -5,6 +5,7 @@
 #include "rules/draw.h"
 
 #include "frontend/board_shop.h"
+#include "game/coin_text.h"
 #include "game/profile.h"
 #include "game/wallet.h"
 #include "platform/resources.h"
@@ -98,19 +99,6 @@ GameObject& panel(GameObject& parent, std::string name, const std::string& backg
   return o;
 }
 
-namespace {
-// The top bar's balance follows the store as soon as a payment or a prize changes it.
-class BalanceText : public Behaviour {
- public:
-  void update() override {
-    if (Text* t = object().get<Text>()) {
-      std::string now = game::coins_text(game::balance(app()));
-      if (t->text != now) t->text = std::move(now);
-    }
-  }
-};
-}  // namespace
-
 void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   GameObject& top = node(back, "TopBar", 0, 880, 1080, 140);
   picture(top, "Panels/TopBar");
@@ -129,7 +117,7 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   GameObject& coins = node(top, "Coins", 30, 0, 260, 100);
   picture(node(coins, "CoinIcon", -100, 0, 60, 60), "Icons/Coin");
   Text& balance = label(coins, "CoinsTopBar", 20, 0, 160, 80, "0");
-  balance.object().add<BalanceText>();
+  balance.object().add<game::CoinText>();
   gpm.CoinsTopBar = balance.object();
   Text& name = kit::one_line(label(top, "UserName", 282, 0, 236, 80, "", 32));
   name.align = TextAlign::Right;
@@ -188,6 +176,12 @@ ObjRef stat_row(GameObject& panel, const std::string& name, const std::string& c
       .object();
 }
 
+ObjRef coin_row(GameObject& panel, float y) {
+  ObjRef coins = stat_row(panel, "ProfileCoins", "Coins", "Icons/Coin", y);
+  coins->add<game::CoinText>();
+  return coins;
+}
+
 }  // namespace
 
 GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsManager& gpm,
@@ -215,7 +209,7 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
   gpm.ProfileName = kit::one_line(kit::label(profile, "ProfileName", 0, 215, 760, 90, "", 56,
                                              kit::colour::white, true))
                         .object();
-  gpm.ProfileCoins = stat_row(profile, "ProfileCoins", "Coins", "Icons/Coin", 90);
+  gpm.ProfileCoins = coin_row(profile, 90);
   gpm.ProfileTotalGames = stat_row(profile, "ProfileTotalGames", "Games played", "Icons/Dice", -20);
   gpm.ProfileWinGames = stat_row(profile, "ProfileWinGames", "Won", "Icons/Trophy", -130);
   gpm.ProfileLoseGames = stat_row(profile, "ProfileLoseGames", "Lost", "Icons/Close", -240);

@@ -5,6 +5,7 @@
 #include "frontend/board_shop.h"
 #include "frontend/level_manager.h"
 #include "frontend/rewarded_video.h"
+#include "game/coin_text.h"
 #include "game/keys.h"
 #include "game/profile.h"
 #include "game/wallet.h"
@@ -65,14 +66,6 @@ class BoardCardLook : public Behaviour {
     if (status) status->transform().x = owned ? 0 : 20;
     if (lock) lock->set_active(!owned);
     if (coin) coin->set_active(!owned);
-  }
-};
-
-// The balance on a panel that has none of the menu's coin texts, read every frame like them.
-class BalanceLook : public Behaviour {
- public:
-  void update() override {
-    if (Text* t = object().get<Text>()) t->text = game::coins_text(game::balance(app()));
   }
 };
 
@@ -192,7 +185,7 @@ void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
   image(d, "Coin", "Coins/Coin", -110, 100, 56, 56);
   label(d, "Balance", 50, 100, 260, 64, "0", 50, colour::gold, true, TextAlign::Left)
       .object()
-      .add<BalanceLook>();
+      .add<game::CoinText>();
   menu_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue", "Collect 100 coins",
               {{&lm, "AddCoins"}}, "Icons/Calendar");
   video_button(d, lm, -200, "Watch a video +1000");

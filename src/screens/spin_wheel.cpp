@@ -16,6 +16,7 @@
 #include <string>
 
 #include "frontend/spin_wheel.h"
+#include "game/coin_text.h"
 #include "game/profile.h"
 #include "game/wallet.h"
 #include "platform/app.h"
@@ -89,6 +90,7 @@ void build_card(GameObject& canvas, Demo& demo) {
   demo.textCoins =
       label(card, "textCoins", 70, -42, 420, 70, "0", 48, colour::ink, true, TextAlign::Left)
           .object();
+  demo.textCoins->add<game::CoinText>();
 }
 
 // The wheel and its slices' labels, which turn with it: each label sits on its slice's middle,
