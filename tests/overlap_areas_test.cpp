@@ -160,6 +160,91 @@ TEST_F(OverlapAreas, EveryOverlappingPairAndNoOtherIsFoundAsAreasMove) {
   }
 }
 
+// A board where only a few areas move, show, hide, switch off, appear or go on each step, the
+// others staying put: after every step the pairs told to have started and not ended, and the
+// pairs told to go on in that step, must both be exactly those a test of every pair finds.
+TEST_F(OverlapAreas, PairsFollowTheFewAreasThatChangeWhileTheOthersStayPut) {
+  std::mt19937 random(11);
+  std::uniform_real_distribution<float> where(-200, 200), size(4, 50), nudge(-15, 15);
+  std::uniform_int_distribution<int> coin(0, 9);
+  GameObject& board = app.create_root("Board");
+  std::vector<GameObject*> objects;
+  int made = 0;
+  auto add = [&] {
+    GameObject& o = board.add_child("P" + std::to_string(made));
+    o.transform().x = where(random);
+    o.transform().y = where(random) / 3;
+    o.add<Area>(made % 3 ? Area::circle(size(random)) : Area::box(size(random), size(random)));
+    if (made % 5 == 0) o.add<Area>(Area::circle(size(random) / 2)).offset_y = size(random);
+    o.add<Watcher>(log);
+    objects.push_back(&o);
+    ++made;
+  };
+  for (int i = 0; i < 80; ++i) add();
+  auto pick = [&]() -> GameObject& {
+    return *objects[std::uniform_int_distribution<std::size_t>(0, objects.size() - 1)(random)];
+  };
+  using Pairs = std::multiset<std::pair<std::string, std::string>>;
+  Pairs told;
+  for (int round = 0; round < 300; ++round) {
+    GameObject* going = nullptr;
+    const int moves = coin(random) % 3;
+    for (int m = 0; m < moves; ++m) {
+      GameObject& o = pick();
+      if (coin(random) < 8) {
+        o.transform().x += nudge(random);
+        o.transform().y += nudge(random);
+      } else {
+        o.transform().x = where(random);
+        o.transform().sx = o.transform().sy = coin(random) < 5 ? 1.0f : 1.5f;
+      }
+    }
+    if (coin(random) == 0) {
+      GameObject& o = pick();
+      o.set_active(!o.active_self());
+    }
+    if (coin(random) == 0) {
+      Area* area = pick().get<Area>();
+      area->enabled = !area->enabled;
+    }
+    if (coin(random) == 0) add();
+    if (coin(random) == 0 && objects.size() > 40) {
+      going = &pick();
+      app.destroy(*going);
+    }
+    step();
+    if (going) std::erase(objects, going);
+    Pairs stays;
+    for (const std::string& line : log) {
+      std::istringstream in(line);
+      std::string self, what, other;
+      in >> self >> what >> other;
+      if (what == "start") told.insert({self, other});
+      if (what == "stay") stays.insert({self, other});
+      if (what == "end") {
+        auto it = told.find({self, other});
+        ASSERT_NE(it, told.end()) << "an end without a start: " << line << ", round " << round;
+        told.erase(it);
+      }
+    }
+    Pairs truth;
+    for (GameObject* x : objects)
+      for (GameObject* y : objects)
+        if (x != y && x->active_in_hierarchy() && y->active_in_hierarchy())
+          for (const auto& cx : x->components())
+            for (const auto& cy : y->components()) {
+              auto* ax = dynamic_cast<Area*>(cx.get());
+              auto* ay = dynamic_cast<Area*>(cy.get());
+              if (ax && ay && ax->enabled && ay->enabled &&
+                  overlaps(bounds_of(*ax), bounds_of(*ay)))
+                truth.insert({x->name(), y->name()});
+            }
+    ASSERT_EQ(told, truth) << "round " << round;
+    ASSERT_EQ(stays, truth) << "round " << round;
+  }
+  EXPECT_GT(told.size(), 10u);
+}
+
 TEST_F(OverlapAreas, NoOverlapStepRunsWhileTheGameIsPaused) {
   pin("A", 0, Area::circle(10));
   pin("B", 5, Area::circle(10));

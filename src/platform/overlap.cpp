@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <utility>
 
 #include "platform/behaviour.h"
+#include "platform/reused_buffer.h"
 
 namespace pawnrise {
 
@@ -62,9 +65,16 @@ void OverlapSystem::sort_pairs(std::vector<Pair>& pairs) {
 }
 
 void OverlapSystem::set_areas(const std::vector<Area*>& areas) {
+  for (Area* a : areas_) a->listed_ = false;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    areas[i]->rank_ = static_cast<std::uint32_t>(i);
+    areas[i]->listed_ = true;
+  }
+  // An area left out of the list (but not destroyed) goes: its pairs end on the next step.
+  for (Area* a : areas_)
+    if (!a->listed_) a->took_part_ = false;
   areas_ = areas;
   areas_changed_ = true;
-  for (std::size_t i = 0; i < areas_.size(); ++i) areas_[i]->rank_ = static_cast<std::uint32_t>(i);
   // Ranks moved with the tree: pairs going on keep their areas, in the new order.
   for (Pair& p : current_) p = ordered(p.a, p.b);
   sort_pairs(current_);
@@ -89,45 +99,100 @@ void OverlapSystem::send_exit(const Pair& p) {
   for_behaviours(b, [&](Behaviour& x) { x.on_overlap_exit(a); });
 }
 
-void OverlapSystem::step() {
-  live_.clear();
-  // Most steps nothing moves, appears or goes (a die rolling, a panel open): then every overlap
-  // goes on as it was and no pair needs testing.
+namespace {
+bool same_place(const AreaBounds& a, const AreaBounds& b) {
+  return a.shape == b.shape && a.x == b.x && a.y == b.y && a.r == b.r && a.hw == b.hw &&
+         a.hh == b.hh;
+}
+}  // namespace
+
+bool OverlapSystem::take_places() {
   bool changed = std::exchange(areas_changed_, false);
+  bool set_changed = changed;  // the areas taking part are not the same as on the last step
+  moved_.clear();
   for (Area* a : areas_) {
     if (!a->enabled || !takes_part(a->object())) {
-      changed |= std::exchange(a->took_part_, false);
+      if (std::exchange(a->took_part_, false)) set_changed = true;
+      a->moved_ = false;
       continue;
     }
     const AreaBounds b = bounds_of(*a);
-    const float now[6] = {b.x, b.y, b.r, b.hw, b.hh, static_cast<float>(b.shape)};
-    if (!a->took_part_ || !std::equal(now, now + 6, a->last_)) {
-      changed = true;
-      std::copy(now, now + 6, a->last_);
-      a->took_part_ = true;
+    const bool appeared = !a->took_part_;
+    a->moved_ = appeared || !same_place(b, a->bounds_);
+    a->took_part_ = true;
+    if (appeared) set_changed = true;
+    if (!a->moved_) continue;
+    a->bounds_ = b;
+    const float half = std::fabs(b.shape == Area::Shape::Circle ? b.r : b.hw);
+    a->min_x_ = b.x - half;
+    a->max_x_ = b.x + half;
+    // An area at no number overlaps nothing; kept at the far end, it keeps the list in order.
+    if (std::isnan(a->min_x_) || std::isnan(a->max_x_)) {
+      a->min_x_ = std::numeric_limits<float>::infinity();
+      a->max_x_ = -std::numeric_limits<float>::infinity();
     }
-    const float half = b.shape == Area::Shape::Circle ? b.r : b.hw;
-    live_.push_back({a, b, b.x - half, b.x + half});
+    moved_.push_back(a);
   }
-  if (!changed) {
+  if (set_changed || !moved_.empty()) sort_live(set_changed);
+  return set_changed || !moved_.empty();
+}
+
+void OverlapSystem::sort_live(bool whole) {
+  auto less = [](const Area* x, const Area* y) {
+    return x->min_x_ < y->min_x_ || (x->min_x_ == y->min_x_ && x->rank_ < y->rank_);
+  };
+  if (whole) {
+    live_.clear();
+    for (Area* a : areas_)
+      if (a->took_part_) live_.push_back(a);
+    std::sort(live_.begin(), live_.end(), less);
+  } else {
+    // Only a few areas moved, and most not far: the list is nearly in order already.
+    for (std::size_t i = 1; i < live_.size(); ++i)
+      for (std::size_t j = i; j > 0 && less(live_[j], live_[j - 1]); --j)
+        std::swap(live_[j], live_[j - 1]);
+  }
+  widest_ = 0;
+  for (const Area* a : live_)
+    if (a->max_x_ >= a->min_x_) widest_ = std::max(widest_, double{a->max_x_} - double{a->min_x_});
+}
+
+void OverlapSystem::find_pairs_of_moved() {
+  found_.clear();
+  for (Area* m : moved_) {
+    // Every area whose span meets m's starts at most the widest span before m's own start.
+    const double from = double{m->min_x_} - widest_;
+    auto it = std::lower_bound(live_.begin(), live_.end(), from,
+                               [](const Area* a, double x) { return double{a->min_x_} < x; });
+    for (; it != live_.end() && (*it)->min_x_ <= m->max_x_; ++it) {
+      Area* o = *it;
+      if (o == m || o->max_x_ < m->min_x_ || &o->object() == &m->object()) continue;
+      // A pair of two moved areas is tested once, from the one earlier in the scene.
+      if (o->moved_ && o->rank_ < m->rank_) continue;
+      if (overlaps(m->bounds_, o->bounds_)) found_.push_back(ordered(m, o));
+    }
+  }
+  sort_pairs(found_);
+}
+
+void OverlapSystem::step() {
+  // Most steps nothing moves, appears or goes (a die rolling, a panel open): then every overlap
+  // goes on as it was and no pair needs testing.
+  if (!take_places()) {
     ended_.clear();
     started_.clear();
     going_on_ = current_;
     for (const Pair& p : going_on_) send_stay(p);
     return;
   }
-  // A sweep along x: only areas whose spans on x meet are tested.
-  std::sort(live_.begin(), live_.end(), [](const Live& x, const Live& y) {
-    return x.min_x < y.min_x || (x.min_x == y.min_x && x.area->rank_ < y.area->rank_);
-  });
+  // Pairs of two areas that stayed where they were go on; those of moved ones are found again.
+  kept_.clear();
+  for (const Pair& p : current_)
+    if (p.a->took_part_ && !p.a->moved_ && p.b->took_part_ && !p.b->moved_) kept_.push_back(p);
+  find_pairs_of_moved();
   now_.clear();
-  for (std::size_t i = 0; i < live_.size(); ++i)
-    for (std::size_t j = i + 1; j < live_.size() && live_[j].min_x <= live_[i].max_x; ++j) {
-      if (&live_[i].area->object() == &live_[j].area->object()) continue;
-      if (overlaps(live_[i].bounds, live_[j].bounds))
-        now_.push_back(ordered(live_[i].area, live_[j].area));
-    }
-  sort_pairs(now_);
+  std::merge(kept_.begin(), kept_.end(), found_.begin(), found_.end(), std::back_inserter(now_),
+             [](const Pair& x, const Pair& y) { return x.key() < y.key(); });
 
   ended_.clear();
   started_.clear();
@@ -158,15 +223,19 @@ void OverlapSystem::forget(GameObject& subtree) {
       if (p == &subtree) return true;
     return false;
   };
-  std::vector<Pair> ended;
+  ReusedBuffer<Pair> ended(forgotten_);
   std::erase_if(current_, [&](const Pair& p) {
     if (!inside(p.a->object()) && !inside(p.b->object())) return false;
-    ended.push_back(p);
+    ended.list.push_back(p);
     return true;
   });
-  for (const Pair& p : ended) send_exit(p);
+  for (const Pair& p : ended.list) send_exit(p);
   // The areas of the subtree go with it; the next set_areas() no longer lists them.
-  std::erase_if(areas_, [&](const Area* a) { return inside(a->object()); });
+  auto going = [&](const Area* a) { return inside(a->object()); };
+  std::erase_if(areas_, going);
+  std::erase_if(live_, going);
+  std::erase_if(moved_, going);
+  areas_changed_ = true;
 }
 
 }  // namespace pawnrise
