@@ -82,6 +82,52 @@ TEST(SeatCards, TheCardOfTheColourToMoveCarriesTheRingAndTheDieBeatsOnlyForThePl
   check_cards_follow_the_turn<modes::Tournament_Ludo_Dice>();
 }
 
+template <class Dice>
+void check_result_names_both_players(bool player_wins) {
+  TwoColourMatch<Dice> m;
+  m.prefs().set_text(keys::UserName, "Maximilianus XV");
+  m.prefs().set_int(keys::ProfilePic, 4);
+  m.prefs().set_text(keys::Opponent_Name, "Imani");
+  m.prefs().set_text(keys::Opponent_Pic, "7");
+  m.start();
+  m.frames(1);
+  const Colour winner = player_wins ? Colour::Blue : Colour::Green;
+  for (int n = 1; n <= 4; ++n) m.pin(winner, n).PinFinalValue = rules::kFinishIndex;
+  m.dice().Check_For_Winning();
+  m.frames(2);
+  GameObject& panel = player_wins ? *m.dice().VictoryPanel : *m.dice().DefeatPanel;
+  ASSERT_TRUE(panel.active_in_hierarchy());
+  struct Seat {
+    const char* seat;
+    const char* card;
+    bool crowned;
+  };
+  const Seat seats[] = {{"BlueSeat", "BlueBar", player_wins},
+                        {"GreenSeat", "GreenBar", !player_wins}};
+  for (const Seat& s : seats) {
+    GameObject* seat = panel.find_child(s.seat);
+    ASSERT_NE(seat, nullptr) << s.seat;
+    GameObject& card = *m.app.find_any(s.card);
+    const Text* card_name = nullptr;
+    for (const auto& c : card.children())
+      if (const Text* t = c->get<Text>(); t && !t->text.empty()) card_name = t;
+    ASSERT_NE(card_name, nullptr) << s.card << " shows a name";
+    EXPECT_EQ(seat->find_child("Name")->get<Text>()->text, card_name->text) << s.seat;
+    const Image* card_picture = card.find_child("PictureFrame")->child(0)->get<Image>();
+    EXPECT_FALSE(card_picture->sprite.path.empty()) << s.card;
+    EXPECT_EQ(seat->find_child("Picture")->get<Image>()->sprite.path, card_picture->sprite.path)
+        << s.seat;
+    EXPECT_EQ(seat->find_child("Crown") != nullptr, s.crowned) << s.seat;
+  }
+}
+
+TEST(ResultSeats, AResultShowsBothPlayersWithTheirPicturesAndNamesAndCrownsTheWinner) {
+  for (bool player_wins : {true, false}) {
+    check_result_names_both_players<modes::Computer_Dice>(player_wins);
+    check_result_names_both_players<modes::One_Vs_One_Ludo_Dice>(player_wins);
+  }
+}
+
 struct OfflineSeatCards : OfflineMatch {
   GameObject& card(Colour c) { return *app.find_any(std::string(rules::colour_text(c)) + "Bar"); }
   bool glowing(Colour c) {

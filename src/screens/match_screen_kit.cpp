@@ -128,6 +128,13 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   profile.add<Button>().bind(gpm, "OpenProfilePanel");
 }
 
+GameObject& build_prize_row(GameObject& panel, float y, const std::string& amount) {
+  GameObject& coin = node(panel, "Prize", 0, y, 600, 160);
+  picture(node(coin, "CoinIcon", -150, 0, 110, 110), "Icons/Coin");
+  kit::label(coin, "Amount", 60, 0, 300, 120, amount, 64, kit::colour::gold, true, TextAlign::Left);
+  return coin;
+}
+
 void hold_back_key(GameObject& panel) {
   GameObject& hold = node(panel, "BackKeyHold", 0, 0, 0, 0);
   hold.add<Button>();

@@ -55,6 +55,11 @@ Button& button(GameObject& parent, std::string name, float x, float y, float w, 
 GameObject& panel(GameObject& parent, std::string name, const std::string& background,
                   float w = 1080, float h = 1920);
 
+// What a win pays, at y of a result panel: a coin and the amount ("+800") in gold.
+GameObject& build_prize_row(GameObject& panel, float y, const std::string& amount);
+// Where a result panel's title sits: on the filled band at the top of its sheet.
+inline constexpr float kResultTitleY = 537;
+
 // Keeps the Back key on `panel` while it shows: the key then does nothing there rather than
 // reach the pause button beneath (a finished match has nothing to pause).
 void hold_back_key(GameObject& panel);

@@ -25,6 +25,7 @@
 
 #include "game/keys.h"
 #include "game/profile.h"
+#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "rules/board_geometry.h"
@@ -197,6 +198,8 @@ void build(App& app) {
 
   // --- panels over the board
   GameObject& panels = app.create_root("Panels");
+  // Every complete offline match pays the same.
+  const std::string prize = "+" + game::coins_text(game::kOffline.prize);
   auto result_buttons = [&](GameObject& p) {
     button(p, "Home", -220, -500, 360, 130, "Home", gpm, "GoToMainMenu");
     button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, "offline_restart_btn");
@@ -206,9 +209,10 @@ void build(App& app) {
   auto winners = [&](const std::string& name, const std::string& place_name, int places,
                      std::vector<ObjRef>& shown) -> GameObject& {
     GameObject& p = panel(panels, name, "Panels/Result");
-    kit::label(p, "Title", 0, 500, 900, 120, "Game Complete", 72, kit::colour::white, true);
+    kit::label(p, "Title", 0, kResultTitleY, 800, 120, "Game Complete", 72, kit::colour::white,
+               true);
     for (int i = 0; i < places; ++i) {
-      GameObject& row = node(p, "Place" + std::to_string(i + 1), 0, 250.f - 170.f * i, 800, 140);
+      GameObject& row = node(p, "Place" + std::to_string(i + 1), 0, 330.f - 170.f * i, 800, 140);
       kit::label(row, "Number", -300, 0, 120, 110, std::to_string(i + 1), 64, kit::colour::gold,
                  true);
       kit::label(row, place_name, 20, 14, 480, 80, "", 56, kit::colour::white, true);
@@ -218,6 +222,7 @@ void build(App& app) {
       row.add<RankRowLook>();
       shown.push_back(*row.child(1));
     }
+    build_prize_row(p, 330.f - 170.f * static_cast<float>(places) - 40.f, prize);
     result_buttons(p);
     return p;
   };
@@ -228,10 +233,11 @@ void build(App& app) {
   for (Colour c : kTurnOrder) {
     GameObject& p =
         panel(panels, std::string(colour_text(c)) + "_PlayerVictoryPanel", "Panels/Result");
-    kit::label(p, "Title", 0, 300, 900, 160, std::string(colour_text(c)) + " Wins!", 90,
-               kit::colour::gold, true);
-    GameObject& seat = node(p, "Seat", 0, 60, 200, 200);
-    picture(seat, pin_picture(c));
+    kit::label(p, "Title", 0, kResultTitleY, 800, 120, std::string(colour_text(c)) + " Wins!", 76,
+               kit::colour::white, true);
+    // The winning seat as its card shows it: the player's picture and name for Blue.
+    build_result_seat(p, cards[static_cast<std::size_t>(index_of(c))], c, 0, 200, true);
+    build_prize_row(p, -160, prize);
     victory[static_cast<std::size_t>(index_of(c))] = &p;
     result_buttons(p);
   }

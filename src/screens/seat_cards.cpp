@@ -41,12 +41,66 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
                                 0, far_edge - near_edge, 80, "", 30);
   card.name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
   card.name->bold = true;
-  kit::one_line(*card.name, 0.7f);
+  kit::one_line(*card.name, 0.66f);
   card.name->color = {1, 1, 1, 1};
   return card;
 }
 
+namespace {
+
+// Copies a card's picture and name onto its result seat while the panel shows.
+class ResultSeatLook : public Behaviour {
+ public:
+  const Image* card_picture = nullptr;
+  const Text* card_name = nullptr;
+  Image* picture = nullptr;
+  Text* name = nullptr;
+
+  void update() override {
+    if (card_picture && picture &&
+        (picture->sprite.path != card_picture->sprite.path ||
+         picture->sprite.pixels != card_picture->sprite.pixels)) {
+      picture->sprite = card_picture->sprite;
+      // A card without a picture leaves the disc bare rather than showing a blank square.
+      const bool none = picture->sprite.path.empty() && !picture->sprite.pixels;
+      picture->color.a = none ? 0.f : 1.f;
+    }
+    if (card_name && name && name->text != card_name->text) name->text = card_name->text;
+  }
+};
+
+}  // namespace
+
+GameObject& build_result_seat(GameObject& panel, const SeatCard& card, rules::Colour c, float x,
+                              float y, bool winner) {
+  using match_kit::node;
+  using match_kit::picture;
+  constexpr float kDisc = 230;
+  const std::string colour(rules::colour_text(c));
+  GameObject& seat = node(panel, colour + "Seat", x, y, kDisc, kDisc);
+  Image& disc = picture(seat, "Seats/" + colour);
+  Image& pic = picture(node(seat, "Picture", 0, 0, kDisc * 0.62f, kDisc * 0.62f), "");
+  pic.color.a = 0;
+  Text& name = kit::one_line(kit::label(seat, "Name", 0, -kDisc / 2 - 42, 420, 64, "", 44,
+                                        winner ? kit::colour::gold : kit::colour::soft, true),
+                             0.7f);
+  if (winner) {
+    picture(node(seat, "Crown", 0, kDisc / 2 + 30, 130, 100), "Match/Crown");
+  } else {
+    // The seat that did not win steps back.
+    disc.color = {0.62f, 0.62f, 0.7f, 1};
+    pic.color = {0.7f, 0.7f, 0.75f, 1};
+  }
+  ResultSeatLook& look = seat.add<ResultSeatLook>();
+  look.card_picture = card.picture;
+  look.card_name = card.name;
+  look.picture = &pic;
+  look.name = &name;
+  return seat;
+}
+
 void register_seat_pictures(Resources& r, std::span<const rules::Colour> colours) {
+  r.add_picture("Match/Crown", 130, 100);
   r.add_picture("Seats/Glow", 256, 256);
   r.add_picture("Dice/Halo", 160, 160);
   for (rules::Colour c : colours)

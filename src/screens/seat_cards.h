@@ -41,7 +41,14 @@ struct SeatCard {
 SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, float ring_y,
                          const std::string& name_field, const std::string& picture_field);
 
-// The pictures the cards and the die's beat name, for the seats of `colours`.
+// A seat as a result panel names it: the card's picture on its disc at (x, y) of `panel` and the
+// card's name below, a crown over the winner, the others dimmed. It follows the card, whose
+// picture and name the match fills when it starts.
+GameObject& build_result_seat(GameObject& panel, const SeatCard& card, rules::Colour c, float x,
+                              float y, bool winner);
+
+// The pictures the cards, their result seats and the die's beat name, for the seats of
+// `colours`.
 void register_seat_pictures(Resources& r, std::span<const rules::Colour> colours);
 
 // The move's last seconds, in which the ring warms and ticks.

@@ -27,7 +27,7 @@ GameObject& medal(GameObject& parent, std::string name, const char* icon, float 
 // and the ways on: back to the bracket and home.
 GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
   GameObject& p = panel(*built.panels, name, "Panels/Result");
-  GameObject& box = result_box(p, title, line, true);
+  GameObject& box = result_box(p, title, line);
   medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
   // A mark the player could take for a button would invite a tap that does nothing.
   kit::label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48, kLostInk)
@@ -72,7 +72,7 @@ void build(App& app) {
 
   build_emoji_exchange(built, match);
 
-  medal(*match.VictoryPanel, "Trophy", "Icons/Trophy", -60, 300);
+  medal(*match.VictoryPanel, "Trophy", "Icons/Trophy", kResultMiddleY, 220);
   match.QuaterFinalVictoryPanel =
       stage_panel(built, "QuaterFinalVictoryPanel", "Quarter-final won", "On to the semi-final");
   match.SemiFinalVictoryPanel =
@@ -80,7 +80,7 @@ void build(App& app) {
 
   // The wait for the next match in the scheduled modes: nothing to play until the notification.
   GameObject& waiting = panel(*built.panels, "Tournament_Panel", "Panels/Result");
-  GameObject& box = result_box(waiting, "Match won", "", true);
+  GameObject& box = result_box(waiting, "Match won", "");
   medal(box, "Bell", "Icons/Bell", -330, 260);
   button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
   match_kit::hold_back_key(waiting);

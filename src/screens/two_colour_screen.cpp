@@ -52,6 +52,7 @@ Frame build_frame(App& app, const Words& words) {
   Text* blue_name = blue.name;
   green.name->text = words.opponent_name;
   f.bars = {&blue_bar, &green_bar};
+  f.cards = {blue, green};
   f.built.player_bar = &blue_bar;
   f.built.opponent_bar = &green_bar;
   f.built.opponent_name = green.name;
@@ -137,11 +138,15 @@ Frame build_frame(App& app, const Words& words) {
   return f;
 }
 
-GameObject& result_box(GameObject& panel, const char* title, const char* line, bool won) {
-  // The texts sit in a box at child 0, title first: the tournament's panels are read there.
-  GameObject& box = node(panel, "Box", 0, 330, 900, 300);
-  kit::label(box, "Title", 0, 90, 900, 160, title, 90, won ? kit::colour::gold : kLostInk, true);
-  kit::label(box, "Line", 0, -90, 900, 120, line, 52, kit::colour::white);
+GameObject& result_box(GameObject& panel, const char* title, const char* line) {
+  // The texts sit in a box at child 0, title first: the tournament's panels are read there. The
+  // title fills the sheet's band, the line sits under it.
+  constexpr float kBoxY = 420;
+  GameObject& box = node(panel, "Box", 0, kBoxY, 900, 300);
+  kit::one_line(kit::label(box, "Title", 0, match_kit::kResultTitleY - kBoxY, 800, 120, title, 76,
+                           kit::colour::white, true),
+                0.7f);
+  kit::one_line(kit::label(box, "Line", 0, -20, 860, 90, line, 48, kit::colour::white), 0.7f);
   return box;
 }
 
@@ -150,12 +155,12 @@ void build_result_panels(Frame& f, const Words& words) {
   auto result = [&](const char* name, const char* title, const char* line, bool won,
                     const char* prize) {
     GameObject& p = panel(*f.built.panels, name, won ? "Panels/Result" : "Panels/Defeat");
-    result_box(p, title, line, won);
-    if (prize) {
-      GameObject& coin = node(p, "Prize", 0, 40, 600, 160);
-      picture(node(coin, "CoinIcon", -180, 0, 110, 110), "Icons/Coin");
-      kit::label(coin, "Amount", 60, 0, 360, 120, prize, 64, kit::colour::gold, true);
-    }
+    result_box(p, title, line);
+    // Both players face each other, the winner crowned: the player left, the opponent right.
+    build_result_seat(p, f.cards[0], Colour::Blue, -kResultSeatX, kResultSeatY, won);
+    build_result_seat(p, f.cards[1], Colour::Green, kResultSeatX, kResultSeatY, !won);
+    kit::label(p, "Versus", 0, kResultSeatY, 160, 120, "VS", 64, kit::colour::gold, true);
+    if (prize) match_kit::build_prize_row(p, kResultMiddleY, prize);
     button(p, "Home", -220, -500, 360, 130, "Home", gpm, words.home_op);
     button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, words.restart_op);
     match_kit::hold_back_key(p);
@@ -164,7 +169,7 @@ void build_result_panels(Frame& f, const Words& words) {
   f.victory = result("VictoryPanel", words.victory_title, "You won the game", true, words.prize);
   f.defeat = result("DefeatPanel", words.defeat_title, words.defeat_line, false, nullptr);
   // A sad face fills the defeat's middle where a win shows its prize.
-  picture(node(*f.defeat, "Mark", 0, -60, 260, 260), emoji_picture(kSadEmoji));
+  picture(node(*f.defeat, "Mark", 0, kResultMiddleY, 200, 200), emoji_picture(kSadEmoji));
   match_kit::build_draw_panel(*f.built.panels, gpm, words.home_op, words.restart_op);
 }
 

@@ -41,7 +41,7 @@ inline constexpr int kOpponentPictures = 30;
 inline constexpr float kBlueBarX = -284, kBlueBarY = -742;
 inline constexpr float kGreenBarX = 284, kGreenBarY = 604;
 inline constexpr float kBarWidth = kCardWidth, kBarHeight = kCardHeight;
-inline constexpr float kChatRoom = 90;
+inline constexpr float kChatRoom = 80;
 
 using match_kit::button;
 using match_kit::colour_tint;
@@ -89,6 +89,7 @@ struct Frame {
   std::array<GameObject*, 2> locks{};
   std::array<GameObject*, 2> arrows{};
   std::array<GameObject*, 2> bars{};
+  std::array<SeatCard, 2> cards{};
   GameObject* red_bar = nullptr;
   GameObject* yellow_bar = nullptr;
   match_kit::DieParts die;
@@ -104,11 +105,13 @@ struct Frame {
 // adds with the mode's classes.
 Frame build_frame(App& app, const Words& words);
 void build_result_panels(Frame& f, const Words& words);
-// The pale ink of a loss's title, on the defeat panel's slate sheet.
+// Where a result panel shows the two seats, and what it shows beneath them (the prize, a face).
+inline constexpr float kResultSeatX = 230, kResultSeatY = 160, kResultMiddleY = -200;
+// The pale ink of a loss's words on the defeat panel's slate sheet.
 inline constexpr Color kLostInk{0.78f, 0.8f, 0.95f, 1};
-// A result panel's box at child 0 of `panel`: its title (child 0) and its line (child 1), the
-// title gold for a win.
-GameObject& result_box(GameObject& panel, const char* title, const char* line, bool won);
+// A result panel's box at child 0 of `panel`: its title (child 0) on the sheet's band and its
+// line (child 1) beneath.
+GameObject& result_box(GameObject& panel, const char* title, const char* line);
 
 // The emoji exchange of the opponent matches: each side's bubble above its bar, the chat button
 // on the player's bar and the picker, bound to the match's emoji operations.
