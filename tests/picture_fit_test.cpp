@@ -1,8 +1,14 @@
 #include "platform/picture_fit.h"
 
+#include "temp_dir.h"
+
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 namespace pawnrise {
@@ -67,6 +73,70 @@ TEST(PictureFit, EachNewPixelAveragesWhatItCoversWeightedByAlpha) {
   edge.rgba[7] = 255;
   const Picture e = fit_within(edge, 1);
   EXPECT_EQ(std::vector<int>(e.rgba.begin(), e.rgba.end()), (std::vector<int>{255, 0, 0, 128}));
+}
+
+// Writes `picture` in the file as `format` holds it (grey, grey and alpha, RGB or RGBA).
+bool write_as(const std::filesystem::path& file, const Picture& picture, png_uint_32 format) {
+  const int channels = static_cast<int>(PNG_IMAGE_PIXEL_CHANNELS(format));
+  std::vector<std::uint8_t> pixels;
+  for (std::size_t i = 0; i < picture.rgba.size(); i += 4) {
+    const std::uint8_t* p = &picture.rgba[i];
+    if (channels <= 2) pixels.push_back(p[0]);
+    if (channels >= 3) pixels.insert(pixels.end(), p, p + 3);
+    if (channels == 2 || channels == 4) pixels.push_back(p[3]);
+  }
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(picture.width);
+  image.height = static_cast<png_uint_32>(picture.height);
+  image.format = format;
+  const bool ok = png_image_write_to_file(&image, file.c_str(), 0, pixels.data(), 0, nullptr) != 0;
+  png_image_free(&image);
+  return ok;
+}
+
+TEST(PictureFit, AFileReadARowAtATimeShrinksAsTheWholePictureDoesInEveryPixelFormat) {
+  testing_support::TempDir dir("pawnrise-fit");
+  // Stripes and a soft alpha ramp, 700 x 330, with odd spans on both sides.
+  Picture source{700, 330, std::vector<std::uint8_t>(700 * 330 * 4)};
+  for (int y = 0; y < 330; ++y)
+    for (int x = 0; x < 700; ++x) {
+      std::uint8_t* p = &source.rgba[static_cast<std::size_t>(y * 700 + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 255 / 699);
+      p[1] = static_cast<std::uint8_t>((x / 7 + y / 5) % 2 ? 230 : 20);
+      p[2] = static_cast<std::uint8_t>(y * 255 / 329);
+      p[3] = static_cast<std::uint8_t>(128 + (x + y) % 128);
+    }
+  struct Case {
+    const char* name;
+    png_uint_32 format;
+  };
+  const Case cases[] = {{"grey", PNG_FORMAT_GRAY},
+                        {"grey and alpha", PNG_FORMAT_GA},
+                        {"RGB", PNG_FORMAT_RGB},
+                        {"RGBA", PNG_FORMAT_RGBA}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::filesystem::path file = dir.path() / (std::string(c.name) + ".png");
+    ASSERT_TRUE(write_as(file, source, c.format));
+    const std::optional<Picture> whole = read_png(file);
+    ASSERT_TRUE(whole);
+    bool larger = false;
+    const std::optional<Picture> rows = read_png_within(file, 256, &larger);
+    ASSERT_TRUE(rows);
+    EXPECT_TRUE(larger);
+    const Picture expected = fit_within(*whole, 256);
+    EXPECT_EQ(rows->width, 256);
+    EXPECT_EQ(rows->height, 121);
+    EXPECT_TRUE(rows->rgba == expected.rgba);
+    // A picture that fits comes back whole.
+    const std::optional<Picture> same = read_png_within(file, 700, &larger);
+    ASSERT_TRUE(same);
+    EXPECT_FALSE(larger);
+    EXPECT_EQ(same->width, 700);
+  }
+  EXPECT_FALSE(read_png_within(dir.path() / "missing.png", 256));
 }
 
 }  // namespace

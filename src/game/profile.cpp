@@ -49,13 +49,11 @@ std::filesystem::path custom_picture_path(const App& app) {
 
 std::optional<Sprite> LoadSprite(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  std::optional<Picture> picture = read_png(path);
+  bool was_larger = false;
+  std::optional<Picture> picture = read_png_within(path, kCustomPictureSide, &was_larger);
   if (!picture) return std::nullopt;
-  if (picture->width > kCustomPictureSide || picture->height > kCustomPictureSide) {
-    picture = fit_within(*picture, kCustomPictureSide);
-    // Best effort: when it cannot be written, the next look scales it again.
-    write_png(path, *picture);
-  }
+  // Best effort: when it cannot be written, the next look scales it again.
+  if (was_larger) write_png(path, *picture);
   return Resources::from_file_picture("profile", std::move(*picture));
 }
 

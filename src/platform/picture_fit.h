@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
 #include "platform/png_io.h"
 
 namespace pawnrise {
@@ -9,5 +14,32 @@ namespace pawnrise {
 // average of the pixels it covers, weighted by their alpha, so a transparent edge does not
 // darken the colours next to it.
 Picture fit_within(const Picture& picture, int side);
+
+// The picture in the PNG file, made to fit side x side as fit_within() does, decoded a row at a
+// time so that a picture of thousands of pixels a side never sits whole in memory. Nothing for
+// what read_png() refuses. `was_larger`, when given, tells whether the file's picture had to
+// be made smaller.
+std::optional<Picture> read_png_within(const std::filesystem::path& file, int side,
+                                       bool* was_larger = nullptr);
+
+// fit_within() fed one row of RGBA pixels at a time, top to bottom.
+class Shrinker {
+ public:
+  Shrinker(int width, int height, int side);
+  // The size it makes.
+  int width() const { return out_.width; }
+  int height() const { return out_.height; }
+  void add_row(const std::uint8_t* rgba);
+  // After every row: the picture.
+  Picture take() { return std::move(out_); }
+
+ private:
+  void emit();
+  int w_, h_;
+  int row_ = 0, out_row_ = 0;
+  Picture out_;
+  std::vector<int> x_from_;
+  std::vector<std::uint64_t> sums_, counts_;
+};
 
 }  // namespace pawnrise

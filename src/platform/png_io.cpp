@@ -14,14 +14,19 @@
 
 namespace pawnrise {
 
-namespace {
-
-bool size_ok(png_uint_32 width, png_uint_32 height) {
-  return width > 0 && height > 0 && width <= static_cast<png_uint_32>(kMaxPictureSide) &&
-         height <= static_cast<png_uint_32>(kMaxPictureSide);
+bool picture_size_ok(std::uint32_t width, std::uint32_t height) {
+  return width > 0 && height > 0 && width <= static_cast<std::uint32_t>(kMaxPictureSide) &&
+         height <= static_cast<std::uint32_t>(kMaxPictureSide);
 }
 
-}  // namespace
+std::FILE* open_regular_file(const std::filesystem::path& file) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  std::FILE* in = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
+  if (!in) ::close(fd);
+  return in;
+}
 
 std::optional<Picture> read_png(const std::filesystem::path& file) {
   // The simplified API keeps libpng's setjmp error handling inside the library: every failure
@@ -29,22 +34,14 @@ std::optional<Picture> read_png(const std::filesystem::path& file) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
-  // Only a regular file is read, opened without blocking: a FIFO or a device in the picture's
-  // place would otherwise hold the game inside open() or read() for ever.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  struct stat st {};
-  std::FILE* in = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? ::fdopen(fd, "rb") : nullptr;
-  if (!in) {
-    ::close(fd);
-    return std::nullopt;
-  }
+  std::FILE* in = open_regular_file(file);
+  if (!in) return std::nullopt;
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(in, &std::fclose);
   if (!png_image_begin_read_from_stdio(&image, in)) {
     png_image_free(&image);
     return std::nullopt;
   }
-  if (!size_ok(image.width, image.height)) {
+  if (!picture_size_ok(image.width, image.height)) {
     png_image_free(&image);
     return std::nullopt;
   }

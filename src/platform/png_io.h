@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -16,6 +17,14 @@ struct Picture {
 // Pictures larger than this on a side are refused: no picture the game shows comes near it, and a
 // forged header must not make us allocate gigabytes.
 inline constexpr int kMaxPictureSide = 8192;
+
+// Whether a picture of that size may be read: 1 to kMaxPictureSide pixels on each side.
+bool picture_size_ok(std::uint32_t width, std::uint32_t height);
+
+// The file opened for reading only when it is a regular file, and without blocking: a FIFO or a
+// device in a picture's place would otherwise hold the game inside open() or read() for ever.
+// Null when it is missing or not a regular file.
+std::FILE* open_regular_file(const std::filesystem::path& file);
 
 // The file's picture in RGBA, or nothing when the file is missing, empty, truncated, damaged,
 // not a PNG, or too large.
