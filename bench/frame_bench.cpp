@@ -1,6 +1,6 @@
-// What the desktop costs per frame: a four-colour match updated and drawn with SDL's software
-// renderer at 540 x 960, against a bare clear-and-present loop at the same size, and the time
-// from nothing to the first frame of a match.
+// What the desktop costs per frame: a four-colour match and the main menu updated and drawn with
+// SDL's software renderer at 540 x 960, against a bare clear-and-present loop at the same size,
+// and the time from nothing to the first frame of a match.
 
 #ifdef PAWNRISE_HAVE_DESKTOP
 
@@ -110,6 +110,40 @@ void BM_FourColourMatchFrame(benchmark::State& state) {
   state.counters["match_over_bare"] = median(match_us) / std::max(median(bare_us), 1e-9);
 }
 BENCHMARK(BM_FourColourMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// The main menu of a returning player, nothing open over it: the play button's ring turns, the
+// rest stands still. Each menu frame is followed by a bare frame, as for the match.
+void BM_MainMenuFrame(benchmark::State& state) {
+  auto window = open_window(state);
+  if (!window) return;
+  App app;
+  app.prefs().set_int(keys::UserAgreement, 1);
+  app.prefs().set_int(keys::isLogin, 1);
+  app.prefs().set_int(keys::StartGame, 1);
+  app.prefs().set_text(keys::UserName, "Maya");
+  desktop::Renderer renderer(window->renderer());
+  app.on_draw = [&] { renderer.draw(app); };
+  BareFrame bare(window->renderer());
+  app.load_screen_now("MainMenu");
+  app.run_for(3, 60);
+  std::vector<double> menu_us, bare_us;
+  using Clock = std::chrono::steady_clock;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    app.frame(kFrame);
+    SDL_RenderPresent(window->renderer());
+    auto t1 = Clock::now();
+    bare.draw();
+    auto t2 = Clock::now();
+    menu_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    bare_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+  }
+  app.on_draw = nullptr;
+  state.counters["menu_frame_us"] = median(menu_us);
+  state.counters["bare_frame_us"] = median(bare_us);
+  state.counters["menu_over_bare"] = median(menu_us) / std::max(median(bare_us), 1e-9);
+}
+BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_BareClearAndPresent(benchmark::State& state) {
   auto window = open_window(state);

@@ -30,7 +30,8 @@ SDL_Color to_sdl(const Color& c) {
   return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
-Renderer::Renderer(SDL_Renderer* renderer) : sdl_(renderer), textures_(renderer) {}
+Renderer::Renderer(SDL_Renderer* renderer, Keep keep)
+    : sdl_(renderer), keep_(keep), textures_(renderer) {}
 
 void Renderer::draw(App& app) {
   record(app);
@@ -344,11 +345,18 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   textured(tq, t, {255, 255, 255, colour.a}, FillMethod::None, 1);
 }
 
-void Renderer::textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill,
+void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMethod fill,
                         float amount) {
-  if (!t.texture || q.w <= 0 || q.h <= 0) return;
+  if (!plain.texture || q.w <= 0 || q.h <= 0) return;
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (fill != FillMethod::None && amount <= 0) return;
+  Tex t = plain;
+  if (keep_ == Keep::Everything && !textures_.is_white(plain)) {
+    if (Tex baked = textures_.tinted(plain, tint); baked.texture) {
+      t = baked;
+      tint = {255, 255, 255, 255};
+    }
+  }
   const float hw = q.w / 2, hh = q.h / 2;
   const bool whole = fill == FillMethod::None || amount >= 1;
   if (whole && std::fabs(std::remainder(q.rotation, 360.0f)) < 0.01f) {

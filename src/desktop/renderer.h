@@ -24,7 +24,11 @@ namespace pawnrise::desktop {
 // then its children), then above everything the toasts and the ad layer's overlays.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* renderer);
+  // What a renderer keeps from frame to frame beyond the pictures themselves: the game keeps
+  // everything that saves drawing; `Nothing` issues every copy as recorded, the plain frame the
+  // kept work must look like.
+  enum class Keep { Everything, Nothing };
+  explicit Renderer(SDL_Renderer* renderer, Keep keep = Keep::Everything);
 
   // Draws the frame over the whole output; the caller presents it.
   void draw(App& app);
@@ -106,6 +110,7 @@ class Renderer {
   void fill(const SDL_Rect& r, SDL_Color colour);
 
   SDL_Renderer* sdl_;
+  Keep keep_;
   Frame frame_, last_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;

@@ -22,24 +22,16 @@ int bucket(float px) {
 // Textures unused for this many frames are freed: two seconds at 60 frames per second.
 constexpr long kKeepFrames = 120;
 
-template <class Map>
-void sweep(Map& map, long now) {
-  for (auto it = map.begin(); it != map.end();) {
-    auto& entry = [&]() -> auto& {
-      if constexpr (requires { it->second.second; }) {
-        return it->second.second;
-      } else {
-        return it->second;
-      }
-    }
-    ();
-    if (now - entry.last_used > kKeepFrames) {
-      if (entry.tex.texture) SDL_DestroyTexture(entry.tex.texture);
-      it = map.erase(it);
-    } else {
-      ++it;
-    }
-  }
+// A texture whose tint changed this many times within this many frames is fading or flashing:
+// it is tinted as it is copied until it settles.
+constexpr int kChurnTints = 4;
+constexpr long kChurnFrames = 30;
+
+// At most this many tinted copies are kept; the longest unused goes first.
+constexpr std::size_t kMaxTinted = 256;
+
+Uint32 packed(SDL_Color c) {
+  return Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
 }
 
 }  // namespace
@@ -68,6 +60,7 @@ Textures::~Textures() {
   for (auto& [k, e] : painted_) drop(e.tex);
   for (auto& [k, e] : decoded_) drop(e.second.tex);
   for (auto& [k, e] : texts_) drop(e.tex);
+  for (auto& [k, e] : tinted_) drop(e.tex);
   for (auto& [k, f] : fonts_)
     if (f) TTF_CloseFont(f);
 }
@@ -260,12 +253,109 @@ const std::string& Textures::one_line(const std::string& text, int px, bool bold
   return one_lines_.emplace(key, std::move(out)).first->second;
 }
 
+Tex Textures::tinted(const Tex& t, SDL_Color tint) {
+  if (!t.texture || packed(tint) == 0xFFFFFFFFu) return {};
+  const auto key = std::make_pair(t.texture, packed(tint));
+  if (auto it = tinted_.find(key); it != tinted_.end()) {
+    touch(it->second);
+    return it->second.tex;
+  }
+  Churn& churn = churn_[t.texture];
+  if (frame_ - churn.since > kChurnFrames) churn = {frame_, 0};
+  if (churn.made >= kChurnTints) return {};
+  if (tinted_.size() >= kMaxTinted) {
+    // Only a copy this frame has not drawn may go: the frame's commands still name the others.
+    auto oldest = tinted_.end();
+    for (auto it = tinted_.begin(); it != tinted_.end(); ++it)
+      if (it->second.last_used < frame_ &&
+          (oldest == tinted_.end() || it->second.last_used < oldest->second.last_used))
+        oldest = it;
+    if (oldest == tinted_.end()) return {};
+    SDL_DestroyTexture(oldest->second.tex.texture);
+    tinted_.erase(oldest);
+  }
+  Entry e;
+  e.tex = bake(t, tint);
+  if (!e.tex.texture) return {};
+  ++churn.made;
+  touch(e);
+  return tinted_.emplace(key, e).first->second.tex;
+}
+
+Tex Textures::bake(const Tex& t, SDL_Color tint) {
+  Tex out;
+  if (!SDL_RenderTargetSupported(renderer_)) return out;
+  out.texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+  if (!out.texture) return out;
+  // Copied over without blending, the modulated pixels are what lands: the copy the frame would
+  // have made, made once.
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  bool made = SDL_SetRenderTarget(renderer_, out.texture) == 0;
+  if (made) {
+    SDL_SetTextureColorMod(t.texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t.texture, tint.a);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    made = SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr) == 0;
+    SDL_SetTextureColorMod(t.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t.texture, 255);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetRenderTarget(renderer_, target);
+  if (!made) {
+    SDL_DestroyTexture(out.texture);
+    return {};
+  }
+  SDL_SetTextureBlendMode(out.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
+  out.w = t.w;
+  out.h = t.h;
+  out.opaque = t.opaque && tint.a == 255;
+  return out;
+}
+
+void Textures::forget_tints_of(SDL_Texture* source) {
+  churn_.erase(source);
+  for (auto it = tinted_.lower_bound({source, 0});
+       it != tinted_.end() && it->first.first == source;) {
+    SDL_DestroyTexture(it->second.tex.texture);
+    it = tinted_.erase(it);
+  }
+}
+
+template <class Map>
+void Textures::sweep(Map& map) {
+  for (auto it = map.begin(); it != map.end();) {
+    auto& entry = [&]() -> auto& {
+      if constexpr (requires { it->second.second; }) {
+        return it->second.second;
+      } else {
+        return it->second;
+      }
+    }
+    ();
+    if (frame_ - entry.last_used > kKeepFrames) {
+      if (entry.tex.texture) {
+        // A texture made later may get the same address: its tints must not be found for it.
+        forget_tints_of(entry.tex.texture);
+        SDL_DestroyTexture(entry.tex.texture);
+      }
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void Textures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  sweep(painted_, frame_);
-  sweep(decoded_, frame_);
-  sweep(texts_, frame_);
+  sweep(tinted_);
+  sweep(painted_);
+  sweep(decoded_);
+  sweep(texts_);
+  for (auto it = churn_.begin(); it != churn_.end();)
+    it = frame_ - it->second.since > kChurnFrames ? churn_.erase(it) : std::next(it);
   // Texts that change every second (timers, counters) would grow this for ever; it is cheap to
   // work out again.
   if (fitted_.size() > 4096) fitted_.clear();

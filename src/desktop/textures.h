@@ -48,6 +48,12 @@ class Textures {
   static constexpr int kManyLines = 1 << 20;
   // The one-pixel white texture stands for plain rectangles: they are drawn as fills.
   bool is_white(const Tex& t) const { return t.texture && t.texture == white_.texture; }
+  // `t` with `tint` (colour and alpha) baked into its pixels, so it is copied without SDL's
+  // colour and alpha modulation, which only its slow generic blitter does. Made on first use
+  // and kept while used; empty, for the caller to tint the copy, when the tint is plain white,
+  // when the texture's tint keeps changing (a fade, a flash: baking each step would cost more
+  // than it saves) or when the cache is full of textures the frame draws.
+  Tex tinted(const Tex& t, SDL_Color tint);
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
@@ -68,10 +74,20 @@ class Textures {
     Tex tex;
     long last_used = 0;
   };
+  // How many tinted copies of one texture were made lately.
+  struct Churn {
+    long since = 0;
+    int made = 0;
+  };
   Tex upload(const Picture& picture);
+  Tex bake(const Tex& t, SDL_Color tint);
   TTF_Font* font(int px, bool bold);
   text_layout::Measure measure(int px, bool bold);
   void touch(Entry& e) { e.last_used = frame_; }
+  // Frees textures unused for a while, with the tinted copies made of them.
+  template <class Map>
+  void sweep(Map& map);
+  void forget_tints_of(SDL_Texture* source);
 
   SDL_Renderer* renderer_;
   long frame_ = 0;
@@ -79,6 +95,8 @@ class Textures {
   std::map<std::tuple<std::string, int, int>, Entry> painted_;
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
   std::map<std::tuple<std::string, int, bool, int, int, Uint32, int>, Entry> texts_;
+  std::map<std::pair<SDL_Texture*, Uint32>, Entry> tinted_;
+  std::map<SDL_Texture*, Churn> churn_;
   std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
   std::map<std::tuple<std::string, int, bool, int>, std::string> one_lines_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
