@@ -16,9 +16,9 @@
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 
-// The game's renderer keeps work between frames (tinted copies of pictures, still frames not
-// drawn again). Every frame it shows must look as the same frame drawn plainly, copy by copy:
-// played screens are drawn both ways and compared pixel for pixel.
+// The game's renderer keeps work between frames (tinted copies of pictures, a layer of what does
+// not change, still frames not drawn again). Every frame it shows must look as the same frame
+// drawn plainly, copy by copy: played screens are drawn both ways and compared pixel for pixel.
 
 namespace pawnrise {
 namespace {

@@ -24,6 +24,13 @@ Uint8 byte(float v) {
 // The letterbox bars: the night behind the game, a shade darker than any screen's background.
 constexpr SDL_Color kBars{14, 8, 30, 255};
 
+bool same_vertex(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return a.position.x == b.position.x && a.position.y == b.position.y &&
+         a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
+         a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
+         a.color.a == b.color.a;
+}
+
 }  // namespace
 
 SDL_Color to_sdl(const Color& c) {
@@ -32,6 +39,17 @@ SDL_Color to_sdl(const Color& c) {
 
 Renderer::Renderer(SDL_Renderer* renderer, Keep keep)
     : sdl_(renderer), keep_(keep), textures_(renderer) {}
+
+Renderer::~Renderer() {
+  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+}
+
+void Renderer::forget_kept() {
+  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+  layer_ = Layer{};
+  textures_.forget_tints();
+  invalidate();
+}
 
 void Renderer::draw(App& app) {
   record(app);
@@ -68,6 +86,8 @@ void Renderer::record(App& app) {
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
   this->clip(&clip);
+  // The canvas fill or the background copy that comes next covers what the bars leave.
+  frame_.covered = frame_.commands.size() + 1;
   if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
@@ -96,8 +116,93 @@ void Renderer::fill(const SDL_Rect& r, SDL_Color colour) {
   frame_.commands.push_back(c);
 }
 
+namespace {
+
+// Drawing this many commands or more is worth a layer: below it, copying the layer whole each
+// frame costs about what it saves.
+constexpr std::size_t kLeastLayered = 4;
+
+}  // namespace
+
 void Renderer::issue() {
-  for (const Command& c : frame_.commands) {
+  const std::size_t from = keep_ == Keep::Everything ? issue_layer() : 0;
+  issue(from, frame_.commands.size());
+}
+
+std::size_t Renderer::shared_start(const Frame& a, const Frame& b, std::size_t most) {
+  if (a.out_w != b.out_w || a.out_h != b.out_h) return 0;
+  const std::size_t n = std::min({a.commands.size(), b.commands.size(), most});
+  std::size_t i = 0;
+  for (; i < n; ++i) {
+    const Command& c = a.commands[i];
+    if (!(c == b.commands[i])) break;
+    if (c.kind != Command::Geometry) continue;
+    const auto v = static_cast<std::size_t>(c.first_vertex);
+    const auto x = static_cast<std::size_t>(c.first_index);
+    if (!std::equal(a.vertices.begin() + v, a.vertices.begin() + v + c.vertex_count,
+                    b.vertices.begin() + v, same_vertex) ||
+        !std::equal(a.indices.begin() + x, a.indices.begin() + x + c.index_count,
+                    b.indices.begin() + x))
+      break;
+  }
+  return i;
+}
+
+std::size_t Renderer::issue_layer() {
+  const std::size_t still = layer_.texture ? shared_start(frame_, layer_.frame, layer_.held) : 0;
+  // What this frame shares with the one before it is what is likely to stay.
+  const std::size_t stays = shared_start(frame_, last_, frame_.commands.size());
+  std::size_t from = 0, to = 0;
+  if (layer_.texture && layer_.held > 0 && still == layer_.held) {
+    // The layer holds: it grows by what has since stopped changing after it.
+    from = to = layer_.held;
+    if (stays > layer_.held) to = stays;
+  } else if (stays >= frame_.covered + kLeastLayered) {
+    // Something it held changed: it is drawn again from the start.
+    to = stays;
+  } else {
+    layer_.held = 0;
+    return 0;
+  }
+  if (!SDL_RenderTargetSupported(sdl_)) return 0;
+  if (!layer_.texture || layer_.w != frame_.out_w || layer_.h != frame_.out_h) {
+    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+    layer_ = Layer{};
+    layer_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       frame_.out_w, frame_.out_h);
+    if (!layer_.texture) return 0;
+    SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+    layer_.w = frame_.out_w;
+    layer_.h = frame_.out_h;
+    from = 0;
+  }
+  if (to > from) {
+    if (SDL_SetRenderTarget(sdl_, layer_.texture) != 0) {
+      layer_.held = 0;
+      return 0;
+    }
+    clip_before(from);
+    issue(from, to);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    layer_.frame = frame_;
+    layer_.held = to;
+  }
+  SDL_RenderSetClipRect(sdl_, nullptr);
+  SDL_RenderCopy(sdl_, layer_.texture, nullptr, nullptr);
+  clip_before(layer_.held);
+  return layer_.held;
+}
+
+void Renderer::clip_before(std::size_t i) {
+  const Command* last = nullptr;
+  for (std::size_t k = 0; k < i && k < frame_.commands.size(); ++k)
+    if (frame_.commands[k].kind == Command::Clip) last = &frame_.commands[k];
+  SDL_RenderSetClipRect(sdl_, last && last->has_clip ? &last->rect : nullptr);
+}
+
+void Renderer::issue(std::size_t from, std::size_t to) {
+  for (std::size_t i = from; i < to; ++i) {
+    const Command& c = frame_.commands[i];
     switch (c.kind) {
       case Command::Clip:
         SDL_RenderSetClipRect(sdl_, c.has_clip ? &c.rect : nullptr);
@@ -140,12 +245,6 @@ bool Renderer::Command::operator==(const Command& o) const {
 }
 
 bool Renderer::Frame::operator==(const Frame& o) const {
-  auto same_vertex = [](const SDL_Vertex& a, const SDL_Vertex& b) {
-    return a.position.x == b.position.x && a.position.y == b.position.y &&
-           a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y &&
-           a.color.r == b.color.r && a.color.g == b.color.g && a.color.b == b.color.b &&
-           a.color.a == b.color.a;
-  };
   return out_w == o.out_w && out_h == o.out_h && commands == o.commands && indices == o.indices &&
          std::equal(vertices.begin(), vertices.end(), o.vertices.begin(), o.vertices.end(),
                     same_vertex);

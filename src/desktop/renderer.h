@@ -29,6 +29,9 @@ class Renderer {
   // kept work must look like.
   enum class Keep { Everything, Nothing };
   explicit Renderer(SDL_Renderer* renderer, Keep keep = Keep::Everything);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   // Draws the frame over the whole output; the caller presents it.
   void draw(App& app);
@@ -40,6 +43,9 @@ class Renderer {
     last_ = Frame{};
     last_.out_w = -1;
   }
+  // The renderer lost what its own textures held (a graphics device reset): what was drawn
+  // into them is drawn again when next needed.
+  void forget_kept();
   const Letterbox& letterbox() const { return box_; }
   // The pointer whose held button is drawn pressed and whose field being typed into is drawn
   // with a caret or its selected text; none in pictures made without one.
@@ -98,20 +104,39 @@ class Renderer {
   };
   struct Frame {
     int out_w = 0, out_h = 0;
+    // The commands up to here cover the whole output with opaque pixels.
+    std::size_t covered = 0;
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     bool operator==(const Frame& o) const;
     void clear();
   };
+  // The start of the frames that stays the same (the background, the board, a panel's frame),
+  // drawn once into a texture of the output's size and copied whole each frame until it changes.
+  struct Layer {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    Frame frame;           // the frame it was last drawn from
+    std::size_t held = 0;  // how many of its commands it holds
+  };
   void record(App& app);
   void issue();
+  void issue(std::size_t from, std::size_t to);
+  // Draws the frame's start from the layer, bringing the layer up to date first; returns the
+  // number of commands it stood for.
+  std::size_t issue_layer();
+  // How many commands, at most `most`, the two frames start with alike.
+  static std::size_t shared_start(const Frame& a, const Frame& b, std::size_t most);
+  // Sets the clip the commands before `i` leave in place.
+  void clip_before(std::size_t i);
   void clip(const SDL_Rect* r);
   void fill(const SDL_Rect& r, SDL_Color colour);
 
   SDL_Renderer* sdl_;
   Keep keep_;
   Frame frame_, last_;
+  Layer layer_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   Textures textures_;

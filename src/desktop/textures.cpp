@@ -314,6 +314,12 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
   return out;
 }
 
+void Textures::forget_tints() {
+  for (auto& [k, e] : tinted_) SDL_DestroyTexture(e.tex.texture);
+  tinted_.clear();
+  churn_.clear();
+}
+
 void Textures::forget_tints_of(SDL_Texture* source) {
   churn_.erase(source);
   for (auto it = tinted_.lower_bound({source, 0});

@@ -54,6 +54,8 @@ class Textures {
   // when the texture's tint keeps changing (a fade, a flash: baking each step would cost more
   // than it saves) or when the cache is full of textures the frame draws.
   Tex tinted(const Tex& t, SDL_Color tint);
+  // Drops every tinted copy: they are made again as needed.
+  void forget_tints();
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);

@@ -218,6 +218,11 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
                 e.window.event == SDL_WINDOWEVENT_RESTORED)
               renderer.invalidate();
             break;
+          case SDL_RENDER_TARGETS_RESET:
+          case SDL_RENDER_DEVICE_RESET:
+            // The graphics driver dropped what the renderer drew into its own textures.
+            renderer.forget_kept();
+            break;
           case SDL_TEXTINPUT:
             pointer.type(e.text.text);
             break;
