@@ -33,7 +33,14 @@ SDL_Renderer* create_fastest_renderer(SDL_Window* window) {
     SDL_DestroyRenderer(r);
     r = nullptr;
   }
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    // Left to itself, SDL hands the software renderer's frames to the window through a texture
+    // of the first renderer it can make, the emulated OpenGL again, which costs several times
+    // more than the drawing; the window system's own image upload is far cheaper. The player's
+    // SDL_FRAMEBUFFER_ACCELERATION, when set, still decides.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
   return r;
 }
 

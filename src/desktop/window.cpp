@@ -146,7 +146,10 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
 
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_renderer, &info);
-    const bool vsync = info.flags & SDL_RENDERER_PRESENTVSYNC;
+    // SDL's software renderer reports vsync, yet its present returns at once: only a
+    // renderer that draws on the graphics card waits for the display.
+    const bool vsync =
+        (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     Pointer pointer;
     renderer.set_pointer(&pointer);
     // Where the desktop has a notification service, the game's notifications go there; the
