@@ -91,6 +91,8 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
        "expect pref A == 3\n",
        2, ":2: <U+FEFF>expect pref A == 3\n  unknown command '<U+FEFF>expect'"},
       {"tap Foo\xE2\x80\x8B\n", 1, "'Foo<U+200B>'"},
+      {"screen MainMenu Extra\n", 2, "usage: screen"},
+      {"displayed 1\n", 2, "usage: displayed"},
   };
   for (const Case& c : cases) {
     Outcome r = run_script(c.script);

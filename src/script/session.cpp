@@ -595,6 +595,8 @@ std::optional<ScriptSession::Failure> ScriptSession::query(const std::vector<std
   auto unknown = [&] {
     return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
   };
+  if (q == "displayed" && n != 1) return usage("displayed");
+  if (q == "screen" && n != 1) return usage("screen NAME (to load one) | screen (to ask)");
   if (q == "displayed" && n == 1) {
     answer = std::to_string(app().device().displayed().size());
     return std::nullopt;
