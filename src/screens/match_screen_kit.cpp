@@ -67,7 +67,7 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
     r.add_picture(icon, 96, 96);
   r.add_picture("UI/Logo", 400, 400);
   for (const char* s : {"DiceRoll", "PinStep", "PinKill", "Timer_Tick", "Turn_Start", "Match_Win",
-                        "Match_Lose", "Pin_Home"})
+                        "Match_Lose", "Pin_Home", "Coin_Land"})
     r.add_sound(s);
 }
 

@@ -29,9 +29,11 @@
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "rules/board_geometry.h"
+#include "rules/draw.h"
 #include "rules/game_panels_manager.h"
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
+#include "screens/coin_flight.h"
 #include "screens/match_screen_kit.h"
 #include "screens/match_sounds.h"
 #include "screens/seat_cards.h"
@@ -247,6 +249,14 @@ void build(App& app) {
   for (GameObject* p : victory) sounds.greet(*p, kWinClip);
   build_draw_panel(panels, gpm, "GoToMainMenu", "offline_restart_btn");
   bind_forced_die(build_match_panels(app, panels, gpm, "GoToMainMenu"), match);
+  // The prize flies from the result's coin, a draw's refund from its line.
+  CoinFlight& coins = build_coin_flight(app, gpm);
+  std::vector<GameObject*> results = {&*match.WinnerPanel, &*match.WinnerPanel_3p};
+  results.insert(results.end(), victory.begin(), victory.end());
+  for (GameObject* p : results)
+    if (GameObject* coin = p->find_child("CoinIcon")) coins.pays_from(*p, *coin);
+  if (GameObject* draw = panels.find_child(kDrawPanel))
+    coins.pays_from(*draw, *draw->find_child(kDrawRefundLine));
 
   // --- the controllers' links
   gpm.Arrow_DiceIndicator_Holder = arrows;

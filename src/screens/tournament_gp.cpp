@@ -72,7 +72,9 @@ void build(App& app) {
 
   build_emoji_exchange(built, match);
 
-  medal(*match.VictoryPanel, "Trophy", "Icons/Trophy", kResultMiddleY, 220);
+  // The final's prize flies from its trophy.
+  built.coins->pays_from(*match.VictoryPanel,
+                         medal(*match.VictoryPanel, "Trophy", "Icons/Trophy", kResultMiddleY, 220));
   match.QuaterFinalVictoryPanel =
       stage_panel(built, "QuaterFinalVictoryPanel", "Quarter-final won", "On to the semi-final");
   match.SemiFinalVictoryPanel =

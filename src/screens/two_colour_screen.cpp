@@ -2,6 +2,7 @@
 
 #include "game/profile.h"
 #include "modes/computer_match.h"
+#include "rules/draw.h"
 #include "screens/match_screen_kit.h"
 #include "screens/seat_cards.h"
 
@@ -126,6 +127,13 @@ Frame build_frame(App& app, const Words& words) {
   f.built.sounds->greet(*f.defeat, kLoseClip);
 
   f.forced = &match_kit::build_match_panels(app, panels, gpm, words.home_op);
+  // A win's prize flies from the panel's coin, a draw's refund from its line.
+  f.built.coins = &build_coin_flight(app, gpm);
+  if (GameObject* prize = f.victory->find_child("CoinIcon"))
+    f.built.coins->pays_from(*f.victory, *prize);
+  if (GameObject* draw = panels.find_child(rules::kDrawPanel))
+    if (GameObject* line = draw->find_child(rules::kDrawRefundLine))
+      f.built.coins->pays_from(*draw, *line);
 
   gpm.Arrow_DiceIndicator_Holder = arrows;
   gpm.Dice = *f.die.die;

@@ -21,6 +21,7 @@
 #include "rules/game_panels_manager.h"
 #include "rules/match_pin.h"
 #include "rules/types.h"
+#include "screens/coin_flight.h"
 #include "screens/match_screen_kit.h"
 #include "screens/match_sounds.h"
 #include "screens/seat_cards.h"
@@ -78,6 +79,7 @@ struct Built {
   GameObject* panels = nullptr;
   rules::GamePanelsManager* gpm = nullptr;
   MatchSounds* sounds = nullptr;
+  CoinFlight* coins = nullptr;
 };
 
 // The part of the screen that does not depend on the mode's classes.

@@ -1,0 +1,101 @@
+// Coins flying to the balance when a result pays: the store is credited at the result as
+// before; the coins only fly once the cover is gone, and the balance above the panel counts from
+// the old amount to the new one as they land.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/journal.h"
+#include "rules/board_geometry.h"
+#include "screens/coin_flight.h"
+#include "two_colour_fixture.h"
+
+namespace pawnrise::testing {
+namespace {
+
+using screens::CoinFlight;
+
+struct VersusComputer : TwoColourMatch<modes::Computer_Dice> {
+  CoinFlight& flight() { return *app.find_behaviour<CoinFlight>(); }
+  int coins_in_the_air() {
+    int n = 0;
+    for (GameObject* c : flight().coins) n += c->active_in_hierarchy();
+    return n;
+  }
+};
+
+TEST(CoinFlight, APrizeOrARefundFliesToTheBalanceAfterTheCoverAndALossFliesNothing) {
+  struct Case {
+    const char* story;
+    std::function<void(VersusComputer&)> result;
+    float paid;  // 0 when nothing is paid
+  };
+  const std::vector<Case> cases = {
+      {"a win pays the prize",
+       [](VersusComputer& m) {
+         for (int n = 1; n <= 4; ++n) m.place(Colour::Blue, n, rules::kFinishIndex);
+         m.dice().Check_For_Winning();
+       },
+       800},
+      {"a loss pays nothing",
+       [](VersusComputer& m) {
+         for (int n = 1; n <= 4; ++n) m.place(Colour::Green, n, rules::kFinishIndex);
+         m.dice().Check_For_Winning();
+       },
+       0},
+      {"a draw gives the fee back",
+       [](VersusComputer& m) {
+         for (Colour c : {Colour::Blue, Colour::Green})
+           for (int n = 1; n <= 4; ++n) m.place(c, n, rules::kLastLoopIndex);
+         m.roll(1);
+         m.wait(rules::kNoMoveCheck + rules::kTurnChangeWait + 0.1);
+       },
+       400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.story);
+    VersusComputer m;
+    m.prefs().set_float(keys::Coins, 800);
+    m.start();
+    c.result(m);
+    m.frames(1);
+    EXPECT_FLOAT_EQ(m.prefs().get_float(keys::Coins), 800 + c.paid) << "credited at the result";
+    // Nothing flies under the cover.
+    m.wait(0.9);
+    EXPECT_EQ(m.coins_in_the_air(), 0);
+    EXPECT_FALSE(m.flight().badge->active_in_hierarchy());
+    m.wait(0.5);
+    if (c.paid == 0) {
+      m.wait(2);
+      EXPECT_EQ(m.coins_in_the_air(), 0);
+      EXPECT_FALSE(m.flight().badge->active_in_hierarchy());
+      continue;
+    }
+    ASSERT_TRUE(m.flight().flying());
+    EXPECT_GT(m.coins_in_the_air(), 0);
+    EXPECT_EQ(m.flight().badge_text->text, "800") << "the old balance until the coins land";
+    // The first coin closes on the balance.
+    const WorldPlacement balance = m.flight().badge_coin->world();
+    auto left = [&] {
+      return std::hypot(m.flight().coins[0]->world().x - balance.x,
+                        m.flight().coins[0]->world().y - balance.y);
+    };
+    const float before = left();
+    m.frames(6);
+    EXPECT_LT(left(), before);
+    m.wait(CoinFlight::kWholeTime);
+    EXPECT_FALSE(m.flight().flying());
+    EXPECT_EQ(m.coins_in_the_air(), 0);
+    EXPECT_EQ(m.flight().badge_text->text, game::coins_text(800 + c.paid));
+    EXPECT_TRUE(m.flight().badge->active_in_hierarchy()) << "it stays over the panel";
+    EXPECT_FLOAT_EQ(m.prefs().get_float(keys::Coins), 800 + c.paid) << "and pays nothing more";
+    // The flight is over: nothing flies again over the same panel.
+    m.wait(2);
+    EXPECT_EQ(m.coins_in_the_air(), 0);
+  }
+}
+
+}  // namespace
+}  // namespace pawnrise::testing
