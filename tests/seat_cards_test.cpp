@@ -152,8 +152,13 @@ TEST_F(OfflineSeatCards, TheColourToMoveHasItsCardLitUnderTheRingAndAbsentColour
       {2, {Colour::Blue, Colour::Green}, {Colour::Red, Colour::Yellow}},
   };
   for (const Case& k : cases) {
-    start(k.colours);
-    for (Colour c : k.absent) EXPECT_FALSE(card(c).active_in_hierarchy()) << k.colours;
+    // The rule that keeps every colour locked out of its home column until its first capture.
+    start(k.colours, "Master");
+    for (Colour c : k.absent) {
+      EXPECT_FALSE(card(c).active_in_hierarchy()) << k.colours;
+      EXPECT_FALSE(dice().lock_image(c)->active_in_hierarchy()) << k.colours << " colours";
+    }
+    for (Colour c : k.seated) EXPECT_TRUE(dice().lock_image(c)->active_in_hierarchy());
     for (Colour mover : k.seated) {
       dice().switch_to(mover);
       frames(2);

@@ -108,6 +108,11 @@ void Dice2D_Rotation::prepare_seats() {
     if (s == Seating::Two)
       if (GameObject* o = pin_object(Colour::Red, i)) o->set_active(false);
   }
+  // A yard nobody plays keeps no lock either.
+  if (s == Seating::Three || s == Seating::Two)
+    if (Yellow_Lock_Image) Yellow_Lock_Image->set_active(false);
+  if (s == Seating::Two)
+    if (Red_Lock_Image) Red_Lock_Image->set_active(false);
 }
 
 void Dice2D_Rotation::fixed_update() {
