@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_fixture.h"
 #include "platform/journal.h"
 #include "rules/board_geometry.h"
 #include "screens/coin_flight.h"
@@ -95,6 +96,36 @@ TEST(CoinFlight, APrizeOrARefundFliesToTheBalanceAfterTheCoverAndALossFliesNothi
     m.wait(2);
     EXPECT_EQ(m.coins_in_the_air(), 0);
   }
+}
+
+TEST(CoinFlight, EachCollectOfTheDailyRewardFliesIntoTheBalanceThePanelShows) {
+  menu_test::MenuGame g;
+  g.prefs().set_text(keys::StartGame, "nothing");
+  g.prefs().set_int(keys::isLogin, 1);
+  g.prefs().set_float(keys::Coins, 200);
+  g.screen("MainMenu");
+  g.wait(2);
+  g.menu().DailyReward_Btn();
+  g.wait(1);
+  ASSERT_TRUE(g.shown("DailyRewardPanel"));
+  CoinFlight& f = *g.app->find_behaviour<CoinFlight>();
+  GameObject& amount = *g.object("DailyRewardPanel").find_child("Balance");
+  for (const char* after : {"300", "400"}) {
+    SCOPED_TRACE(after);
+    g.tap_in("DailyRewardPanel", "Collect_Btn");
+    EXPECT_TRUE(f.flying());
+    g.wait(CoinFlight::kWholeTime + 0.1);
+    EXPECT_FALSE(f.flying());
+    EXPECT_EQ(f.badge_text->text, after);
+    // The copy stands where the panel shows its balance, which it keeps out of sight.
+    EXPECT_FLOAT_EQ(f.badge_text->object().world().x, amount.world().x);
+    EXPECT_FLOAT_EQ(amount.get<Text>()->color.a, 0);
+  }
+  g.menu().CloseDailyReward_Panel();
+  g.wait(0.6);
+  EXPECT_FALSE(f.badge->active_in_hierarchy());
+  EXPECT_FLOAT_EQ(amount.get<Text>()->color.a, 1) << "the panel's own amount is back";
+  EXPECT_FLOAT_EQ(g.prefs().get_float(keys::Coins), 400);
 }
 
 }  // namespace

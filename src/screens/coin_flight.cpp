@@ -28,7 +28,12 @@ void show(GameObject* o, bool shown) {
 }  // namespace
 
 void CoinFlight::pays_from(GameObject& panel, GameObject& source) {
-  payers_.push_back({panel.handle(), source.handle()});
+  payers_.push_back({panel.handle(), source.handle(), {}, {}});
+}
+
+void CoinFlight::pays_from(GameObject& panel, GameObject& source, GameObject& coin,
+                           GameObject& amount) {
+  payers_.push_back({panel.handle(), source.handle(), coin.handle(), amount.handle()});
 }
 
 void CoinFlight::waits_for(GameObject& cover) {
@@ -45,7 +50,7 @@ bool CoinFlight::covered() const {
   for (const Handle& c : covers_)
     if (c && c->active_in_hierarchy()) return true;
   const AdsManager2022* ads = AdsManager2022::instance();
-  return ads && ads->interstitial_showing();
+  return ads && (ads->interstitial_showing() || ads->rewarded_showing());
 }
 
 void CoinFlight::update() {
@@ -55,18 +60,18 @@ void CoinFlight::update() {
     // Nothing pays now: the next payment counts from here.
     base_ = balance;
     flight_start_ = -1;
-    flown_for_ = {};
     show(badge, false);
+    uncover_amount();
     for (GameObject* c : coins) show(c, false);
     return;
   }
   if (base_ < 0) base_ = balance;
-  if (!flying()) {
-    const bool paid = balance > base_ && !(flown_for_ == payer->panel);
-    if (!paid || covered() || !payer->source || !payer->source->active_in_hierarchy()) return;
+  // Each payment flies once: a flight ends with its amount as the base.
+  if (!flying() && balance > base_ && !covered() && payer->source &&
+      payer->source->active_in_hierarchy())
     begin(*payer);
-  }
-  fly(app().time().real - flight_start_);
+  if (flying()) fly(app().time().real - flight_start_);
+  beat();
 }
 
 void CoinFlight::begin(const Payer& p) {
@@ -75,34 +80,52 @@ void CoinFlight::begin(const Payer& p) {
   shown_ = from_;
   flight_start_ = app().time().real;
   landed_ = 0;
-  flown_for_ = p.panel;
   const WorldPlacement s = p.source->world();
   src_x_ = s.x;
   src_y_ = s.y;
-  place_badge();
+  const Handle& amount = p.amount ? p.amount : balance_text;
+  uncover_amount();  // the copy takes the amount's own ink
+  place_badge(p.coin ? p.coin : balance_coin, amount);
+  cover_amount(amount);
   show(badge, true);
 }
 
-void CoinFlight::place_badge() {
+void CoinFlight::cover_amount(const Handle& amount) {
+  uncover_amount();
+  Text* t = amount ? amount->get<Text>() : nullptr;
+  if (!t) return;
+  covered_amount_ = amount;
+  covered_alpha_ = t->color.a;
+  t->color.a = 0;
+}
+
+void CoinFlight::uncover_amount() {
+  if (Text* t = covered_amount_ ? covered_amount_->get<Text>() : nullptr)
+    t->color.a = covered_alpha_;
+  covered_amount_ = {};
+}
+
+void CoinFlight::place_badge(const Handle& coin, const Handle& amount) {
   if (!badge_coin || !badge_text) return;
-  if (balance_coin) {
-    const WorldPlacement w = balance_coin->world();
+  if (coin) {
+    const WorldPlacement w = coin->world();
     Transform& t = badge_coin->transform();
     t.x = w.x;
     t.y = w.y;
-    t.width = balance_coin->transform().width * std::fabs(w.sx);
-    t.height = balance_coin->transform().height * std::fabs(w.sy);
+    t.width = coin->transform().width * std::fabs(w.sx);
+    t.height = coin->transform().height * std::fabs(w.sy);
   }
-  if (balance_text) {
-    const WorldPlacement w = balance_text->world();
+  if (amount) {
+    const WorldPlacement w = amount->world();
     Transform& t = badge_text->object().transform();
     t.x = w.x;
     t.y = w.y;
-    t.width = balance_text->transform().width * std::fabs(w.sx);
-    t.height = balance_text->transform().height * std::fabs(w.sy);
-    if (const Text* from = balance_text->get<Text>()) {
+    t.width = amount->transform().width * std::fabs(w.sx);
+    t.height = amount->transform().height * std::fabs(w.sy);
+    if (const Text* from = amount->get<Text>()) {
       badge_text->font_size = from->font_size * std::fabs(w.sy);
       badge_text->align = from->align;
+      badge_text->color = light_balance ? Color{1, 1, 1, 1} : from->color;
       badge_text->bold = true;
       badge_text->wrap = false;
     }
@@ -149,10 +172,14 @@ void CoinFlight::fly(double elapsed) {
     base_ = to_;
   }
   if (badge_text) badge_text->text = game::coins_text(shown_);
-  // Each landing gives the balance a little beat.
-  const float beat = 1 + 0.3f * static_cast<float>(std::exp(-(now - last_landing_) * 12));
-  if (badge_coin) badge_coin->transform().sx = badge_coin->transform().sy = beat;
-  if (badge_text) badge_text->object().transform().sx = badge_text->object().transform().sy = beat;
+}
+
+void CoinFlight::beat() {
+  // Each landing gives the balance a little beat, which dies away after the last.
+  const double since = app().time().real - last_landing_;
+  const float k = 1 + 0.3f * static_cast<float>(std::exp(-since * 12));
+  if (badge_coin) badge_coin->transform().sx = badge_coin->transform().sy = k;
+  if (badge_text) badge_text->object().transform().sx = badge_text->object().transform().sy = k;
 }
 
 void CoinFlight::play_clink() {
@@ -160,6 +187,20 @@ void CoinFlight::play_clink() {
 }
 
 CoinFlight& build_coin_flight(App& app, rules::GamePanelsManager& gpm) {
+  CoinFlight& f = build_coin_flight(app);
+  if (GameObject* text = gpm.CoinsTopBar.get()) {
+    f.balance_text = text->handle();
+    if (GameObject* coin = text->parent() ? text->parent()->find_child("CoinIcon") : nullptr)
+      f.balance_coin = coin->handle();
+  }
+  if (GameObject* cover = gpm.Show_Intenstitial_Ads_Panel.get())
+    if (GameObject* proper = cover->child(0)) f.waits_for(*proper);
+  // Above the dimmed top bar the balance shows in white.
+  f.light_balance = true;
+  return f;
+}
+
+CoinFlight& build_coin_flight(App& app) {
   GameObject& root = app.create_root("CoinFlight");
   CoinFlight& f = root.add<CoinFlight>();
   GameObject& badge = match_kit::node(root, "Balance", 0, 0);
@@ -168,20 +209,12 @@ CoinFlight& build_coin_flight(App& app, rules::GamePanelsManager& gpm) {
   f.badge_coin = &match_kit::node(badge, "Coin", 0, 0, 60, 60);
   match_kit::picture(*f.badge_coin, "Icons/Coin");
   f.badge_text = &match_kit::label(badge, "Amount", 0, 0, 160, 80, "");
-  f.badge_text->color = {1, 1, 1, 1};
   for (int i = 0; i < CoinFlight::kCoins; ++i) {
     GameObject& c = match_kit::node(root, "FlyingCoin_" + std::to_string(i), 0, 0, 60, 60);
     match_kit::picture(c, "Icons/Coin");
     c.set_active(false);
     f.coins.push_back(&c);
   }
-  if (GameObject* text = gpm.CoinsTopBar.get()) {
-    f.balance_text = text->handle();
-    if (GameObject* coin = text->parent() ? text->parent()->find_child("CoinIcon") : nullptr)
-      f.balance_coin = coin->handle();
-  }
-  if (GameObject* cover = gpm.Show_Intenstitial_Ads_Panel.get())
-    if (GameObject* proper = cover->child(0)) f.waits_for(*proper);
   return f;
 }
 

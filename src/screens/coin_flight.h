@@ -28,8 +28,10 @@ class CoinFlight : public Behaviour {
   static constexpr double kStagger = 0.06;    // between one coin's start and the next
   static constexpr double kWholeTime = kFlightTime + (kCoins - 1) * kStagger;
 
-  // While `panel` shows, a rise of the balance flies from `source` on it.
+  // While `panel` shows, a rise of the balance flies from `source` on it to the balance.
   void pays_from(GameObject& panel, GameObject& source);
+  // The same for a panel that shows the balance itself, as its coin picture and amount.
+  void pays_from(GameObject& panel, GameObject& source, GameObject& coin, GameObject& amount);
   // What hides the screen at times (the advertisement cover): the coins wait until it is gone.
   void waits_for(GameObject& cover);
 
@@ -41,6 +43,7 @@ class CoinFlight : public Behaviour {
   GameObject* badge_coin = nullptr;
   Text* badge_text = nullptr;
   std::vector<GameObject*> coins;
+  bool light_balance = false;  // the copy in white, whatever the colour of the balance's text
 
   // The amount the copy of the balance shows, and whether a flight is under way.
   float shown_amount() const { return shown_; }
@@ -49,13 +52,17 @@ class CoinFlight : public Behaviour {
  private:
   struct Payer {
     Handle panel, source;
+    Handle coin, amount;  // empty: the balance's own
   };
   const Payer* showing() const;
   bool covered() const;
   void begin(const Payer& p);
   void fly(double elapsed);
-  void place_badge();
+  void place_badge(const Handle& coin, const Handle& amount);
   void play_clink();
+  void beat();
+  void cover_amount(const Handle& amount);
+  void uncover_amount();
 
   std::vector<Payer> payers_;
   std::vector<Handle> covers_;
@@ -65,10 +72,14 @@ class CoinFlight : public Behaviour {
   int landed_ = 0;
   double last_landing_ = -10;
   float src_x_ = 0, src_y_ = 0;
-  Handle flown_for_;  // the panel whose payment has flown
+  // The amount the copy stands over, kept out of sight (its ink's alpha) while the copy shows.
+  Handle covered_amount_;
+  float covered_alpha_ = 1;
 };
 
 // The flight's root, over every panel and the cover, aimed at the match's top-bar balance.
 CoinFlight& build_coin_flight(App& app, rules::GamePanelsManager& gpm);
+// The same over a screen whose panels show the balance themselves.
+CoinFlight& build_coin_flight(App& app);
 
 }  // namespace pawnrise::screens

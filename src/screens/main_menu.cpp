@@ -32,6 +32,7 @@
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "rules/player_selection.h"
+#include "screens/coin_flight.h"
 #include "screens/decorations.h"
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
@@ -80,6 +81,7 @@ void register_resources(Resources& r) {
   register_outside_pictures(r);
   r.add_sound("MenuMusic");
   r.add_sound("clicksound");
+  r.add_sound(kCoinLandClip);
 }
 
 // Every button of the menu clicks as it is pressed, then does its work.
@@ -560,6 +562,7 @@ void build(App& app) {
   build_covers(canvas, m);
   build_outside_panels(canvas, m.lm);
   decorate_main_menu(canvas);
+  build_reward_coin_flight(app, lm);
   // A run may begin here rather than at the splash (a scripted session): the messaging service
   // starts from whichever comes first, and subscribes once.
   canvas.add<frontend::FireBaseInitializationProcess>();

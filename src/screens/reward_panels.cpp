@@ -13,6 +13,7 @@
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "screens/coin_flight.h"
 #include "screens/menu_kit.h"
 
 namespace pawnrise::screens {
@@ -196,6 +197,23 @@ void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
   b.bind(lm, "clickSoundPlay");
   b.bind(lm, "CloseDailyReward_Panel");
   lm.DailyRewardPanel = *d.parent();
+}
+
+void build_reward_coin_flight(App& app, LevelManager& lm) {
+  CoinFlight& f = build_coin_flight(app);
+  struct Payer {
+    GameObject* panel;
+    const char* source;  // where the coins come from
+    const char* amount;  // the balance the panel shows
+  };
+  for (const Payer& p : {Payer{lm.DailyRewardPanel.get(), "Badge", "Balance"},
+                         Payer{lm.CoinsBundle_Panel.get(), "Pile", "coinbundleText"}}) {
+    if (!p.panel) continue;
+    GameObject* source = p.panel->find_child(p.source);
+    GameObject* coin = p.panel->find_child("Coin");
+    GameObject* amount = p.panel->find_child(p.amount);
+    if (source && coin && amount) f.pays_from(*p.panel, *source, *coin, *amount);
+  }
 }
 
 }  // namespace pawnrise::screens

@@ -8,6 +8,7 @@
 namespace pawnrise {
 class GameObject;
 class Resources;
+class App;
 }  // namespace pawnrise
 namespace pawnrise::frontend {
 class LevelManager;
@@ -19,5 +20,8 @@ void register_reward_pictures(Resources& r);
 void build_shop_panel(GameObject& canvas, frontend::LevelManager& lm);
 void build_coin_bundle_panel(GameObject& canvas, frontend::LevelManager& lm);
 void build_daily_reward_panel(GameObject& canvas, frontend::LevelManager& lm);
+// Coins flying into the balance the daily reward and coin panels show, whenever they pay; a root
+// of its own over the whole menu, so built after it.
+void build_reward_coin_flight(App& app, frontend::LevelManager& lm);
 
 }  // namespace pawnrise::screens
