@@ -125,110 +125,153 @@ constexpr std::size_t kLeastLayered = 4;
 }  // namespace
 
 void Renderer::issue() {
-  const std::size_t from = keep_ == Keep::Everything ? issue_layer() : 0;
-  issue(from, frame_.commands.size());
+  if (keep_ == Keep::Everything && issue_layered()) return;
+  for (const Command& c : frame_.commands) issue(c);
 }
 
-std::size_t Renderer::shared_start(const Frame& a, const Frame& b, std::size_t most) {
-  if (a.out_w != b.out_w || a.out_h != b.out_h) return 0;
-  const std::size_t n = std::min({a.commands.size(), b.commands.size(), most});
-  std::size_t i = 0;
-  for (; i < n; ++i) {
-    const Command& c = a.commands[i];
-    if (!(c == b.commands[i])) break;
-    if (c.kind != Command::Geometry) continue;
-    const auto v = static_cast<std::size_t>(c.first_vertex);
-    const auto x = static_cast<std::size_t>(c.first_index);
-    if (!std::equal(a.vertices.begin() + v, a.vertices.begin() + v + c.vertex_count,
-                    b.vertices.begin() + v, same_vertex) ||
-        !std::equal(a.indices.begin() + x, a.indices.begin() + x + c.index_count,
-                    b.indices.begin() + x))
-      break;
-  }
-  return i;
+bool Renderer::same_command(const Frame& a, const Frame& b, std::size_t i) {
+  const Command& c = a.commands[i];
+  if (!(c == b.commands[i])) return false;
+  if (c.kind != Command::Geometry) return true;
+  const auto v = static_cast<std::size_t>(c.first_vertex);
+  const auto x = static_cast<std::size_t>(c.first_index);
+  return std::equal(a.vertices.begin() + v, a.vertices.begin() + v + c.vertex_count,
+                    b.vertices.begin() + v, same_vertex) &&
+         std::equal(a.indices.begin() + x, a.indices.begin() + x + c.index_count,
+                    b.indices.begin() + x);
 }
 
-std::size_t Renderer::issue_layer() {
-  const std::size_t still = layer_.texture ? shared_start(frame_, layer_.frame, layer_.held) : 0;
-  // What this frame shares with the one before it is what is likely to stay.
-  const std::size_t stays = shared_start(frame_, last_, frame_.commands.size());
-  std::size_t from = 0, to = 0;
-  if (layer_.texture && layer_.held > 0 && still == layer_.held) {
-    // The layer holds: it grows by what has since stopped changing after it.
-    from = to = layer_.held;
-    if (stays > layer_.held) to = stays;
-  } else if (stays >= frame_.covered + kLeastLayered) {
-    // Something it held changed: it is drawn again from the start.
-    to = stays;
-  } else {
-    layer_.held = 0;
-    return 0;
+bool Renderer::extent(const Frame& f, const Command& c, SDL_FRect& r) {
+  if (c.kind == Command::Clip) return false;
+  if (c.kind != Command::Geometry) {
+    r = c.dst;
+    return true;
   }
-  if (!SDL_RenderTargetSupported(sdl_)) return 0;
-  if (!layer_.texture || layer_.w != frame_.out_w || layer_.h != frame_.out_h) {
-    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
-    layer_ = Layer{};
-    layer_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       frame_.out_w, frame_.out_h);
-    if (!layer_.texture) return 0;
-    SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-    layer_.w = frame_.out_w;
-    layer_.h = frame_.out_h;
-    from = 0;
+  float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+  for (int i = 0; i < c.vertex_count; ++i) {
+    const SDL_FPoint& p = f.vertices[static_cast<std::size_t>(c.first_vertex + i)].position;
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
   }
-  if (to > from) {
-    if (SDL_SetRenderTarget(sdl_, layer_.texture) != 0) {
-      layer_.held = 0;
-      return 0;
+  r = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
+namespace {
+bool meets(const std::vector<SDL_FRect>& rects, const SDL_FRect& r) {
+  // A pixel of slack: copies land on rounded pixels and blending spills into the edge ones.
+  for (const SDL_FRect& m : rects)
+    if (r.x < m.x + m.w + 1 && m.x < r.x + r.w + 1 && r.y < m.y + m.h + 1 && m.y < r.y + r.h + 1)
+      return true;
+  return false;
+}
+}  // namespace
+
+bool Renderer::issue_layered() {
+  const std::size_t n = frame_.commands.size();
+  bool valid = layer_.texture && layer_.held.size() == n && layer_.frame.commands.size() == n &&
+               layer_.frame.out_w == frame_.out_w && layer_.frame.out_h == frame_.out_h;
+  // The layer still holds if what it holds is unchanged and nothing drawn over it moved under
+  // one of its later commands.
+  moving_.clear();
+  for (std::size_t i = 0; valid && i < n; ++i) {
+    const Command& c = frame_.commands[i];
+    SDL_FRect r;
+    if (!extent(frame_, c, r)) {
+      valid = same_command(frame_, layer_.frame, i);
+    } else if (layer_.held[i]) {
+      valid = same_command(frame_, layer_.frame, i) && !meets(moving_, r);
+    } else {
+      moving_.push_back(r);
     }
-    clip_before(from);
-    issue(from, to);
-    SDL_SetRenderTarget(sdl_, nullptr);
-    layer_.frame = frame_;
-    layer_.held = to;
+  }
+  if (!valid && !build_layer()) {
+    layer_.held.clear();
+    return false;
   }
   SDL_RenderSetClipRect(sdl_, nullptr);
   SDL_RenderCopy(sdl_, layer_.texture, nullptr, nullptr);
-  clip_before(layer_.held);
-  return layer_.held;
-}
-
-void Renderer::clip_before(std::size_t i) {
-  const Command* last = nullptr;
-  for (std::size_t k = 0; k < i && k < frame_.commands.size(); ++k)
-    if (frame_.commands[k].kind == Command::Clip) last = &frame_.commands[k];
-  SDL_RenderSetClipRect(sdl_, last && last->has_clip ? &last->rect : nullptr);
-}
-
-void Renderer::issue(std::size_t from, std::size_t to) {
-  for (std::size_t i = from; i < to; ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     const Command& c = frame_.commands[i];
-    switch (c.kind) {
-      case Command::Clip:
-        SDL_RenderSetClipRect(sdl_, c.has_clip ? &c.rect : nullptr);
-        break;
-      case Command::Fill:
-        SDL_SetRenderDrawBlendMode(sdl_, c.blend);
-        SDL_SetRenderDrawColor(sdl_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
-        SDL_RenderFillRectF(sdl_, &c.dst);
-        break;
-      case Command::Copy:
-        SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
-        SDL_SetTextureAlphaMod(c.texture, c.colour.a);
-        SDL_SetTextureBlendMode(c.texture, c.blend);
-        if (c.flip == 0) {
-          SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
-        } else {
-          SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, 0, nullptr,
-                            static_cast<SDL_RendererFlip>(c.flip));
-        }
-        break;
-      case Command::Geometry:
-        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(sdl_, c.texture, frame_.vertices.data() + c.first_vertex, c.vertex_count,
-                           frame_.indices.data() + c.first_index, c.index_count);
-        break;
+    if (c.kind == Command::Clip || !layer_.held[i]) issue(c);
+  }
+  return true;
+}
+
+bool Renderer::build_layer() {
+  const std::size_t n = frame_.commands.size();
+  if (last_.commands.size() != n || last_.out_w != frame_.out_w || last_.out_h != frame_.out_h ||
+      !SDL_RenderTargetSupported(sdl_))
+    return false;
+  // What is as it was in the last frame is likely to stay so.
+  std::vector<char>& held = layer_.held;
+  held.assign(n, 0);
+  moving_.clear();
+  std::size_t drawn = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    const Command& c = frame_.commands[i];
+    SDL_FRect r;
+    const bool same = same_command(frame_, last_, i);
+    if (!extent(frame_, c, r)) {
+      if (!same) return false;  // a new clip changes what every later command shows
+      held[i] = 1;
+    } else if (same && !meets(moving_, r)) {
+      held[i] = 1;
+      ++drawn;
+    } else {
+      moving_.push_back(r);
     }
+  }
+  // The layer is copied whole, so it must cover the output: the bars and the canvas under all.
+  for (std::size_t i = 0; i < frame_.covered && i < n; ++i)
+    if (!held[i]) return false;
+  if (drawn < frame_.covered + kLeastLayered) return false;
+  if (!layer_.texture || layer_.w != frame_.out_w || layer_.h != frame_.out_h) {
+    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+    layer_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                       frame_.out_w, frame_.out_h);
+    layer_.w = layer_.h = 0;
+    if (!layer_.texture) return false;
+    SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+    layer_.w = frame_.out_w;
+    layer_.h = frame_.out_h;
+  }
+  if (SDL_SetRenderTarget(sdl_, layer_.texture) != 0) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (held[i]) issue(frame_.commands[i]);
+  SDL_SetRenderTarget(sdl_, nullptr);
+  layer_.frame = frame_;
+  return true;
+}
+
+void Renderer::issue(const Command& c) {
+  switch (c.kind) {
+    case Command::Clip:
+      SDL_RenderSetClipRect(sdl_, c.has_clip ? &c.rect : nullptr);
+      break;
+    case Command::Fill:
+      SDL_SetRenderDrawBlendMode(sdl_, c.blend);
+      SDL_SetRenderDrawColor(sdl_, c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+      SDL_RenderFillRectF(sdl_, &c.dst);
+      break;
+    case Command::Copy:
+      SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
+      SDL_SetTextureAlphaMod(c.texture, c.colour.a);
+      SDL_SetTextureBlendMode(c.texture, c.blend);
+      if (c.flip == 0) {
+        SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
+      } else {
+        SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+      }
+      break;
+    case Command::Geometry:
+      SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(sdl_, c.texture, frame_.vertices.data() + c.first_vertex, c.vertex_count,
+                         frame_.indices.data() + c.first_index, c.index_count);
+      break;
   }
 }
 

@@ -112,24 +112,28 @@ class Renderer {
     bool operator==(const Frame& o) const;
     void clear();
   };
-  // The start of the frames that stays the same (the background, the board, a panel's frame),
-  // drawn once into a texture of the output's size and copied whole each frame until it changes.
+  // What stays the same from frame to frame (the background, the board, a panel's frame), drawn
+  // once into a texture of the output's size and copied whole each frame until it changes; the
+  // rest is drawn over it in order. A command is held only if nothing left out and drawn before
+  // it overlaps it, so the order of what overlaps is kept.
   struct Layer {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
-    Frame frame;           // the frame it was last drawn from
-    std::size_t held = 0;  // how many of its commands it holds
+    Frame frame;             // the frame it was last drawn from
+    std::vector<char> held;  // which of its commands it holds
   };
   void record(App& app);
   void issue();
-  void issue(std::size_t from, std::size_t to);
-  // Draws the frame's start from the layer, bringing the layer up to date first; returns the
-  // number of commands it stood for.
-  std::size_t issue_layer();
-  // How many commands, at most `most`, the two frames start with alike.
-  static std::size_t shared_start(const Frame& a, const Frame& b, std::size_t most);
-  // Sets the clip the commands before `i` leave in place.
-  void clip_before(std::size_t i);
+  void issue(const Command& c);
+  // Draws the frame through the layer, bringing the layer up to date first; false when the
+  // frame is better drawn plainly.
+  bool issue_layered();
+  // Picks the commands of the frame that stayed as they were in the last one and draws them into
+  // the layer; false when they do not cover the output or are too few to be worth it.
+  bool build_layer();
+  static bool same_command(const Frame& a, const Frame& b, std::size_t i);
+  // Where the command draws on the output; false for a clip.
+  static bool extent(const Frame& f, const Command& c, SDL_FRect& r);
   void clip(const SDL_Rect* r);
   void fill(const SDL_Rect& r, SDL_Color colour);
 
@@ -137,6 +141,7 @@ class Renderer {
   Keep keep_;
   Frame frame_, last_;
   Layer layer_;
+  std::vector<SDL_FRect> moving_;  // where the commands left out of the layer draw
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   Textures textures_;
