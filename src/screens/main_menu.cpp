@@ -235,9 +235,9 @@ void build_login_welcome(GameObject& canvas, const Menu& m) {
   image(shown, "Frame", "Panels/Glass", 0, 0, 300, 300);
   lm.FB_DataShow_Obj = shown;
   lm.FB_useerDp_inWellcomFBPanel = image(d, "FB_useerDp_inWellcomFBPanel", "", 0, 120, 260, 260);
-  lm.FB_userName_inWellcomFBPanel =
-      label(d, "FB_userName_inWellcomFBPanel", 0, -100, 800, 90, "", 56, colour::gold, true)
-          .object();
+  lm.FB_userName_inWellcomFBPanel = one_line(label(d, "FB_userName_inWellcomFBPanel", 0, -100, 800,
+                                                   90, "", 56, colour::gold, true))
+                                        .object();
   lm.WellcomeFBPanel = *d.parent();
 }
 

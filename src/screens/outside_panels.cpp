@@ -202,11 +202,11 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
   auto& fb = panel.add<frontend::FacebookLogin>();
   image(d, "PictureRing", "Buttons/Violet", -270, 380, 200, 200);
   fb.FB_useerDp = image(d, "FB_useerDp", "", -270, 385, 170, 170);
-  fb.FB_userName =
-      label(d, "FB_userName", 80, 420, 480, 70, "", 50, colour::gold, true, TextAlign::Left)
-          .object();
-  fb.FB_userName_LastName = label(d, "FB_userName_LastName", 80, 345, 480, 60, "", 42,
-                                  colour::white, false, TextAlign::Left)
+  fb.FB_userName = one_line(label(d, "FB_userName", 80, 420, 480, 70, "", 50, colour::gold, true,
+                                  TextAlign::Left))
+                       .object();
+  fb.FB_userName_LastName = one_line(label(d, "FB_userName_LastName", 80, 345, 480, 60, "", 42,
+                                           colour::white, false, TextAlign::Left))
                                 .object();
 
   GameObject& start = node(d, "SplashPanel", 0, -120, 800, 700);
