@@ -160,5 +160,21 @@ TEST_F(OfflineMoments, APassAndPlayMatchSoundsItsPinsHomeItsCapturesAndItsResult
   EXPECT_EQ(std::count(sounds.begin(), sounds.end(), "sound Match_Win volume 0.5"), 1);
 }
 
+TEST_F(OfflineMoments, EveryTurnOfAPassAndPlayMatchChimesAndTicksThroughItsLastSeconds) {
+  start(2);
+  app.prefs().set_float(keys::SoundSavedValue, kVolume);
+  app.journal().take("sounds");
+  wait(14.9);
+  EXPECT_EQ(asked(app, "Timer_Tick"), 0) << "too early";
+  wait(0.5);
+  EXPECT_EQ(asked(app, "Timer_Tick"), 1);
+  // A roll no pin can use passes the turn to Green, whose turn chimes as it comes round.
+  roll(3);
+  EXPECT_EQ(asked(app, "Turn_Start"), 0);
+  wait(rules::kNoMoveCheck + rules::kTurnChangeWait + 0.1);
+  ASSERT_EQ(dice().CurrentColor, "Green");
+  EXPECT_EQ(asked(app, "Turn_Start"), 1);
+}
+
 }  // namespace
 }  // namespace pawnrise::testing
