@@ -65,12 +65,20 @@ void CoinFlight::update() {
     for (GameObject* c : coins) show(c, false);
     return;
   }
-  if (base_ < 0) base_ = balance;
-  // Each payment flies once: a flight ends with its amount as the base.
+  // A spend counts down at once; each payment flies once, and a flight ends with its amount as
+  // the base.
+  if (base_ < 0 || balance < base_) base_ = balance;
   if (!flying() && balance > base_ && !covered() && payer->source &&
       payer->source->active_in_hierarchy())
     begin(*payer);
-  if (flying()) fly(app().time().real - flight_start_);
+  if (flying()) {
+    fly(app().time().real - flight_start_);
+  } else if (badge_text && badge && badge->active_self()) {
+    // Between flights the copy follows the balance it stands over.
+    shown_ = std::min(balance, base_);
+    const std::string now = game::coins_text(shown_);
+    if (badge_text->text != now) badge_text->text = now;
+  }
   beat();
 }
 
