@@ -207,7 +207,8 @@ void build_reward_coin_flight(App& app, LevelManager& lm) {
     const char* amount;  // the balance the panel shows
   };
   for (const Payer& p : {Payer{lm.DailyRewardPanel.get(), "Badge", "Balance"},
-                         Payer{lm.CoinsBundle_Panel.get(), "Pile", "coinbundleText"}}) {
+                         Payer{lm.CoinsBundle_Panel.get(), "Pile", "coinbundleText"},
+                         Payer{lm.Shop_Panel.get(), "ShopVideo_Btn", "TextCoinsShop"}}) {
     if (!p.panel) continue;
     GameObject* source = p.panel->find_child(p.source);
     GameObject* coin = p.panel->find_child("Coin");

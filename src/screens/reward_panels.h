@@ -20,8 +20,8 @@ void register_reward_pictures(Resources& r);
 void build_shop_panel(GameObject& canvas, frontend::LevelManager& lm);
 void build_coin_bundle_panel(GameObject& canvas, frontend::LevelManager& lm);
 void build_daily_reward_panel(GameObject& canvas, frontend::LevelManager& lm);
-// Coins flying into the balance the daily reward and coin panels show, whenever they pay; a root
-// of its own over the whole menu, so built after it.
+// Coins flying into the balance the daily reward, coin and shop panels show, whenever they pay; a
+// root of its own over the whole menu, so built after it.
 void build_reward_coin_flight(App& app, frontend::LevelManager& lm);
 
 }  // namespace pawnrise::screens
