@@ -121,9 +121,9 @@ void build_modes(GameObject& canvas, LevelManager& lm) {
                 m.icon);
   }
   label(d, "Hint", 0, -350, 820, 110,
-        "Live: your next match follows at once. The others wait for a notice that your next "
-        "match is ready.",
-        34, colour::soft);
+        // Two lines of their own, so neither ends with a word left alone.
+        "Live: your next match follows at once.\nOthers: a notice says when it is ready.", 34,
+        colour::soft);
   close(d, lm, {on(lm, "Destroy_AdaptiveAll")})
       .need<Button>()
       .on_click.push_back([panel = d.parent()->handle()] {
