@@ -132,6 +132,27 @@ TEST(MatchSoundMoments, TheResultIsHeardOverTheGameAudioThatAWonMatchPauses) {
   }
 }
 
+TEST(MatchSoundMoments, APinHomeIsGameAudioUnlessItEndsTheMatch) {
+  for (bool last : {false, true}) {
+    SCOPED_TRACE(last ? "the last pin home" : "a pin home");
+    VersusComputer m;
+    m.start();
+    HeardBackend backend;
+    m.app.audio().set_backend(&backend);
+    for (int n = 2; n <= (last ? 4 : 3); ++n) m.place(Colour::Blue, n, rules::kFinishIndex);
+    m.place(Colour::Blue, 1, 53);
+    m.killer();
+    m.frames(2);
+    backend.heard.clear();
+    m.roll(3);
+    m.tap(m.pin(Colour::Blue, 1).object());
+    m.wait(0.5);
+    const std::string chime = last ? "over Pin_Home" : "Pin_Home";
+    EXPECT_EQ(std::count(backend.heard.begin(), backend.heard.end(), chime), 1);
+    m.app.audio().set_backend(nullptr);
+  }
+}
+
 struct OfflineMoments : OfflineMatch {};
 
 TEST_F(OfflineMoments, APassAndPlayMatchSoundsItsPinsHomeItsCapturesAndItsResult) {

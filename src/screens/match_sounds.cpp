@@ -11,25 +11,37 @@ void MatchSounds::greet(GameObject& panel, const char* clip) {
   results_.push_back({panel.handle(), clip});
 }
 
-void MatchSounds::watch_pin(std::function<bool()> at_finish) {
-  pins_.push_back({std::move(at_finish)});
+void MatchSounds::watch_pin(int colour, std::function<bool()> at_finish) {
+  pins_.push_back({colour, std::move(at_finish)});
 }
 
-void MatchSounds::play(const char* clip) {
-  app().audio().play_over_pause(clip, game::saved_volume(app(), keys::SoundSavedValue));
+void MatchSounds::play(const char* clip, bool over_pause) {
+  const float volume = game::saved_volume(app(), keys::SoundSavedValue);
+  if (over_pause)
+    app().audio().play_over_pause(clip, volume);
+  else
+    app().audio().play_one_shot(clip, volume);
 }
 
 void MatchSounds::update() {
   const bool sound = seen_;
   seen_ = true;
+  for (Watched& p : pins_) p.home_now = p.at_finish();
+  // A pin home is a sound of the game, silent while its audio is paused, unless it brings its
+  // colour's last pin home: then it belongs with the result that follows, which a finished
+  // match's pause leaves heard.
   for (Watched& p : pins_) {
-    const bool home = p.at_finish();
-    if (home && !p.home && sound) play(kPinHomeClip);
-    p.home = home;
+    if (p.home_now && !p.home && sound) {
+      bool colour_done = true;
+      for (const Watched& q : pins_)
+        if (q.colour == p.colour) colour_done = colour_done && q.home_now;
+      play(kPinHomeClip, colour_done);
+    }
   }
+  for (Watched& p : pins_) p.home = p.home_now;
   for (Result& r : results_) {
     const bool shown = r.panel && r.panel->active_in_hierarchy();
-    if (shown && !r.shown && sound) play(r.clip);
+    if (shown && !r.shown && sound) play(r.clip, true);
     r.shown = shown;
   }
 }

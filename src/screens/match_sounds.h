@@ -22,8 +22,9 @@ class MatchSounds : public Behaviour {
  public:
   // A result panel and the clip that greets it when it comes up.
   void greet(GameObject& panel, const char* clip);
-  // A pin, and whether it now stands on the finish.
-  void watch_pin(std::function<bool()> at_finish);
+  // A pin of colour `colour` (any number that tells the colours apart), and whether it now
+  // stands on the finish.
+  void watch_pin(int colour, std::function<bool()> at_finish);
 
   void update() override;
 
@@ -34,10 +35,12 @@ class MatchSounds : public Behaviour {
     bool shown = false;
   };
   struct Watched {
+    int colour;
     std::function<bool()> at_finish;
     bool home = false;
+    bool home_now = false;
   };
-  void play(const char* clip);
+  void play(const char* clip, bool over_pause);
 
   std::vector<Result> results_;
   std::vector<Watched> pins_;
