@@ -217,6 +217,27 @@ TEST_F(TournamentMatch, EachResultIsRecordedForTheBracketOnceWithItsPanelNotific
   }
 }
 
+TEST_F(TournamentMatch, AStagesPanelTellingOfADefeatWearsTheDefeatsSheetNotTheWins) {
+  struct Case {
+    bool won;
+    const char* sheet;
+  };
+  for (const Case& c : {Case{true, "Panels/Result"}, Case{false, "Panels/Defeat"}}) {
+    prefs().set_text(keys::NumberOfPlayers_InTournament, "NumberOfPlayers_16");
+    prefs().set_text(keys::TournamentMode, "LiveTour");
+    prefs().set_int(keys::TournamentCounter_16Players, 1);
+    start();
+    if (c.won)
+      dice().YouWin();
+    else
+      dice().YouLose();
+    frames(2);
+    GameObject& stage = *dice().SemiFinalVictoryPanel;
+    ASSERT_TRUE(stage.active_self()) << c.won;
+    EXPECT_EQ(stage.get<Image>()->sprite.path, c.sheet) << (c.won ? "won" : "lost");
+  }
+}
+
 TEST_F(TournamentMatch, TheFinalPaysTheCitysFeeTimesThePlayersWithItsTextAndToast) {
   struct Prize {
     const char* city;

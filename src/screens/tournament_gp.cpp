@@ -23,6 +23,19 @@ GameObject& medal(GameObject& parent, std::string name, const char* icon, float 
   return disc;
 }
 
+// A stage's panel wears the slate sheet of a defeat while it tells of one, so a lost group match
+// never shows the stars, rays and confetti of a win.
+class StageSheetLook : public Behaviour {
+ public:
+  GameObject* defeat_mark = nullptr;
+  void update() override {
+    Image* sheet = object().get<Image>();
+    if (!sheet || !defeat_mark) return;
+    const char* want = defeat_mark->active_self() ? "Panels/Defeat" : "Panels/Result";
+    if (sheet->sprite.path != want) sheet->sprite = Image(want).sprite;
+  }
+};
+
 // A stage's panel: its box (title, line, the victory mark and the defeat line, the last hidden)
 // and the ways on: back to the bracket and home.
 GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
@@ -30,9 +43,11 @@ GameObject& stage_panel(const Built& built, const char* name, const char* title,
   GameObject& box = result_box(p, title, line);
   medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
   // A mark the player could take for a button would invite a tap that does nothing.
-  kit::label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48, kLostInk)
-      .object()
-      .set_active(false);
+  GameObject& defeat =
+      kit::label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48, kLostInk)
+          .object();
+  defeat.set_active(false);
+  p.add<StageSheetLook>().defeat_mark = &defeat;
   rules::GamePanelsManager& gpm = *built.gpm;
   button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
   button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
