@@ -69,6 +69,7 @@ void Mixer::play_once(const std::string& clip, float volume) {
   if (ch < 0) return;
   Mix_Volume(ch, mix_volume(volume));
   over_pause_.erase(ch);  // the voice was free again and now plays a sound of the game
+  one_shots_[ch] = chunk;
 }
 
 void Mixer::play_over_pause(const std::string& clip, float volume) {
@@ -78,6 +79,14 @@ void Mixer::play_over_pause(const std::string& clip, float volume) {
   if (ch < 0) return;
   Mix_Volume(ch, mix_volume(volume));
   over_pause_[ch] = chunk;
+}
+
+bool Mixer::sounding(const std::string& clip) {
+  Mix_Chunk* chunk = chunk_for(clip);
+  if (!chunk) return false;
+  for (int ch = 0; ch < kChannels; ++ch)
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+  return false;
 }
 
 bool Mixer::owns_channel(const Source& s) const {
@@ -141,8 +150,19 @@ void Mixer::set_paused(bool paused) {
     for (int ch = 0; ch < kChannels; ++ch)
       if (!over_pause_.contains(ch)) Mix_Pause(ch);
   } else {
+    // A one-shot cut off by the pause belongs to its moment: by the time the game's audio comes
+    // back the moment is gone (often the whole screen), so it ends instead of finishing late.
+    for (auto [ch, chunk] : one_shots_)
+      if (Mix_Paused(ch) && Mix_GetChunk(ch) == chunk && !owned_by_source(ch)) Mix_HaltChannel(ch);
+    one_shots_.clear();
     Mix_Resume(-1);
   }
+}
+
+bool Mixer::owned_by_source(int channel) const {
+  return std::any_of(sources_.begin(), sources_.end(), [&](const auto& s) {
+    return s.second.channel == channel && owns_channel(s.second);
+  });
 }
 
 }  // namespace pawnrise::desktop

@@ -22,6 +22,8 @@ class Mixer : public Audio::Backend {
   Mixer& operator=(const Mixer&) = delete;
 
   bool audible() const { return open_; }
+  // Whether `clip`'s sound is on a voice now, playing or paused.
+  bool sounding(const std::string& clip);
 
   void play_once(const std::string& clip, float volume) override;
   void play_over_pause(const std::string& clip, float volume) override;
@@ -44,6 +46,7 @@ class Mixer : public Audio::Backend {
   };
   Mix_Chunk* chunk_for(const std::string& clip);
   bool owns_channel(const Source& s) const;
+  bool owned_by_source(int channel) const;
   void start(Source& s);
 
   bool open_ = false;
@@ -52,6 +55,8 @@ class Mixer : public Audio::Backend {
   std::map<std::uint64_t, Source> sources_;
   // Voices playing a sound that a pause leaves alone, with the chunk each was given.
   std::map<int, Mix_Chunk*> over_pause_;
+  // Voices last given a one-shot of the game, with its chunk (a voice may have moved on since).
+  std::map<int, Mix_Chunk*> one_shots_;
 };
 
 }  // namespace pawnrise::desktop
