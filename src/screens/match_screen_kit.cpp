@@ -261,10 +261,17 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
 
 GameObject& build_draw_panel(GameObject& panels, rules::GamePanelsManager& gpm,
                              const std::string& home_op, const std::string& restart_op) {
-  GameObject& p = panel(panels, std::string(rules::kDrawPanel), "Panels/Result");
-  kit::label(p, "Title", 0, 420, 900, 160, rules::kDrawTitle, 90, kit::colour::gold, true);
-  kit::label(p, "Line", 0, 240, 900, 120, rules::kDrawReason, 52, kit::colour::white);
-  kit::label(p, std::string(rules::kDrawRefundLine), 0, 80, 900, 120, "", 52, kit::colour::soft);
+  // Nobody won: the plain sheet, without a win's stars and confetti or a loss's slate.
+  GameObject& p = panel(panels, std::string(rules::kDrawPanel), "Panels/Pause");
+  kit::one_line(kit::label(p, "Title", 0, kResultTitleY, 800, 120, rules::kDrawTitle, 76,
+                           kit::colour::white, true),
+                0.7f);
+  kit::one_line(kit::label(p, "Line", 0, 400, 860, 90, rules::kDrawReason, 48, kit::colour::white),
+                0.7f);
+  kit::one_line(kit::label(p, std::string(rules::kDrawRefundLine), 0, 290, 860, 90, "", 48,
+                           kit::colour::soft),
+                0.7f);
+  picture(node(p, "Mark", 0, -40, 240, 240), "Icons/Dice");
   button(p, "Home", -220, -500, 360, 130, "Home", gpm, home_op);
   button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, restart_op);
   return p;
