@@ -400,7 +400,13 @@ void Renderer::draw_tree(GameObject& o, double t) {
     if (loop == "spin" || loop == "rotate")
       q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     pressed(q);
-    if (img) image(q, *img, alpha);
+    if (img && playing && anim->keyed_color) {
+      Image keyed = *img;
+      keyed.color = *anim->keyed_color;
+      image(q, keyed, alpha);
+    } else if (img) {
+      image(q, *img, alpha);
+    }
     if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
     // A spinning die shows its tumbling blank face over whatever face it last showed.
     if (!img && loop == "spin") picture(q, "Dice/0");

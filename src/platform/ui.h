@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,10 @@ class AnimationSwitch : public Component {
   explicit AnimationSwitch(std::string n = "") : name(std::move(n)) {}
   std::string name;
   bool playing = false;
+  // The colour the loop gives its image while it plays, as an animation keying the colour does:
+  // whatever the game set on the image meanwhile (say, clear while another colour's turn ran)
+  // shows again only when the loop stops.
+  std::optional<Color> keyed_color;
 };
 
 // A sound player on an object, as the game finds them by object name ("SoundManager").

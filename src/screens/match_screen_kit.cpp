@@ -309,13 +309,24 @@ GameObject& build_path(GameObject& layer, Colour c) {
   return path;
 }
 
+namespace {
+
+// `c` moved a share `k` of the way to white.
+Color lightened(Color c, float k) {
+  return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
+}
+
+}  // namespace
+
 GameObject& build_colour_indicator(GameObject& layer, Colour c) {
   const board::Rect r = board::yard_rect(c);
   GameObject& indicator = node(layer, std::string(rules::colour_text(c)) + "_ColorIndicator", r.cx,
                                r.cy, r.w - 20, r.h - 20);
   indicator.set_tag(std::string(rules::colour_text(c)) + "ColoreIndicator");
-  picture(indicator, "Icons/Indicator").color = colour_tint(c);
-  indicator.add<AnimationSwitch>("blink");
+  // A pale glow of the colour, so it reads over the yard's own full colour.
+  const Color pale = lightened(colour_tint(c), 0.6f);
+  picture(indicator, "Icons/Indicator").color = pale;
+  indicator.add<AnimationSwitch>("blink").keyed_color = pale;
   return indicator;
 }
 
