@@ -10,6 +10,7 @@
 #include <new>
 
 #include "../tests/offline_bot.h"
+#include "bench_scenes.h"
 #include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
@@ -106,11 +107,7 @@ void AllocationsPerMatchFrame(benchmark::State& state) {
   double worst_match = 0;
   for (auto _ : state) {
     App app(AppConfig{{}, seed});
-    rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable = true;
-    rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable = true;
-    rules::Dice2D_Rotation::specificNumber = 0;
-    app.prefs().set_text(keys::Rule, "Classic");
-    app.load_screen_now("OffLine_GP");
+    bench::seat_four_colours(app);
     testing::TappingBot bot(seed++);
     for (long i = 0; i < kSettleFrames && !rules::Dice2D_Rotation::GameWin; ++i) {
       bot.act(app);

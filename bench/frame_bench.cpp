@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_scenes.h"
 #include "desktop/headless.h"
 #include "desktop/input.h"
 #include "desktop/renderer.h"
@@ -24,16 +25,11 @@
 namespace pawnrise {
 namespace {
 
+using bench::BareFrame;
+using bench::seat_four_colours;
+
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kFrame = 1.0 / 60;
-
-void seat_four_colours(App& app) {
-  rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable =
-      rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable = true;
-  rules::Dice2D_Rotation::specificNumber = 0;
-  app.prefs().set_text(keys::Rule, "Classic");
-  app.load_screen_now("OffLine_GP");
-}
 
 std::unique_ptr<desktop::HeadlessWindow> open_window(benchmark::State& state) {
   std::string error;
@@ -41,36 +37,6 @@ std::unique_ptr<desktop::HeadlessWindow> open_window(benchmark::State& state) {
   if (!w) state.SkipWithError(("no software renderer: " + error).c_str());
   return w;
 }
-
-// The floor a frame is measured against, as cheap as a frame that shows anything can be: clear,
-// one blended copy of a board-sized picture, present, on the same renderer at the same size.
-class BareFrame {
- public:
-  explicit BareFrame(SDL_Renderer* r) : r_(r) {
-    const int side = std::min(kWidth, kHeight);
-    board_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-      pixels[i] = 0xE0000000u | static_cast<Uint32>(i * 2654435761u & 0xFFFFFF);
-    SDL_UpdateTexture(board_, nullptr, pixels.data(), side * 4);
-    SDL_SetTextureBlendMode(board_, SDL_BLENDMODE_BLEND);
-    dst_ = {0, (kHeight - side) / 2, side, side};
-  }
-  ~BareFrame() { SDL_DestroyTexture(board_); }
-  BareFrame(const BareFrame&) = delete;
-  BareFrame& operator=(const BareFrame&) = delete;
-  void draw() {
-    SDL_SetRenderDrawColor(r_, 36, 18, 79, 255);
-    SDL_RenderClear(r_);
-    SDL_RenderCopy(r_, board_, nullptr, &dst_);
-    SDL_RenderPresent(r_);
-  }
-
- private:
-  SDL_Renderer* r_;
-  SDL_Texture* board_ = nullptr;
-  SDL_Rect dst_{};
-};
 
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
@@ -86,7 +52,7 @@ void BM_FourColourMatchFrame(benchmark::State& state) {
   App app;
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame bare(window->renderer());
+  BareFrame bare(window->renderer(), kWidth, kHeight);
   seat_four_colours(app);
   std::vector<double> match_us, bare_us;
   using Clock = std::chrono::steady_clock;
@@ -123,7 +89,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
   app.prefs().set_text(keys::UserName, "Maya");
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame bare(window->renderer());
+  BareFrame bare(window->renderer(), kWidth, kHeight);
   app.load_screen_now("MainMenu");
   app.run_for(3, 60);
   std::vector<double> menu_us, bare_us;

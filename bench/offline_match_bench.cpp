@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "../tests/offline_bot.h"
+#include "bench_scenes.h"
 #include "game/keys.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
@@ -23,11 +24,7 @@ void FourColourMatchToCompletion(benchmark::State& state) {
   for (auto _ : state) {
     const auto began = std::chrono::steady_clock::now();
     App app(AppConfig{{}, seed});
-    rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable = true;
-    rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable = true;
-    rules::Dice2D_Rotation::specificNumber = 0;
-    app.prefs().set_text(keys::Rule, "Classic");
-    app.load_screen_now("OffLine_GP");
+    bench::seat_four_colours(app);
     app.frame(1.0 / 60);  // the match starts on its first frame
     testing::TappingBot bot(seed++);
     while (!rules::Dice2D_Rotation::GameWin && app.time().real < 4 * 3600) {

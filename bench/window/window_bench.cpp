@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "../bench_scenes.h"
 #include "desktop/input.h"
 #include "desktop/renderer.h"
 #include "game/keys.h"
@@ -56,34 +57,6 @@ SDL_Renderer* make_renderer(SDL_Window* w, const std::string& which) {
   return SDL_CreateRenderer(w, -1, software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED);
 }
 
-class BareFrame {
- public:
-  explicit BareFrame(SDL_Renderer* r) : r_(r) {
-    const int side = kWidth;
-    board_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-      pixels[i] = 0xE0000000u | static_cast<Uint32>(i * 2654435761u & 0xFFFFFF);
-    SDL_UpdateTexture(board_, nullptr, pixels.data(), side * 4);
-    SDL_SetTextureBlendMode(board_, SDL_BLENDMODE_BLEND);
-    dst_ = {0, (kHeight - side) / 2, side, side};
-  }
-  ~BareFrame() { SDL_DestroyTexture(board_); }
-  BareFrame(const BareFrame&) = delete;
-  BareFrame& operator=(const BareFrame&) = delete;
-  void draw() {
-    SDL_SetRenderDrawColor(r_, 36, 18, 79, 255);
-    SDL_RenderClear(r_);
-    SDL_RenderCopy(r_, board_, nullptr, &dst_);
-    SDL_RenderPresent(r_);
-  }
-
- private:
-  SDL_Renderer* r_;
-  SDL_Texture* board_ = nullptr;
-  SDL_Rect dst_{};
-};
-
 bool closed() {
   SDL_Event e;
   while (SDL_PollEvent(&e))
@@ -92,7 +65,7 @@ bool closed() {
 }
 
 int bare(SDL_Renderer* r, const Options& o) {
-  BareFrame frame(r);
+  bench::BareFrame frame(r, kWidth, kHeight);
   const auto start = Clock::now();
   while (!closed()) {
     const auto t0 = Clock::now();
@@ -106,12 +79,7 @@ int bare(SDL_Renderer* r, const Options& o) {
 
 void load(App& app, const std::string& screen) {
   if (screen == "match") {
-    rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable =
-        rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable =
-            true;
-    rules::Dice2D_Rotation::specificNumber = 0;
-    app.prefs().set_text(keys::Rule, "Classic");
-    app.load_screen_now("OffLine_GP");
+    bench::seat_four_colours(app);
   } else {
     app.prefs().set_int(keys::UserAgreement, 1);
     app.prefs().set_int(keys::isLogin, 1);
@@ -128,7 +96,7 @@ int fps(SDL_Renderer* r, const Options& o) {
     App app;
     desktop::Renderer renderer(r);
     app.on_draw = [&] { renderer.draw(app); };
-    BareFrame bare(r);
+    bench::BareFrame bare(r, kWidth, kHeight);
     load(app, o.screen);
     app.run_for(2, 60);
     const double seconds = o.seconds > 0 ? o.seconds : 10;
