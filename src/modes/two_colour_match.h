@@ -143,16 +143,22 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
       give_result(false);
   }
 
-  // No pin can ever move again: a draw. The fee comes back and the match counts as played only.
-  void end_in_draw() {
-    App& a = this->app();
-    PrefStore& prefs = a.prefs();
-    constexpr ResultTerms terms = Mode::kResult;
+  // Whatever the result, the match closes the same way: banners go, the result's interstitial is
+  // asked for, and nothing more is played.
+  void close_the_match(App& a) {
     ads::destroy_all_banners(a);
     if (this->gamePanelsManager)
       if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())
         gpm->ShowInterstitial_WinLoss();
     Base::GameWin = true;
+  }
+
+  // No pin can ever move again: a draw. The fee comes back and the match counts as played only.
+  void end_in_draw() {
+    App& a = this->app();
+    PrefStore& prefs = a.prefs();
+    constexpr ResultTerms terms = Mode::kResult;
+    close_the_match(a);
     rules::show_draw_panel(a, terms.money.fee);
     set_caption(rules::kDrawCaption);
     prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
@@ -222,11 +228,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     App& a = this->app();
     PrefStore& prefs = a.prefs();
     constexpr ResultTerms terms = Mode::kResult;
-    ads::destroy_all_banners(a);
-    if (this->gamePanelsManager)
-      if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())
-        gpm->ShowInterstitial_WinLoss();
-    Base::GameWin = true;
+    close_the_match(a);
     if (const ObjRef& panel = won ? VictoryPanel : DefeatPanel) panel->set_active(true);
     if (const char* caption = won ? terms.win_caption : terms.lose_caption) set_caption(caption);
     prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
