@@ -400,13 +400,7 @@ void Renderer::draw_tree(GameObject& o, double t) {
     if (loop == "spin" || loop == "rotate")
       q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     pressed(q);
-    if (img && playing && anim->keyed_color) {
-      Image keyed = *img;
-      keyed.color = *anim->keyed_color;
-      image(q, keyed, alpha);
-    } else if (img) {
-      image(q, *img, alpha);
-    }
+    if (img) image(q, *img, alpha, playing && anim->keyed_color ? &*anim->keyed_color : nullptr);
     if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
     // A spinning die shows its tumbling blank face over whatever face it last showed.
     if (!img && loop == "spin") picture(q, "Dice/0");
@@ -427,9 +421,10 @@ void Renderer::draw_tree(GameObject& o, double t) {
   press_ = outer;
 }
 
-void Renderer::image(const Quad& q, const Image& img, float alpha) {
-  if (q.w <= 0 || q.h <= 0 || img.color.a <= 0) return;
-  SDL_Color tint = shaded(to_sdl(img.color));
+void Renderer::image(const Quad& q, const Image& img, float alpha, const Color* color) {
+  const Color& c = color ? *color : img.color;
+  if (q.w <= 0 || q.h <= 0 || c.a <= 0) return;
+  SDL_Color tint = shaded(to_sdl(c));
   tint.a = static_cast<Uint8>(tint.a * std::clamp(alpha, 0.0f, 1.0f));
   Tex t;
   if (img.sprite.pixels) {

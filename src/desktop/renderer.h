@@ -61,7 +61,8 @@ class Renderer {
     float rotation = 0;    // degrees, counter-clockwise
     bool flip_x = false, flip_y = false;
   };
-  void image(const Quad& q, const Image& img, float alpha = 1);
+  // `color`, when given, stands for the image's own colour (a loop keying it).
+  void image(const Quad& q, const Image& img, float alpha = 1, const Color* color = nullptr);
   void picture(const Quad& q, const std::string& path, SDL_Color tint = {255, 255, 255, 255});
   void rect(const Quad& q, SDL_Color colour, float corner_radius = 0);
   // Text centred vertically in the quad, aligned as asked, wrapped at the quad's width. One line
