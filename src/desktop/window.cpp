@@ -103,6 +103,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   AppConfig config;
   config.data_folder = opened.folder->path();
   config.seed = SDL_GetPerformanceCounter();
+  config.keep_journal = false;
   // A store that cannot be opened or written ends the program with one line, as the scripted
   // path does, rather than an uncaught exception.
   std::unique_ptr<App> started_app;

@@ -83,7 +83,8 @@ App* App::current() {
   return live_apps().empty() ? nullptr : live_apps().back();
 }
 
-App::App(AppConfig config) : config_(std::move(config)), random_(config_.seed) {
+App::App(AppConfig config)
+    : config_(std::move(config)), journal_(config_.keep_journal), random_(config_.seed) {
   live_apps().push_back(this);
   device_ = std::make_unique<Device>(journal_);
   audio_ = std::make_unique<Audio>(journal_);

@@ -58,6 +58,8 @@ struct AppConfig {
   // the store is kept in memory (unit tests).
   std::filesystem::path data_folder;
   std::uint64_t seed = 0x5eed;
+  // Scripts and tests read what the game did from the journal; the window has nobody to tell.
+  bool keep_journal = true;
 };
 
 // One running game: the scene, both clocks, the timed sequences, the overlap step and the
