@@ -101,6 +101,39 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
   }
 }
 
+// `screen`, `pref` and `type` are both a command and a query: the words of the line choose one,
+// and a wrong count of words is answered with the usage of the one chosen. `expect` asks only
+// queries.
+TEST_F(ScriptSessions, ANameThatIsACommandAndAQueryGoesToTheOneItsWordsFit) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"type Coins\n", 0, "type Coins = absent\n"},
+      {"type\n", 2, "usage: type REF TEXT\n"},
+      {"type a b c\n", 2, "usage: type REF TEXT\n"},
+      {"screen\n", 0, "screen = \n"},
+      {"screen a b\n", 2, "usage: screen NAME (to load one) | screen (to ask)\n"},
+      {"pref set\n", 2, "usage: pref set KEY int|float|text VALUE\n"},
+      {"pref Coins extra\n", 2, "usage: pref KEY\n"},
+      {"pref set Coins int 5\npref set\n", 2, ":2: pref set\n"},
+      {"expect pref set == absent\n", 0, ""},
+      {"expect screen x == y\n", 2, "usage: screen NAME (to load one) | screen (to ask)\n"},
+      {"expect tap == 1\n", 2, "unknown command 'tap'"},
+      {"expect toasts == end\n", 2, "unknown command 'toasts'"},
+      {"toasts now\n", 2, "usage: toasts\n"},
+      {"release x\n", 2, "usage: release\n"},
+      {"push prerequisites\n", 2, "usage: push JSON-OBJECT (the message's data, quoted)\n"},
+      {"push a b\n", 2, "usage: push JSON-OBJECT | push prerequisites STATUS\n"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run_script(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
+  }
+}
 TEST_F(ScriptSessions, AFolderNamedAsTheScriptIsRefusedNotRunAsAnEmptySession) {
   fs::create_directories(dir);
   for (const std::string words : {" script ", " shot --out /tmp/pawnrise-unused.png --script "}) {

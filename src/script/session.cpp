@@ -1,5 +1,6 @@
 #include "script/session.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -25,10 +26,6 @@ struct ScriptSession::Pending {
 };
 
 namespace {
-
-constexpr const char* kSocialUsage =
-    "social ready on|off | account in|out | login success|cancel|error | requests ok|fail | "
-    "name TEXT | picture FILE|none | friends JSON";
 
 const std::vector<std::string> kOps = {"==", "!=", "<", "<=", ">", ">="};
 
@@ -231,7 +228,7 @@ ScriptSession::Result ScriptSession::run_line(const std::string& line, std::ostr
   if (words->empty() || (*words)[0][0] == '#') return kOk;
   std::optional<Failure> failure;
   try {
-    failure = execute(*words, line, out);
+    failure = execute(*words, out);
   } catch (const std::exception& e) {
     failure = Failure{kExpectFailed, std::string("the game stopped: ") + e.what()};
   }
@@ -259,7 +256,7 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
     } else {
       try {
         std::ostringstream answer;
-        failure = execute(*words, line, answer);
+        failure = execute(*words, answer);
         if (interactive && answer.str().empty() && !failure) answer << "ok\n";
         out << answer.str();
       } catch (const std::exception& e) {
@@ -278,448 +275,722 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
   return kOk;
 }
 
-std::optional<ScriptSession::Failure> ScriptSession::execute(const std::vector<std::string>& w,
-                                                             const std::string& line,
-                                                             std::ostream& out) {
-  const std::string& cmd = w[0];
-  const std::size_t n = w.size();
-  auto usage = [&](const std::string& form) { return Failure{kParseError, "usage: " + form}; };
-  auto unresolved = [](const std::string& why) { return Failure{kExpectFailed, why}; };
-  auto object_of = [&](const std::string& ref, GameObject*& o) -> std::optional<Failure> {
+// One command or query of a session. `pawnrise --help` is printed from these rows in their
+// order, and a line with the wrong count of words is answered with the row's usage.
+struct ScriptSession::Row {
+  struct Help {
+    const char* form;       // as written in a script; "" goes on with the line above
+    const char* what = "";  // what it does, in the help's second column
+  };
+  static constexpr int kAny = 1 << 30;
+
+  const char* name;
+  bool query = false;  // answers "NAME ... = VALUE", and `expect` may ask it
+  std::vector<Help> help;
+  const char* heading = nullptr;  // a line of --help above the row
+  bool same_line = false;         // --help lists it after the row above, on that line
+  int least = 0, most = 0;        // how many words follow the name
+  const char* usage = nullptr;    // the answer to a wrong count of words; else the first form
+  // A command sharing its name with a query takes only the lines it accepts; the query the rest.
+  bool (*takes)(const Words&) = nullptr;
+  std::optional<Failure> (*run)(Call&) = nullptr;
+
+  const char* usage_form() const { return usage ? usage : help.front().form; }
+};
+
+// What a row's handler works with: the session, its words, and the reply it builds (what a
+// command prints, or a query's answer).
+struct ScriptSession::Call {
+  ScriptSession& session;
+  const Row& row;
+  const Words& w;
+  std::string& reply;
+
+  std::size_t n() const { return w.size(); }
+  App& app() const { return session.app(); }
+  double frame() const { return 1.0 / session.fps_; }
+
+  Failure usage() const { return usage(row.usage_form()); }
+  static Failure usage(const std::string& form) { return {kParseError, "usage: " + form}; }
+  static Failure unresolved(const std::string& why) { return {kExpectFailed, why}; }
+
+  // The object `ref` names, or why there is none.
+  std::optional<Failure> object(const std::string& ref, GameObject*& o) const {
     Resolved r = resolve(app(), ref);
     if (!r.error.empty()) return unresolved(r.error);
     if (!r.object) return unresolved("'" + ref + "' is a value, not an object");
     o = r.object;
     return std::nullopt;
-  };
+  }
 
-  if (cmd == "seed") {
-    // A whole number from 0 up; anything else has no seed to give.
-    std::uint64_t seed = 0;
-    const std::string& text = n == 2 ? w[1] : std::string();
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
-    if (n != 2 || text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
-      return usage("seed N (a whole number from 0 to 18446744073709551615)");
-    seed_ = seed;
-    if (app_) app_->random().reseed(*seed_);
-    return std::nullopt;
-  }
-  if (cmd == "fps") {
-    auto f = n == 2 ? to_int(w[1]) : std::nullopt;
-    if (!f || *f < 1 || *f > 1000) return usage("fps N (1 to 1000)");
-    fps_ = *f;
-    return std::nullopt;
-  }
-  if (cmd == "today") {
-    if (n != 2 && n != 3) return usage("today YYYY-MM-DD [HH:MM]");
-    auto t = parse_today(w[1], n == 3 ? w[2] : "");
-    if (!t) return usage("today YYYY-MM-DD [HH:MM]");
-    pending_->today = t;
-    if (app_) app_->device().override_now(t);
-    return std::nullopt;
-  }
-  if (cmd == "network") {
-    if (n != 2 || (w[1] != "on" && w[1] != "off")) return usage("network on|off");
-    pending_->network = w[1] == "on";
-    if (app_) app_->device().override_network(pending_->network);
-    return std::nullopt;
-  }
-  if (cmd == "data") {
-    if (n != 2) return usage("data DIR");
-    if (app_)
-      return Failure{kParseError, "data must come before the first command that starts the game"};
-    options_.data_folder = w[1];
-    return std::nullopt;
-  }
-  if (cmd == "pref" && n >= 2 && w[1] == "set") {
-    if (n != 5) return usage("pref set KEY int|float|text VALUE");
-    PrefStore& prefs = app().prefs();
-    if (w[3] == "int") {
-      auto v = to_int(w[4]);
-      if (!v) return usage("pref set KEY int WHOLE-NUMBER");
-      prefs.set_int(w[2], *v);
-    } else if (w[3] == "float") {
-      auto v = parse_number(w[4]);
-      if (!v) return usage("pref set KEY float NUMBER");
-      prefs.set_float(w[2], static_cast<float>(*v));
-    } else if (w[3] == "text") {
-      prefs.set_text(w[2], w[4]);
-    } else {
-      return usage("pref set KEY int|float|text VALUE");
-    }
-    return std::nullopt;
-  }
-  if (cmd == "screen" && n == 2) {
-    if (!ScreenRegistry::find(w[1]))
-      return unresolved("no screen named '" + w[1] + "' in this build");
-    app().load_screen_now(w[1]);
-    return std::nullopt;
-  }
-  if (cmd == "wait") {
-    auto s = n == 2 ? parse_number(w[1]) : std::nullopt;
-    if (!s || !std::isfinite(*s) || *s < 0) return usage("wait SECONDS (a number from 0 up)");
-    app().run_for(*s, fps_);
-    return std::nullopt;
-  }
-  // A tap, like a finger, lands in the input step of the next frame; the session runs that frame.
-  if (cmd == "tap") {
-    if (n != 2) return usage("tap REF");
-    GameObject* o = nullptr;
-    if (auto f = object_of(w[1], o)) return f;
-    app().tap(*o);
-    app().frame(1.0 / fps_);
-    return std::nullopt;
-  }
-  if (cmd == "tapat") {
-    auto x = n == 3 ? parse_number(w[1]) : std::nullopt;
-    auto y = n == 3 ? parse_number(w[2]) : std::nullopt;
-    if (!x || !y) return usage("tapat X Y");
-    app().tap_at(static_cast<float>(*x), static_cast<float>(*y));
-    app().frame(1.0 / fps_);
-    return std::nullopt;
-  }
-  // A finger held down: the button under it is drawn pressed until `release` lifts it, which
-  // taps where it went down, as `tapat` does, unless a control took the press.
-  if (cmd == "press") {
-    auto x = n == 3 ? parse_number(w[1]) : std::nullopt;
-    auto y = n == 3 ? parse_number(w[2]) : std::nullopt;
-    if (!x || !y) return usage("press X Y");
-    finger_ = {static_cast<float>(*x), static_cast<float>(*y), true, false};
-    finger_.took = pointer_.press(app(), finger_.x, finger_.y);
-    return std::nullopt;
-  }
-  if (cmd == "release") {
-    if (n != 1) return usage("release");
-    if (!finger_.down) return std::nullopt;
-    finger_.down = false;
-    if (!pointer_.release(app()) && !finger_.took) app().tap_at(finger_.x, finger_.y);
-    app().frame(1.0 / fps_);
-    return std::nullopt;
-  }
-  if (cmd == "back") {
-    if (n != 1) return usage("back");
-    app().press_back();
-    app().frame(1.0 / fps_);
-    return std::nullopt;
-  }
-  if (cmd == "call") {
-    if (n != 2 && n != 3) return usage("call Controller.Operation [ARG]");
-    const auto dot = w[1].rfind('.');
-    if (dot == std::string::npos || dot == 0) return usage("call Controller.Operation [ARG]");
-    const std::string target = w[1].substr(0, dot), op_name = w[1].substr(dot + 1);
-    Behaviour* b = nullptr;
+  // The controller that `target` names: a class on the screen, else the last behaviour of the
+  // object at that reference with the operation (or field) `member`; none when none has it.
+  std::optional<Failure> controller(const std::string& target, const std::string& member, bool op,
+                                    Behaviour*& b) const {
+    b = nullptr;
     if (target.find_first_of("./#[") == std::string::npos) b = find_controller(app(), target);
-    if (!b) {
-      GameObject* o = nullptr;
-      if (auto f = object_of(target, o))
-        return unresolved("no controller '" + target + "' on screen '" + app().current_screen() +
-                          "'");
-      for (const auto& c : o->components())
-        if (auto* cb = dynamic_cast<Behaviour*>(c.get()); cb && cb->class_info().op(op_name))
-          b = cb;
-      if (!b) return unresolved("'" + target + "' has no operation " + op_name);
-    }
-    const OpInfo* op = b->class_info().op(op_name);
-    if (!op) return unresolved(b->class_info().name + " has no operation " + op_name);
-    if ((op->arg == ArgKind::None) != (n == 2))
-      return usage(op->arg == ArgKind::None ? w[1] + " takes no argument" : w[1] + " ARG");
-    Value arg;
-    if (n == 3) {
-      if (op->arg == ArgKind::Int) {
-        auto v = to_int(w[2]);
-        if (!v) return usage(w[1] + " WHOLE-NUMBER");
-        arg = *v;
-      } else if (op->arg == ArgKind::Float) {
-        auto v = parse_number(w[2]);
-        if (!v) return usage(w[1] + " NUMBER");
-        arg = static_cast<float>(*v);
-      } else {
-        arg = w[2];
-      }
-    }
-    op->call(*b, arg);
-    return std::nullopt;
-  }
-  // `type KEY` asks a preference's type; `type REF TEXT` types into a field.
-  if (cmd == "type" && n != 2) {
-    if (n != 3) return usage("type REF TEXT");
+    if (b) return std::nullopt;
     GameObject* o = nullptr;
-    if (auto f = object_of(w[1], o)) return f;
-    auto* field = o->get<InputField>();
-    if (!field) return unresolved("'" + w[1] + "' is not an input field");
-    if (o->active_in_hierarchy() && field->interactable) field->type(w[2]);
-    return std::nullopt;
-  }
-  if (cmd == "slide") {
-    auto v = n == 3 ? parse_number(w[2]) : std::nullopt;
-    if (!v) return usage("slide REF VALUE");
-    GameObject* o = nullptr;
-    if (auto f = object_of(w[1], o)) return f;
-    auto* slider = o->get<Slider>();
-    if (!slider) return unresolved("'" + w[1] + "' is not a slider");
-    if (o->active_in_hierarchy() && slider->interactable) slider->set_value(static_cast<float>(*v));
-    return std::nullopt;
-  }
-  // `set Controller.field VALUE` writes a plain value of a controller, as a debugger would: a
-  // session can lay out a position (a pin near the finish) without playing up to it.
-  if (cmd == "set") {
-    const auto dot = n == 3 ? w[1].rfind('.') : std::string::npos;
-    if (dot == std::string::npos || dot == 0) return usage("set Controller.field VALUE");
-    const std::string target = w[1].substr(0, dot), field_name = w[1].substr(dot + 1);
-    Behaviour* b = nullptr;
-    if (target.find_first_of("./#[") == std::string::npos) b = find_controller(app(), target);
-    if (!b) {
-      GameObject* o = nullptr;
-      if (auto f = object_of(target, o)) return f;
-      for (const auto& c : o->components())
-        if (auto* cb = dynamic_cast<Behaviour*>(c.get()); cb && cb->class_info().field(field_name))
+    if (auto f = object(target, o)) return f;
+    for (const auto& c : o->components())
+      if (auto* cb = dynamic_cast<Behaviour*>(c.get()))
+        if (op ? cb->class_info().op(member) != nullptr : cb->class_info().field(member) != nullptr)
           b = cb;
-      if (!b) return unresolved("'" + target + "' has no field " + field_name);
+    return std::nullopt;
+  }
+
+  // A query about the object its one word names.
+  std::optional<Failure> about_object(std::optional<Failure> (*ask)(Call&, GameObject&)) {
+    GameObject* o = nullptr;
+    if (auto f = object(w[1], o)) return f;
+    return ask(*this, *o);
+  }
+
+  // What is wrong with the object the first word names.
+  Failure not_a(const char* what) const { return unresolved("'" + w[1] + "' " + what); }
+};
+
+const std::vector<ScriptSession::Row>& ScriptSession::rows() {
+  using Outcome = std::optional<Failure>;
+  // A log prints what happened since it was last asked, a line each, then "end".
+  constexpr auto print_log = [](Call& c) -> Outcome {
+    for (const auto& l : c.app().journal().take(c.row.name)) c.reply += l + "\n";
+    c.reply += "end\n";
+    return std::nullopt;
+  };
+  static const std::vector<Row> table = {
+      {.name = "seed",
+       .help = {{"seed N", "seed the random source"}},
+       .least = 1,
+       .most = 1,
+       .usage = "seed N (a whole number from 0 to 18446744073709551615)",
+       .run = [](Call& c) -> Outcome {
+         // A whole number from 0 up; anything else has no seed to give.
+         std::uint64_t seed = 0;
+         const std::string& text = c.w[1];
+         const auto r = std::from_chars(text.data(), text.data() + text.size(), seed);
+         if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size())
+           return c.usage();
+         c.session.seed_ = seed;
+         if (c.session.app_) c.session.app_->random().reseed(seed);
+         return std::nullopt;
+       }},
+      {.name = "fps",
+       .help = {{"fps N", "virtual frames per second (default 60)"}},
+       .least = 1,
+       .most = 1,
+       .usage = "fps N (1 to 1000)",
+       .run = [](Call& c) -> Outcome {
+         auto f = to_int(c.w[1]);
+         if (!f || *f < 1 || *f > 1000) return c.usage();
+         c.session.fps_ = *f;
+         return std::nullopt;
+       }},
+      {.name = "today",
+       .help = {{"today YYYY-MM-DD [HH:MM]", "the device's local date and time"}},
+       .least = 1,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         auto t = parse_today(c.w[1], c.n() == 3 ? c.w[2] : "");
+         if (!t) return c.usage();
+         c.session.pending_->today = t;
+         if (c.session.app_) c.session.app_->device().override_now(t);
+         return std::nullopt;
+       }},
+      {.name = "network",
+       .help = {{"network on|off", "the device's network reachability (default on)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         if (c.w[1] != "on" && c.w[1] != "off") return c.usage();
+         c.session.pending_->network = c.w[1] == "on";
+         if (c.session.app_) c.session.app_->device().override_network(c.session.pending_->network);
+         return std::nullopt;
+       }},
+      {.name = "data",
+       .help = {{"data DIR", "use DIR as the data folder (before the game starts)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         if (c.session.app_)
+           return Failure{kParseError,
+                          "data must come before the first command that starts the game"};
+         c.session.options_.data_folder = c.w[1];
+         return std::nullopt;
+       }},
+      {.name = "pref",
+       .help = {{"pref set KEY int|float|text VALUE", "write a preference"}},
+       .least = 4,
+       .most = 4,
+       .takes = [](const Words& w) { return w.size() >= 2 && w[1] == "set"; },
+       .run = [](Call& c) -> Outcome {
+         PrefStore& prefs = c.app().prefs();
+         const std::string &key = c.w[2], &type = c.w[3], &value = c.w[4];
+         if (type == "int") {
+           auto v = to_int(value);
+           if (!v) return c.usage("pref set KEY int WHOLE-NUMBER");
+           prefs.set_int(key, *v);
+         } else if (type == "float") {
+           auto v = parse_number(value);
+           if (!v) return c.usage("pref set KEY float NUMBER");
+           prefs.set_float(key, static_cast<float>(*v));
+         } else if (type == "text") {
+           prefs.set_text(key, value);
+         } else {
+           return c.usage();
+         }
+         return std::nullopt;
+       }},
+      {.name = "screen",
+       .help = {{"screen NAME", "load a screen by name"}},
+       .least = 1,
+       .most = 1,
+       .takes = [](const Words& w) { return w.size() == 2; },
+       .run = [](Call& c) -> Outcome {
+         if (!ScreenRegistry::find(c.w[1]))
+           return c.unresolved("no screen named '" + c.w[1] + "' in this build");
+         c.app().load_screen_now(c.w[1]);
+         return std::nullopt;
+       }},
+      {.name = "wait",
+       .help = {{"wait SECONDS", "run frames for that much time"}},
+       .least = 1,
+       .most = 1,
+       .usage = "wait SECONDS (a number from 0 up)",
+       .run = [](Call& c) -> Outcome {
+         auto s = parse_number(c.w[1]);
+         if (!s || !std::isfinite(*s) || *s < 0) return c.usage();
+         c.app().run_for(*s, c.session.fps_);
+         return std::nullopt;
+       }},
+      // A tap, like a finger, lands in the input step of the next frame; the session runs that
+      // frame.
+      {.name = "tap",
+       .help = {{"tap REF", "tap that object (runs one frame)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         GameObject* o = nullptr;
+         if (auto f = c.object(c.w[1], o)) return f;
+         c.app().tap(*o);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      {.name = "tapat",
+       .help = {{"tapat X Y", "tap the canvas point (1080 x 1920, origin at the centre, y up)"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         auto x = parse_number(c.w[1]), y = parse_number(c.w[2]);
+         if (!x || !y) return c.usage();
+         c.app().tap_at(static_cast<float>(*x), static_cast<float>(*y));
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      // A finger held down: the button under it is drawn pressed until `release` lifts it, which
+      // taps where it went down, as `tapat` does, unless a control took the press.
+      {.name = "press",
+       .help = {{"press X Y", "a finger goes down there: a button is held, a field focused"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         auto x = parse_number(c.w[1]), y = parse_number(c.w[2]);
+         if (!x || !y) return c.usage();
+         ScriptSession& s = c.session;
+         s.finger_ = {static_cast<float>(*x), static_cast<float>(*y), true, false};
+         s.finger_.took = s.pointer_.press(c.app(), s.finger_.x, s.finger_.y);
+         return std::nullopt;
+       }},
+      {.name = "release",
+       .help = {{"release", "the finger comes up: a tap lands where it went down, unless"},
+                {"", "a field or slider took it (runs one frame)"}},
+       .run = [](Call& c) -> Outcome {
+         ScriptSession& s = c.session;
+         if (!s.finger_.down) return std::nullopt;
+         s.finger_.down = false;
+         if (!s.pointer_.release(c.app()) && !s.finger_.took)
+           c.app().tap_at(s.finger_.x, s.finger_.y);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      {.name = "call",
+       .help = {{"call Controller.Operation [ARG]",
+                 "run a public operation as a bound button would"}},
+       .least = 1,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         const auto dot = c.w[1].rfind('.');
+         if (dot == std::string::npos || dot == 0) return c.usage();
+         const std::string target = c.w[1].substr(0, dot), op_name = c.w[1].substr(dot + 1);
+         Behaviour* b = nullptr;
+         if (c.controller(target, op_name, true, b))
+           return c.unresolved("no controller '" + target + "' on screen '" +
+                               c.app().current_screen() + "'");
+         if (!b) return c.unresolved("'" + target + "' has no operation " + op_name);
+         const OpInfo* op = b->class_info().op(op_name);
+         if (!op) return c.unresolved(b->class_info().name + " has no operation " + op_name);
+         if ((op->arg == ArgKind::None) != (c.n() == 2))
+           return c.usage(op->arg == ArgKind::None ? c.w[1] + " takes no argument"
+                                                   : c.w[1] + " ARG");
+         Value arg;
+         if (c.n() == 3) {
+           if (op->arg == ArgKind::Int) {
+             auto v = to_int(c.w[2]);
+             if (!v) return c.usage(c.w[1] + " WHOLE-NUMBER");
+             arg = *v;
+           } else if (op->arg == ArgKind::Float) {
+             auto v = parse_number(c.w[2]);
+             if (!v) return c.usage(c.w[1] + " NUMBER");
+             arg = static_cast<float>(*v);
+           } else {
+             arg = c.w[2];
+           }
+         }
+         op->call(*b, arg);
+         return std::nullopt;
+       }},
+      // `type KEY` asks a preference's type; `type REF TEXT` types into a field.
+      {.name = "type",
+       .help = {{"type REF TEXT", "type into an input field"}},
+       .least = 2,
+       .most = 2,
+       .takes = [](const Words& w) { return w.size() != 2; },
+       .run = [](Call& c) -> Outcome {
+         GameObject* o = nullptr;
+         if (auto f = c.object(c.w[1], o)) return f;
+         auto* field = o->get<InputField>();
+         if (!field) return c.not_a("is not an input field");
+         if (o->active_in_hierarchy() && field->interactable) field->type(c.w[2]);
+         return std::nullopt;
+       }},
+      {.name = "slide",
+       .help = {{"slide REF VALUE", "move a slider"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         auto v = parse_number(c.w[2]);
+         if (!v) return c.usage();
+         GameObject* o = nullptr;
+         if (auto f = c.object(c.w[1], o)) return f;
+         auto* slider = o->get<Slider>();
+         if (!slider) return c.not_a("is not a slider");
+         if (o->active_in_hierarchy() && slider->interactable)
+           slider->set_value(static_cast<float>(*v));
+         return std::nullopt;
+       }},
+      {.name = "back",
+       .help = {{"back", "the Back key (runs one frame)"}},
+       .run = [](Call& c) -> Outcome {
+         c.app().press_back();
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      // `set Controller.field VALUE` writes a plain value of a controller, as a debugger would: a
+      // session can lay out a position (a pin near the finish) without playing up to it.
+      {.name = "set",
+       .help = {{"set Controller.field VALUE", "write a controller's plain value"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         const auto dot = c.w[1].rfind('.');
+         if (dot == std::string::npos || dot == 0) return c.usage();
+         const std::string target = c.w[1].substr(0, dot), field_name = c.w[1].substr(dot + 1);
+         Behaviour* b = nullptr;
+         if (auto f = c.controller(target, field_name, false, b)) return f;
+         if (!b) return c.unresolved("'" + target + "' has no field " + field_name);
+         const FieldInfo* field = b->class_info().field(field_name);
+         if (!field) return c.unresolved(b->class_info().name + " has no field " + field_name);
+         if (!field->set) return c.unresolved(c.w[1] + " is not a plain value");
+         field->set(*b, Value(c.w[2]));
+         return std::nullopt;
+       }},
+      // `notification tap [I]`: the player taps displayed notification I (the newest without I)
+      // in the phone's tray, which opens the app from it.
+      {.name = "notification",
+       .help = {{"notification tap [INDEX]",
+                 "tap a displayed notification (the newest; runs one frame)"}},
+       .least = 1,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         if (c.w[1] != "tap") return c.usage();
+         const std::size_t shown = c.app().device().displayed().size();
+         if (shown == 0) return c.unresolved("no notification is displayed");
+         std::size_t index = shown - 1;
+         if (c.n() == 3) {
+           auto i = to_int(c.w[2]);
+           if (!i || *i < 0) return c.usage();
+           index = static_cast<std::size_t>(*i);
+         }
+         if (!c.app().device().open_notification(index))
+           return c.unresolved("no displayed notification " + std::to_string(index) + " (" +
+                               std::to_string(shown) + " displayed)");
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      {.name = "social",
+       .help = {{"social ready on|off", "the social account's service reports ready (default on)"},
+                {"social account in|out", "whether the service is logged in now"},
+                {"social login success|cancel|error", "how the next logins end (default success)"},
+                {"social requests ok|fail", "whether its requests fail"},
+                {"social name TEXT", "the account's full name (first word: first name)"},
+                {"social picture FILE|none", "the account's picture (a PNG file) or none"},
+                {"social friends JSON", "the raw reply to the friends request"}},
+       .least = 2,
+       .most = 2,
+       .usage = "social ready on|off | account in|out | login success|cancel|error | requests "
+                "ok|fail | name TEXT | picture FILE|none | friends JSON",
+       .run = [](Call& c) -> Outcome {
+         SocialAccount& social = c.app().device().social();
+         const std::string& what = c.w[1];
+         const std::string& v = c.w[2];
+         if (what == "ready" && (v == "on" || v == "off")) {
+           social.behaviour().reports_ready = v == "on";
+         } else if (what == "account" && (v == "in" || v == "out")) {
+           social.set_logged_in(v == "in");
+         } else if (what == "login" && (v == "success" || v == "cancel" || v == "error")) {
+           social.behaviour().login = v == "success"  ? SocialBehaviour::Login::Success
+                                      : v == "cancel" ? SocialBehaviour::Login::Cancel
+                                                      : SocialBehaviour::Login::Error;
+         } else if (what == "requests" && (v == "ok" || v == "fail")) {
+           social.behaviour().requests_fail = v == "fail";
+         } else if (what == "name") {
+           SocialIdentity& me = social.identity();
+           me.full_name = v;
+           const std::size_t space = v.find(' ');
+           me.first_name = v.substr(0, space);
+           me.last_name = space == std::string::npos ? "" : v.substr(space + 1);
+         } else if (what == "picture") {
+           if (v == "none") {
+             social.identity().picture.reset();
+           } else {
+             std::optional<Picture> picture = read_png(v);
+             if (!picture) return c.unresolved("'" + v + "' is not a PNG picture that can be read");
+             social.identity().picture = std::move(picture);
+           }
+         } else if (what == "friends") {
+           social.identity().friends_json = v;
+         } else {
+           return c.usage();
+         }
+         return std::nullopt;
+       }},
+      {.name = "review",
+       .help = {{"review ok|fail", "whether the store refuses review requests"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         if (c.w[1] != "ok" && c.w[1] != "fail") return c.usage();
+         c.app().device().store_review().set_requests_fail(c.w[1] == "fail");
+         return std::nullopt;
+       }},
+      {.name = "push",
+       .help = {{"push JSON", "a push message arrives with that data object"},
+                {"push prerequisites STATUS", "what the messaging service's check answers"}},
+       .least = 1,
+       .most = 2,
+       .usage = "push JSON-OBJECT | push prerequisites STATUS",
+       .run = [](Call& c) -> Outcome {
+         if (c.n() == 3) {
+           if (c.w[1] != "prerequisites") return c.usage();
+           c.app().device().push().set_prerequisite_status(c.w[2]);
+           return std::nullopt;
+         }
+         std::optional<PushMessage> message = parse_push_message(c.w[1]);
+         if (!message) return c.usage("push JSON-OBJECT (the message's data, quoted)");
+         c.app().device().push().deliver(std::move(*message));
+         return std::nullopt;
+       }},
+
+      {.name = "pref",
+       .query = true,
+       .help = {{"pref KEY"}},
+       .heading = "Queries print \"QUERY = VALUE\":",
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         PrefStore& prefs = c.app().prefs();
+         const std::string& key = c.w[1];
+         const PrefType t = prefs.type(key);
+         c.reply = t == PrefType::Int     ? std::to_string(prefs.get_int(key))
+                   : t == PrefType::Float ? format_float(prefs.get_float(key))
+                   : t == PrefType::Text  ? prefs.get_text(key)
+                                          : "absent";
+         return std::nullopt;
+       }},
+      {.name = "type",
+       .query = true,
+       .help = {{"type KEY"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         const PrefType t = c.app().prefs().type(c.w[1]);
+         c.reply = t == PrefType::Int     ? "int"
+                   : t == PrefType::Float ? "float"
+                   : t == PrefType::Text  ? "text"
+                                          : "absent";
+         return std::nullopt;
+       }},
+      {.name = "value",
+       .query = true,
+       .help = {{"value PATH"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         Resolved r = resolve(c.app(), c.w[1]);
+         if (!r.error.empty()) return c.unresolved(r.error);
+         c.reply = r.value ? format_value(*r.value) : r.object->name();
+         return std::nullopt;
+       }},
+      {.name = "screen",
+       .query = true,
+       .help = {{"screen"}},
+       .same_line = true,
+       .usage = "screen NAME (to load one) | screen (to ask)",
+       .run = [](Call& c) -> Outcome {
+         c.reply = c.app().current_screen();
+         return std::nullopt;
+       }},
+      {.name = "shown",
+       .query = true,
+       .help = {{"shown REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               c.reply = o.active_in_hierarchy() ? "1" : "0";
+               return std::nullopt;
+             });
+           }},
+      {.name = "interactable",
+       .query = true,
+       .help = {{"interactable REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               bool yes = false;
+               if (auto* b = o.get<Button>())
+                 yes = b->interactable;
+               else if (auto* s = o.get<Slider>())
+                 yes = s->interactable;
+               else if (auto* f = o.get<InputField>())
+                 yes = f->interactable;
+               else
+                 return c.not_a("has no button, slider or input field");
+               c.reply = yes ? "1" : "0";
+               return std::nullopt;
+             });
+           }},
+      {.name = "text",
+       .query = true,
+       .help = {{"text REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               if (auto* t = o.get<Text>())
+                 c.reply = t->text;
+               else if (auto* f = o.get<InputField>())
+                 c.reply = f->text;
+               else
+                 return c.not_a("has no text");
+               return std::nullopt;
+             });
+           }},
+      {.name = "displayed",
+       .query = true,
+       .help = {{"displayed", "notifications now in the phone's tray"}},
+       .run = [](Call& c) -> Outcome {
+         c.reply = std::to_string(c.app().device().displayed().size());
+         return std::nullopt;
+       }},
+      {.name = "picture",
+       .query = true,
+       .help = {{"picture REF"}},
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               auto* img = o.get<Image>();
+               if (!img) return c.not_a("has no image");
+               c.reply = img->picture();
+               return std::nullopt;
+             });
+           }},
+      {.name = "scale",
+       .query = true,
+       .help = {{"scale REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               c.reply = format_float(o.transform().sx);
+               return std::nullopt;
+             });
+           }},
+      {.name = "pos",
+       .query = true,
+       .help = {{"pos REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               c.reply = format_float(o.transform().x) + " " + format_float(o.transform().y);
+               return std::nullopt;
+             });
+           }},
+      {.name = "fill",
+       .query = true,
+       .help = {{"fill REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               auto* img = o.get<Image>();
+               if (!img) return c.not_a("has no image");
+               c.reply = format_float(img->fill_amount);
+               return std::nullopt;
+             });
+           }},
+      {.name = "children",
+       .query = true,
+       .help = {{"children REF"}},
+       .same_line = true,
+       .least = 1,
+       .most = 1,
+       .run =
+           [](Call& c) {
+             return c.about_object([](Call& c, GameObject& o) -> Outcome {
+               c.reply = std::to_string(o.child_count());
+               return std::nullopt;
+             });
+           }},
+      {.name = "count",
+       .query = true,
+       .help = {{"count toast|event|sound|notification|ad|link NAME"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         const char* log = log_of(c.w[1]);
+         if (!log) return c.usage();
+         c.reply = std::to_string(c.app().journal().count(log, c.w[2]));
+         return std::nullopt;
+       }},
+
+      {.name = "toasts",
+       .help = {{"toasts"}},
+       .heading = "Logs print what happened since their last call, then \"end\":",
+       .run = print_log},
+      {.name = "events", .help = {{"events"}}, .same_line = true, .run = print_log},
+      {.name = "sounds", .help = {{"sounds"}}, .same_line = true, .run = print_log},
+      {.name = "notifications", .help = {{"notifications"}}, .same_line = true, .run = print_log},
+      {.name = "ads", .help = {{"ads"}}, .same_line = true, .run = print_log},
+      {.name = "links", .help = {{"links"}}, .same_line = true, .run = print_log},
+      {.name = "expect",
+       .help = {{"expect QUERY OP VALUE", "OP is == != < <= > >=; fails the session when false"}},
+       .most = Row::kAny,
+       .run = [](Call& c) -> Outcome {
+         const Words& w = c.w;
+         const std::size_t n = c.n();
+         std::size_t op = 0;
+         for (std::size_t i = 2; i < n; ++i)
+           if (is_op(w[i])) {
+             op = i;
+             break;
+           }
+         if (op == 0 || op + 1 >= n) return c.usage();
+         const Words q(w.begin() + 1, w.begin() + static_cast<long>(op));
+         std::string seen;
+         if (auto f = c.session.query(q, seen)) return f;
+         if (n > op + 2) return c.usage("expect QUERY OP VALUE (quote a VALUE with spaces)");
+         const std::string& expected = w[op + 1];
+         if (!compare(seen, w[op], expected))
+           return Failure{kExpectFailed, "expected " + join(q, 0, q.size()) + " " + w[op] + " " +
+                                             quote_if_needed(expected) + ", saw " +
+                                             quote_if_needed(seen)};
+         return std::nullopt;
+       }},
+  };
+  return table;
+}
+
+std::optional<ScriptSession::Failure> ScriptSession::run_row(const Row& row, const Words& w,
+                                                             std::string& reply) {
+  const int words = static_cast<int>(w.size()) - 1;
+  if (words < row.least || words > row.most) return Call::usage(row.usage_form());
+  Call call{*this, row, w, reply};
+  return row.run(call);
+}
+
+std::optional<ScriptSession::Failure> ScriptSession::execute(const Words& w, std::ostream& out) {
+  for (const Row& row : rows())
+    if (!row.query && row.name == w[0] && (!row.takes || row.takes(w))) {
+      std::string printed;
+      auto failure = run_row(row, w, printed);
+      out << printed;
+      return failure;
     }
-    const FieldInfo* field = b->class_info().field(field_name);
-    if (!field) return unresolved(b->class_info().name + " has no field " + field_name);
-    if (!field->set) return unresolved(w[1] + " is not a plain value");
-    field->set(*b, Value(w[2]));
-    return std::nullopt;
-  }
-  // `notification tap [I]`: the player taps displayed notification I (the newest without I) in
-  // the phone's tray, which opens the app from it.
-  if (cmd == "notification") {
-    if ((n != 2 && n != 3) || w[1] != "tap") return usage("notification tap [INDEX]");
-    const std::size_t shown = app().device().displayed().size();
-    if (shown == 0) return unresolved("no notification is displayed");
-    std::size_t index = shown - 1;
-    if (n == 3) {
-      auto i = to_int(w[2]);
-      if (!i || *i < 0) return usage("notification tap [INDEX]");
-      index = static_cast<std::size_t>(*i);
-    }
-    if (!app().device().open_notification(index))
-      return unresolved("no displayed notification " + std::to_string(index) + " (" +
-                        std::to_string(shown) + " displayed)");
-    app().frame(1.0 / fps_);
-    return std::nullopt;
-  }
-  if (cmd == "social") {
-    if (n != 3) return usage(kSocialUsage);
-    SocialAccount& social = app().device().social();
-    const std::string& what = w[1];
-    const std::string& v = w[2];
-    if (what == "ready" && (v == "on" || v == "off")) {
-      social.behaviour().reports_ready = v == "on";
-    } else if (what == "account" && (v == "in" || v == "out")) {
-      social.set_logged_in(v == "in");
-    } else if (what == "login" && (v == "success" || v == "cancel" || v == "error")) {
-      social.behaviour().login = v == "success"  ? SocialBehaviour::Login::Success
-                                 : v == "cancel" ? SocialBehaviour::Login::Cancel
-                                                 : SocialBehaviour::Login::Error;
-    } else if (what == "requests" && (v == "ok" || v == "fail")) {
-      social.behaviour().requests_fail = v == "fail";
-    } else if (what == "name") {
-      SocialIdentity& me = social.identity();
-      me.full_name = v;
-      const std::size_t space = v.find(' ');
-      me.first_name = v.substr(0, space);
-      me.last_name = space == std::string::npos ? "" : v.substr(space + 1);
-    } else if (what == "picture") {
-      if (v == "none") {
-        social.identity().picture.reset();
-      } else {
-        std::optional<Picture> picture = read_png(v);
-        if (!picture) return unresolved("'" + v + "' is not a PNG picture that can be read");
-        social.identity().picture = std::move(picture);
-      }
-    } else if (what == "friends") {
-      social.identity().friends_json = v;
-    } else {
-      return usage(kSocialUsage);
-    }
-    return std::nullopt;
-  }
-  if (cmd == "review") {
-    if (n != 2 || (w[1] != "ok" && w[1] != "fail")) return usage("review ok|fail");
-    app().device().store_review().set_requests_fail(w[1] == "fail");
-    return std::nullopt;
-  }
-  if (cmd == "push") {
-    if (n == 3 && w[1] == "prerequisites") {
-      app().device().push().set_prerequisite_status(w[2]);
-      return std::nullopt;
-    }
-    if (n != 2) return usage("push JSON-OBJECT | push prerequisites STATUS");
-    std::optional<PushMessage> message = parse_push_message(w[1]);
-    if (!message) return usage("push JSON-OBJECT (the message's data, quoted)");
-    app().device().push().deliver(std::move(*message));
-    return std::nullopt;
-  }
-  static const std::vector<std::string> kLogs = {"toasts",        "events", "sounds",
-                                                 "notifications", "ads",    "links"};
-  for (const auto& log : kLogs)
-    if (cmd == log) {
-      if (n != 1) return usage(log);
-      for (const auto& l : app().journal().take(log)) out << l << "\n";
-      out << "end\n";
-      return std::nullopt;
-    }
-  if (cmd == "expect") {
-    std::size_t op = 0;
-    for (std::size_t i = 2; i < n; ++i)
-      if (is_op(w[i])) {
-        op = i;
-        break;
-      }
-    if (op == 0 || op + 1 >= n) return usage("expect QUERY OP VALUE");
-    std::vector<std::string> q(w.begin() + 1, w.begin() + static_cast<long>(op));
-    std::string seen;
-    if (auto f = query(q, seen)) return f;
-    if (n > op + 2) return usage("expect QUERY OP VALUE (quote a VALUE with spaces)");
-    const std::string& expected = w[op + 1];
-    if (!compare(seen, w[op], expected))
-      return Failure{kExpectFailed, "expected " + join(q, 0, q.size()) + " " + w[op] + " " +
-                                        quote_if_needed(expected) + ", saw " +
-                                        quote_if_needed(seen)};
-    return std::nullopt;
-  }
   std::string answer;
   if (auto f = query(w, answer)) return f;
-  (void)line;
-  out << join(w, 0, n) << " = " << answer << "\n";
+  out << join(w, 0, w.size()) << " = " << answer << "\n";
   return std::nullopt;
 }
 
-std::optional<ScriptSession::Failure> ScriptSession::query(const std::vector<std::string>& w,
-                                                           std::string& answer) {
+std::optional<ScriptSession::Failure> ScriptSession::query(const Words& w, std::string& answer) {
   const std::string& q = w.empty() ? std::string() : w[0];
-  const std::size_t n = w.size();
-  auto usage = [&](const std::string& form) { return Failure{kParseError, "usage: " + form}; };
-  auto unknown = [&] {
-    return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
-  };
-  if (q == "displayed" && n != 1) return usage("displayed");
-  if (q == "screen" && n != 1) return usage("screen NAME (to load one) | screen (to ask)");
-  if (q == "displayed" && n == 1) {
-    answer = std::to_string(app().device().displayed().size());
-    return std::nullopt;
-  }
-  if (q == "screen" && n == 1) {
-    answer = app().current_screen();
-    return std::nullopt;
-  }
-  if (q == "pref" || q == "type") {
-    if (n != 2) return usage(q + " KEY");
-    PrefStore& prefs = app().prefs();
-    const PrefType t = prefs.type(w[1]);
-    if (q == "type") {
-      answer = t == PrefType::Int     ? "int"
-               : t == PrefType::Float ? "float"
-               : t == PrefType::Text  ? "text"
-                                      : "absent";
-    } else {
-      answer = t == PrefType::Int     ? std::to_string(prefs.get_int(w[1]))
-               : t == PrefType::Float ? format_float(prefs.get_float(w[1]))
-               : t == PrefType::Text  ? prefs.get_text(w[1])
-                                      : "absent";
-    }
-    return std::nullopt;
-  }
-  if (q == "count") {
-    if (n != 3 || !log_of(w[1])) return usage("count toast|event|sound|notification|ad|link NAME");
-    answer = std::to_string(app().journal().count(log_of(w[1]), w[2]));
-    return std::nullopt;
-  }
-  static const std::vector<std::string> kRefQueries = {
-      "value", "shown", "interactable", "text", "picture", "scale", "pos", "fill", "children"};
-  if (std::find(kRefQueries.begin(), kRefQueries.end(), q) == kRefQueries.end()) return unknown();
-  if (n != 2) return usage(q + (q == "value" ? " PATH" : " REF"));
-  Resolved r = resolve(app(), w[1]);
-  if (!r.error.empty()) return Failure{kExpectFailed, r.error};
-  if (q == "value") {
-    answer = r.value ? format_value(*r.value) : r.object->name();
-    return std::nullopt;
-  }
-  if (!r.object) return Failure{kExpectFailed, "'" + w[1] + "' is a value, not an object"};
-  GameObject& o = *r.object;
-  if (q == "shown") {
-    answer = o.active_in_hierarchy() ? "1" : "0";
-  } else if (q == "interactable") {
-    if (auto* b = o.get<Button>())
-      answer = b->interactable ? "1" : "0";
-    else if (auto* s = o.get<Slider>())
-      answer = s->interactable ? "1" : "0";
-    else if (auto* f = o.get<InputField>())
-      answer = f->interactable ? "1" : "0";
-    else
-      return Failure{kExpectFailed, "'" + w[1] + "' has no button, slider or input field"};
-  } else if (q == "text") {
-    if (auto* t = o.get<Text>())
-      answer = t->text;
-    else if (auto* f = o.get<InputField>())
-      answer = f->text;
-    else
-      return Failure{kExpectFailed, "'" + w[1] + "' has no text"};
-  } else if (q == "picture") {
-    auto* img = o.get<Image>();
-    if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
-    answer = img->picture();
-  } else if (q == "fill") {
-    auto* img = o.get<Image>();
-    if (!img) return Failure{kExpectFailed, "'" + w[1] + "' has no image"};
-    answer = format_float(img->fill_amount);
-  } else if (q == "scale") {
-    answer = format_float(o.transform().sx);
-  } else if (q == "pos") {
-    answer = format_float(o.transform().x) + " " + format_float(o.transform().y);
-  } else if (q == "children") {
-    answer = std::to_string(o.child_count());
-  }
-  return std::nullopt;
+  for (const Row& row : rows())
+    if (row.query && row.name == q) return run_row(row, w, answer);
+  return Failure{kParseError, "unknown command '" + q + "' (see pawnrise --help)"};
 }
 
 const char* script_help() {
-  return R"(Scripted sessions run the game headless in virtual time, one command a line:
-  # comment                          blank lines and comments are skipped
-  seed N                             seed the random source
-  fps N                              virtual frames per second (default 60)
-  today YYYY-MM-DD [HH:MM]           the device's local date and time
-  network on|off                     the device's network reachability (default on)
-  data DIR                           use DIR as the data folder (before the game starts)
-  pref set KEY int|float|text VALUE  write a preference
-  screen NAME                        load a screen by name
-  wait SECONDS                       run frames for that much time
-  tap REF                            tap that object (runs one frame)
-  tapat X Y                          tap the canvas point (1080 x 1920, origin at the centre, y up)
-  press X Y                          a finger goes down there: a button is held, a field focused
-  release                            the finger comes up: a tap lands where it went down, unless
-                                     a field or slider took it (runs one frame)
-  call Controller.Operation [ARG]    run a public operation as a bound button would
-  type REF TEXT                      type into an input field
-  slide REF VALUE                    move a slider
-  back                               the Back key (runs one frame)
-  set Controller.field VALUE         write a controller's plain value
-  notification tap [INDEX]           tap a displayed notification (the newest; runs one frame)
-  social ready on|off                the social account's service reports ready (default on)
-  social account in|out              whether the service is logged in now
-  social login success|cancel|error  how the next logins end (default success)
-  social requests ok|fail            whether its requests fail
-  social name TEXT                   the account's full name (first word: first name)
-  social picture FILE|none           the account's picture (a PNG file) or none
-  social friends JSON                the raw reply to the friends request
-  review ok|fail                     whether the store refuses review requests
-  push JSON                          a push message arrives with that data object
-  push prerequisites STATUS          what the messaging service's check answers
-Queries print "QUERY = VALUE":
-  pref KEY | type KEY | value PATH | screen | shown REF | interactable REF | text REF
-  displayed                          notifications now in the phone's tray
-  picture REF | scale REF | pos REF | fill REF | children REF
-  count toast|event|sound|notification|ad|link NAME
-Logs print what happened since their last call, then "end":
-  toasts | events | sounds | notifications | ads | links
-  expect QUERY OP VALUE              OP is == != < <= > >=; fails the session when false
-REF: Controller.field..., an object name, a path of names (Panel/Button), each with #i for
+  static const std::string text = [] {
+    std::string s =
+        "Scripted sessions run the game headless in virtual time, one command a line:\n";
+    bool open = false;  // a line of rows is being written
+    auto line = [&](const std::string& form, const std::string& what) {
+      if (open) s += '\n';
+      std::string l = "  " + form;
+      if (!what.empty()) l.resize(std::max<std::size_t>(l.size() + 2, 37), ' ');
+      s += l + what;
+      open = true;
+    };
+    line("# comment", "blank lines and comments are skipped");
+    for (const ScriptSession::Row& row : ScriptSession::rows()) {
+      if (row.heading) {
+        s += std::string(open ? "\n" : "") + row.heading;
+        open = true;
+      }
+      for (std::size_t i = 0; i < row.help.size(); ++i) {
+        if (i == 0 && row.same_line)
+          s += std::string(" | ") + row.help[i].form;
+        else
+          line(row.help[i].form, row.help[i].what);
+      }
+    }
+    return s + "\n" +
+           R"(REF: Controller.field..., an object name, a path of names (Panel/Button), each with #i for
 child i and field[i] for an element of a list. Exit: 0 all held, 1 a failed expect or a
 reference that does not resolve, 2 a line that cannot be read. With "-" the session reads
 standard input and answers every command at once ("ok" for commands without output).
 )";
+  }();
+  return text.c_str();
 }
 
 }  // namespace pawnrise

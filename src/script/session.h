@@ -15,8 +15,9 @@ namespace pawnrise {
 class App;
 class DataFolder;
 
-// A scripted session: text commands run on a headless game in virtual time. The command set is
-// described in `pawnrise --help` and in script_help().
+// A scripted session: text commands run on a headless game in virtual time. The commands and
+// queries are the rows of one table in session.cpp, from which `pawnrise --help`
+// (script_help()) and the usage answers are printed: a new command is one row there.
 class ScriptSession {
  public:
   enum Result { kOk = 0, kExpectFailed = 1, kParseError = 2 };
@@ -46,13 +47,19 @@ class ScriptSession {
   const Pointer& pointer() const { return pointer_; }
 
  private:
+  using Words = std::vector<std::string>;
   struct Failure {
     Result result;
     std::string message;
   };
-  std::optional<Failure> execute(const std::vector<std::string>& words, const std::string& line,
-                                 std::ostream& out);
-  std::optional<Failure> query(const std::vector<std::string>& words, std::string& answer);
+  struct Row;   // a command or query of the table
+  struct Call;  // what a row's handler works with
+  static const std::vector<Row>& rows();
+  friend const char* script_help();
+
+  std::optional<Failure> execute(const Words& words, std::ostream& out);
+  std::optional<Failure> query(const Words& words, std::string& answer);
+  std::optional<Failure> run_row(const Row& row, const Words& words, std::string& reply);
 
   Options options_;
   std::optional<std::uint64_t> seed_;
