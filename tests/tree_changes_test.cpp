@@ -118,6 +118,25 @@ TEST(TreeChanges, ObjectsLeftBehindByADestroyedOneEndWithItAndHoldNoSequence) {
   EXPECT_EQ(app.find_any("Card0Row0"), nullptr);
 }
 
+// A link remembers the component it found, so it must read empty as soon as the object goes, and
+// an object that gains the component after a look that found nothing is found on the next look.
+TEST(TreeChanges, AComponentLinkReadsEmptyOnceItsObjectIsDestroyedAndFindsALaterComponent) {
+  std::vector<std::string> log;
+  App app;
+  GameObject& card = app.create_root("Card");
+  Ref<Recorder> link(card);
+  EXPECT_EQ(link.get(), nullptr);
+  Recorder& added = card.add<Recorder>(log);
+  EXPECT_EQ(link.get(), &added);
+  Ref<Recorder> copy = link;
+  app.destroy(card);
+  app.frame(0.016);
+  EXPECT_EQ(link.get(), nullptr);
+  EXPECT_EQ(copy.get(), nullptr);
+  EXPECT_FALSE(link);
+  EXPECT_THROW(*link, EngineError);
+}
+
 class LoadsAtOnce : public Behaviour {
  public:
   void update() override {

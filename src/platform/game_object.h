@@ -156,7 +156,9 @@ class GameObject {
   std::shared_ptr<GameObject*> self_;
 };
 
-// A weak link to an object and one of its components.
+// A weak link to an object and one of its components. The component found is remembered: an
+// object only ever gains components, and loses them all when it is destroyed, when the link
+// reads empty before anything else happens.
 template <class T>
 class Ref {
  public:
@@ -165,7 +167,12 @@ class Ref {
   Ref(GameObject& o) : handle_(o.handle()) {}  // NOLINT
   GameObject* object() const { return handle_.get(); }
   const Handle& handle() const { return handle_; }
-  T* get() const { return handle_ ? handle_->get<T>() : nullptr; }
+  T* get() const {
+    GameObject* o = handle_.get();
+    if (!o) return nullptr;
+    if (!found_) found_ = o->get<T>();
+    return found_;
+  }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return &deref(); }
   T& operator*() const { return deref(); }
@@ -173,9 +180,11 @@ class Ref {
  private:
   T& deref() const {
     check(handle_.get() != nullptr, "a component link is empty: its object is missing");
+    if (T* t = get()) return *t;
     return handle_->need<T>();
   }
   Handle handle_;
+  mutable T* found_ = nullptr;
 };
 
 template <>

@@ -189,8 +189,8 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
 // Whether the pin of `o` stands on the finish, for as long as the pin lives.
 template <class PinT>
 std::function<bool()> at_finish(GameObject& o) {
-  return [h = o.handle()] {
-    const PinT* p = h ? h->get<PinT>() : nullptr;
+  return [pin = Ref<PinT>(o)] {
+    const PinT* p = pin.get();
     return p && p->PinCurrentValue == rules::kFinishIndex;
   };
 }
