@@ -20,8 +20,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, int>& layer_ranks() {
   static const std::map<std::string, int> ranks = {
       {"platform", 0}, {"game", 1},     {"services", 2},   {"rules", 3},
-      {"modes", 4},    {"frontend", 5}, {"tournament", 5}, {"effects", 5},
-      {"screens", 6},  {"script", 7},   {"desktop", 8},
+      {"modes", 4},    {"frontend", 5}, {"tournament", 5}, {"net", 5},
+      {"effects", 5},  {"screens", 6},  {"script", 7},     {"desktop", 8},
   };
   return ranks;
 }

@@ -488,6 +488,7 @@ void App::frame(double real_seconds) {
       deliver_tap(*hit);
     }
   }
+  deliver_network();
 
   auto live = [](Behaviour* b) {
     return b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
@@ -510,6 +511,35 @@ void App::frame(double real_seconds) {
   apply_destroys();
   apply_screen_change();
   back_this_frame_ = false;
+}
+
+void App::listen(Transport& transport, std::function<void(NetEvent&)> receive) {
+  forget(transport);
+  listeners_.push_back({&transport, std::move(receive)});
+}
+
+void App::forget(Transport& transport) {
+  for (auto& l : listeners_)
+    if (l.transport == &transport) l.transport = nullptr;
+}
+
+void App::deliver_network() {
+  // A receiver may start or stop listening while it handles what came in: the list is walked
+  // by index and a forgotten entry is swept afterwards.
+  for (std::size_t i = 0; i < listeners_.size(); ++i) {
+    if (!listeners_[i].transport) continue;
+    network_inbox_.clear();
+    listeners_[i].transport->poll(network_inbox_);
+    std::vector<NetEvent> events = std::move(network_inbox_);
+    // A copy: listening anew may move the list while this receiver runs.
+    const std::function<void(NetEvent&)> receive = listeners_[i].receive;
+    for (NetEvent& e : events) {
+      if (!listeners_[i].transport) break;
+      receive(e);
+    }
+    network_inbox_ = std::move(events);
+  }
+  std::erase_if(listeners_, [](const Listener& l) { return !l.transport; });
 }
 
 void App::run_for(double seconds, int fps) {

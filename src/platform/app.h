@@ -16,6 +16,7 @@
 #include "platform/overlap.h"
 #include "platform/random.h"
 #include "platform/scheduler.h"
+#include "platform/transport.h"
 
 namespace pawnrise {
 
@@ -93,7 +94,7 @@ class App {
   // Runs one frame of `real_seconds`:
   //  1. both clocks advance (game time by the scale);
   //  2. every fixed step now due in game time: every fixed_update, then the overlap step;
-  //  3. queued taps and the Back key;
+  //  3. queued taps and the Back key, then what the network brought (see listen());
   //  4. on_start of behaviours that have not started, then every update;
   //  5. timed sequences and delayed calls whose waits are due, in the order the waits began;
   //  6. drawing (the desktop's hook);
@@ -116,6 +117,12 @@ class App {
   void press_back();
   // True during the frame in which the Back key was pressed.
   bool back_pressed() const { return back_this_frame_; }
+
+  // --- the network
+  // Hands everything `transport` receives to `receive`, on this thread, at the frame's network
+  // step, until forget(). A receiver may itself listen or forget meanwhile.
+  void listen(Transport& transport, std::function<void(NetEvent&)> receive);
+  void forget(Transport& transport);
 
   // --- the scene
   GameObject& create_root(std::string name);
@@ -174,6 +181,7 @@ class App {
   void apply_screen_change();
   void deliver_tap(GameObject& target);
   void run_fixed_steps();
+  void deliver_network();
 
   AppConfig config_;
   Journal journal_;
@@ -222,6 +230,12 @@ class App {
   };
   std::vector<TapRequest> taps_;
   std::vector<TapRequest> delivering_;  // the taps being delivered
+  struct Listener {
+    Transport* transport;  // null once forgotten
+    std::function<void(NetEvent&)> receive;
+  };
+  std::vector<Listener> listeners_;
+  std::vector<NetEvent> network_inbox_;
   bool back_queued_ = false;
   bool back_this_frame_ = false;
   bool building_ = false;  // a screen is being built: callbacks wait until it is whole

@@ -1,0 +1,120 @@
+#include "platform/enet_transport.h"
+
+#include <enet/enet.h>
+
+namespace pawnrise {
+namespace {
+
+// ENet is set up once for the process and kept: it holds nothing but the socket layer's start.
+bool enet_ready() {
+  static const bool ready = [] { return enet_initialize() == 0; }();
+  return ready;
+}
+
+void limit(ENetHost* h) {
+  h->maximumPacketSize = EnetTransport::kMaxPacket;
+  h->maximumWaitingData = 4 * EnetTransport::kMaxPacket;
+}
+
+}  // namespace
+
+EnetTransport::EnetTransport() = default;
+EnetTransport::~EnetTransport() {
+  close();
+}
+
+bool EnetTransport::host(std::uint16_t port) {
+  if (!enet_ready() || enet_) return false;
+  ENetAddress address{};
+  address.host = ENET_HOST_ANY;
+  address.port = port;
+  enet_ = enet_host_create(&address, kMaxPeers, kChannelCount, 0, 0);
+  if (!enet_) return false;
+  limit(enet_);
+  ENetAddress bound{};
+  port_ = enet_socket_get_address(enet_->socket, &bound) == 0 ? bound.port : port;
+  return true;
+}
+
+bool EnetTransport::connect(const std::string& address, std::uint16_t port) {
+  if (!enet_ready() || enet_) return false;
+  ENetAddress to{};
+  if (enet_address_set_host(&to, address.c_str()) != 0) return false;
+  to.port = port;
+  enet_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
+  if (!enet_) return false;
+  limit(enet_);
+  ENetPeer* p = enet_host_connect(enet_, &to, kChannelCount, 0);
+  if (!p) {
+    close();
+    return false;
+  }
+  id_of(p);
+  return true;
+}
+
+PeerId EnetTransport::id_of(ENetPeer* p) {
+  if (p->data) return static_cast<PeerId>(reinterpret_cast<std::uintptr_t>(p->data));
+  const PeerId id = next_id_++;
+  p->data = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+  peers_[id] = p;
+  return id;
+}
+
+void EnetTransport::send(PeerId peer, int channel, std::span<const std::uint8_t> bytes) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end() || channel < 0 || channel >= static_cast<int>(kChannelCount)) return;
+  ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), ENET_PACKET_FLAG_RELIABLE);
+  if (!packet) return;
+  if (enet_peer_send(it->second, static_cast<enet_uint8>(channel), packet) != 0)
+    enet_packet_destroy(packet);
+  else
+    enet_host_flush(enet_);
+}
+
+void EnetTransport::disconnect(PeerId peer) {
+  auto it = peers_.find(peer);
+  if (it == peers_.end()) return;
+  enet_peer_disconnect(it->second, 0);
+}
+
+void EnetTransport::close() {
+  if (!enet_) return;
+  // A goodbye each peer sees at once, then the socket goes.
+  for (auto& [id, p] : peers_) enet_peer_disconnect_now(p, 0);
+  enet_host_flush(enet_);
+  enet_host_destroy(enet_);
+  enet_ = nullptr;
+  peers_.clear();
+  port_ = 0;
+}
+
+void EnetTransport::poll(std::vector<NetEvent>& out) {
+  if (!enet_) return;
+  ENetEvent e;
+  while (enet_host_service(enet_, &e, 0) > 0) {
+    switch (e.type) {
+      case ENET_EVENT_TYPE_CONNECT:
+        out.push_back({NetEvent::Kind::Connected, id_of(e.peer), 0, {}});
+        break;
+      case ENET_EVENT_TYPE_RECEIVE: {
+        const std::uint8_t* begin = e.packet->data;
+        out.push_back({NetEvent::Kind::Message, id_of(e.peer), e.channelID,
+                       std::vector<std::uint8_t>(begin, begin + e.packet->dataLength)});
+        enet_packet_destroy(e.packet);
+        break;
+      }
+      case ENET_EVENT_TYPE_DISCONNECT: {
+        const PeerId id = id_of(e.peer);
+        peers_.erase(id);
+        e.peer->data = nullptr;
+        out.push_back({NetEvent::Kind::Disconnected, id, 0, {}});
+        break;
+      }
+      case ENET_EVENT_TYPE_NONE:
+        break;
+    }
+  }
+}
+
+}  // namespace pawnrise

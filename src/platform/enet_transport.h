@@ -1,0 +1,46 @@
+#pragma once
+
+// The transport over the network: ENet's reliable, ordered channels over UDP. One ENet host per
+// transport: a listening one for the room's host, a single-peer one for a friend connecting.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/transport.h"
+
+struct _ENetHost;
+struct _ENetPeer;
+
+namespace pawnrise {
+
+class EnetTransport final : public Transport {
+ public:
+  EnetTransport();
+  ~EnetTransport() override;
+  EnetTransport(const EnetTransport&) = delete;
+  EnetTransport& operator=(const EnetTransport&) = delete;
+
+  bool host(std::uint16_t port) override;
+  std::uint16_t port() const override { return port_; }
+  bool connect(const std::string& address, std::uint16_t port) override;
+  void send(PeerId peer, int channel, std::span<const std::uint8_t> bytes) override;
+  void disconnect(PeerId peer) override;
+  void close() override;
+  void poll(std::vector<NetEvent>& out) override;
+
+  // No more connections than a room has seats, plus a few for friends turned away.
+  static constexpr std::size_t kMaxPeers = 8;
+  // The largest message ENet will take in from a peer; a room's own limits are far smaller.
+  static constexpr std::size_t kMaxPacket = 64 * 1024;
+
+ private:
+  PeerId id_of(_ENetPeer* p);
+  _ENetHost* enet_ = nullptr;
+  std::uint16_t port_ = 0;
+  PeerId next_id_ = 1;
+  std::map<PeerId, _ENetPeer*> peers_;
+};
+
+}  // namespace pawnrise
