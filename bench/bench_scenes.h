@@ -26,33 +26,43 @@ inline void seat_four_colours(App& app) {
   app.load_screen_now("OffLine_GP");
 }
 
-// The floor a frame is measured against, as cheap as a frame that shows anything can be: clear,
-// one blended copy of a board-sized picture, present, on the same renderer at the same size.
+// The floors a frame is measured against, on the same renderer at the same size, each as cheap
+// as a frame of its kind can be. Both copy opaque pictures, with no blending:
+//  - kBoardCopy: clear, one copy of a board-sized ARGB8888 picture, present (a frame that shows
+//    a board and nothing else);
+//  - kScreenCopy: one copy of a picture as large as the whole output, present (a frame that
+//    shows one ready-made picture and nothing else).
 class BareFrame {
  public:
-  BareFrame(SDL_Renderer* r, int width, int height) : r_(r) {
+  enum Kind { kBoardCopy, kScreenCopy };
+  BareFrame(SDL_Renderer* r, int width, int height, Kind kind = kBoardCopy) : r_(r), kind_(kind) {
     const int side = std::min(width, height);
-    board_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
-    std::vector<Uint32> pixels(static_cast<std::size_t>(side) * side);
+    const int w = kind == kBoardCopy ? side : width, h = kind == kBoardCopy ? side : height;
+    picture_ = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
     for (std::size_t i = 0; i < pixels.size(); ++i)
-      pixels[i] = 0xE0000000u | static_cast<Uint32>(i * 2654435761u & 0xFFFFFF);
-    SDL_UpdateTexture(board_, nullptr, pixels.data(), side * 4);
-    SDL_SetTextureBlendMode(board_, SDL_BLENDMODE_BLEND);
-    dst_ = {0, (height - side) / 2, side, side};
+      pixels[i] = 0xFF000000u | static_cast<Uint32>(i * 2654435761u & 0xFFFFFF);
+    SDL_UpdateTexture(picture_, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(picture_, SDL_BLENDMODE_NONE);
+    dst_ = kind == kBoardCopy ? SDL_Rect{0, (height - side) / 2, side, side}
+                              : SDL_Rect{0, 0, width, height};
   }
-  ~BareFrame() { SDL_DestroyTexture(board_); }
+  ~BareFrame() { SDL_DestroyTexture(picture_); }
   BareFrame(const BareFrame&) = delete;
   BareFrame& operator=(const BareFrame&) = delete;
   void draw() {
-    SDL_SetRenderDrawColor(r_, 36, 18, 79, 255);
-    SDL_RenderClear(r_);
-    SDL_RenderCopy(r_, board_, nullptr, &dst_);
+    if (kind_ == kBoardCopy) {
+      SDL_SetRenderDrawColor(r_, 36, 18, 79, 255);
+      SDL_RenderClear(r_);
+    }
+    SDL_RenderCopy(r_, picture_, nullptr, &dst_);
     SDL_RenderPresent(r_);
   }
 
  private:
   SDL_Renderer* r_;
-  SDL_Texture* board_ = nullptr;
+  Kind kind_;
+  SDL_Texture* picture_ = nullptr;
   SDL_Rect dst_{};
 };
 

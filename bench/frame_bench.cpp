@@ -1,6 +1,6 @@
 // What the desktop costs per frame: a four-colour match and the main menu updated and drawn with
-// SDL's software renderer at 540 x 960, against a bare clear-and-present loop at the same size,
-// and the time from nothing to the first frame of a match.
+// SDL's software renderer at 540 x 960, against the bare frames of bench_scenes.h at the same
+// size, and the time from nothing to the first frame of a match.
 
 #ifdef PAWNRISE_HAVE_DESKTOP
 
@@ -43,42 +43,66 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// Times of a game frame and, right after each, of both bare frames, so all see the same machine.
+struct FrameTimes {
+  std::vector<double> game_us, board_copy_us, screen_copy_us;
+
+  template <class GameFrame>
+  void take(GameFrame&& game_frame, BareFrame& board_copy, BareFrame& screen_copy) {
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    game_frame();
+    auto t1 = Clock::now();
+    board_copy.draw();
+    auto t2 = Clock::now();
+    screen_copy.draw();
+    auto t3 = Clock::now();
+    game_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+    board_copy_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    screen_copy_us.push_back(std::chrono::duration<double, std::micro>(t3 - t2).count());
+  }
+
+  void report(benchmark::State& state, const std::string& what) const {
+    const double game = median(game_us);
+    state.counters[what + "_frame_us"] = game;
+    state.counters["board_copy_us"] = median(board_copy_us);
+    state.counters["screen_copy_us"] = median(screen_copy_us);
+    state.counters[what + "_over_board_copy"] = game / std::max(median(board_copy_us), 1e-9);
+    state.counters[what + "_over_opaque"] = game / std::max(median(screen_copy_us), 1e-9);
+  }
+};
+
 // A match being played: the player presses Space when the die is released and a number key for
-// the first pin offered, as fast as the game lets them, so pins walk and the board changes. Each
-// match frame is followed by a bare frame, so both see the same machine.
+// the first pin offered, as fast as the game lets them, so pins walk and the board changes.
 void BM_FourColourMatchFrame(benchmark::State& state) {
   auto window = open_window(state);
   if (!window) return;
   App app;
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame bare(window->renderer(), kWidth, kHeight);
+  BareFrame board_copy(window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
+  BareFrame screen_copy(window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   seat_four_colours(app);
-  std::vector<double> match_us, bare_us;
-  using Clock = std::chrono::steady_clock;
+  FrameTimes times;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    if (!desktop::tap_die(app))
-      for (int n = 1; n <= 4 && !desktop::tap_pin(app, n); ++n) {
-      }
-    app.frame(kFrame);
-    SDL_RenderPresent(window->renderer());
-    auto t1 = Clock::now();
-    bare.draw();
-    auto t2 = Clock::now();
-    match_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    bare_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    times.take(
+        [&] {
+          if (!desktop::tap_die(app))
+            for (int n = 1; n <= 4 && !desktop::tap_pin(app, n); ++n) {
+            }
+          app.frame(kFrame);
+          SDL_RenderPresent(window->renderer());
+        },
+        board_copy, screen_copy);
     if (rules::Dice2D_Rotation::GameWin) seat_four_colours(app);
   }
   app.on_draw = nullptr;
-  state.counters["match_frame_us"] = median(match_us);
-  state.counters["bare_frame_us"] = median(bare_us);
-  state.counters["match_over_bare"] = median(match_us) / std::max(median(bare_us), 1e-9);
+  times.report(state, "match");
 }
 BENCHMARK(BM_FourColourMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 // The main menu of a returning player, nothing open over it: the play button's ring turns, the
-// rest stands still. Each menu frame is followed by a bare frame, as for the match.
+// rest stands still.
 void BM_MainMenuFrame(benchmark::State& state) {
   auto window = open_window(state);
   if (!window) return;
@@ -89,25 +113,21 @@ void BM_MainMenuFrame(benchmark::State& state) {
   app.prefs().set_text(keys::UserName, "Maya");
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame bare(window->renderer(), kWidth, kHeight);
+  BareFrame board_copy(window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
+  BareFrame screen_copy(window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   app.load_screen_now("MainMenu");
   app.run_for(3, 60);
-  std::vector<double> menu_us, bare_us;
-  using Clock = std::chrono::steady_clock;
+  FrameTimes times;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    app.frame(kFrame);
-    SDL_RenderPresent(window->renderer());
-    auto t1 = Clock::now();
-    bare.draw();
-    auto t2 = Clock::now();
-    menu_us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-    bare_us.push_back(std::chrono::duration<double, std::micro>(t2 - t1).count());
+    times.take(
+        [&] {
+          app.frame(kFrame);
+          SDL_RenderPresent(window->renderer());
+        },
+        board_copy, screen_copy);
   }
   app.on_draw = nullptr;
-  state.counters["menu_frame_us"] = median(menu_us);
-  state.counters["bare_frame_us"] = median(bare_us);
-  state.counters["menu_over_bare"] = median(menu_us) / std::max(median(bare_us), 1e-9);
+  times.report(state, "menu");
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 

@@ -6,7 +6,7 @@
 //       board-sized picture and presents every frame. Runs until closed or for S seconds.
 //   pawnrise_window_bench fps --screen menu|match [--seconds S] [--renderer R]
 //       Frames a second the game draws and presents in the window with that renderer, every frame
-//       drawn whole and nothing paced, against the bare frame (clear, one blended board-sized
+//       drawn whole and nothing paced, against the bare frame (clear, one opaque board-sized
 //       copy, present) on the same renderer in the same window, alternating each second.
 //
 // R is software (presented as the game presents it), software-via-opengl (SDL's default way of
