@@ -36,7 +36,8 @@ void LevelManager::describe_computer_entry(Describer<LevelManager>& d) {
       .field("RuleAcknowledgement_Computerpanel", &L::RuleAcknowledgement_Computerpanel)
       .field("BasicRuleAcknowledgement_computer", &L::BasicRuleAcknowledgement_computer)
       .field("StandardRuleAcknowledgement_computer", &L::StandardRuleAcknowledgement_computer)
-      .field("AdvanceRuleAcknowledgement_computer", &L::AdvanceRuleAcknowledgement_computer);
+      .field("AdvanceRuleAcknowledgement_computer", &L::AdvanceRuleAcknowledgement_computer)
+      .field("ExpertRuleAcknowledgement_computer", &L::ExpertRuleAcknowledgement_computer);
   d.op("Active_Coin_Check_Computer", &L::Active_Coin_Check_Computer)
       .op("Computer_CheckingCoins_areGreaterthen400", &L::Computer_CheckingCoins_areGreaterthen400)
       .op("ComputerCoinCheck_to_ComputerSelectionModePanel",
@@ -75,13 +76,14 @@ void LevelManager::SelectionComputerMode(std::string str) {
   ui::show(RuleAcknowledgement_Computerpanel, true);
   ads::destroy_adaptive(app());
   const std::string mode = prefs.get_text(keys::Computer_mode);
-  const ObjRef* panels[] = {&BasicRuleAcknowledgement_computer,
-                            &StandardRuleAcknowledgement_computer,
-                            &AdvanceRuleAcknowledgement_computer};
-  const char* names[] = {"Basic", "Standard", "Advance"};
-  for (int i = 0; i < 3; ++i)
+  const ObjRef* panels[] = {
+      &BasicRuleAcknowledgement_computer, &StandardRuleAcknowledgement_computer,
+      &AdvanceRuleAcknowledgement_computer, &ExpertRuleAcknowledgement_computer};
+  const char* names[] = {"Basic", "Standard", "Advance", "Expert"};
+  constexpr int kLevels = 4;
+  for (int i = 0; i < kLevels; ++i)
     if (mode == names[i])
-      for (int j = 0; j < 3; ++j) ui::show(*panels[j], i == j);
+      for (int j = 0; j < kLevels; ++j) ui::show(*panels[j], i == j);
   ads::adaptive(app(), ads::kBottom);
 }
 

@@ -71,7 +71,7 @@ class LevelManager : public Controller<LevelManager> {
   ObjRef Check_Coins_Panel_Computer, ShopBtn_Computer, playBtn_Computer, HomeBtn_Computer;
   ObjRef ComputerSelectionModePanel, RuleAcknowledgement_Computerpanel;
   ObjRef BasicRuleAcknowledgement_computer, StandardRuleAcknowledgement_computer,
-      AdvanceRuleAcknowledgement_computer;
+      AdvanceRuleAcknowledgement_computer, ExpertRuleAcknowledgement_computer;
 
   // --- the one-versus-one entry and the opponent search (online_entry.cpp)
   ObjRef ShopBtn, playBtn, HomeBtn, RuleAcknowledgement_onlinepanel;

@@ -1,6 +1,7 @@
 #include "modes/computer_choice.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace pawnrise::modes {
 namespace {
@@ -36,6 +37,7 @@ bool passes(Strategy s, const Candidate& c, const BoardView& v) {
   if (captures(l, v) || arrives(c, l, v.die)) return true;
   switch (s) {
     case Strategy::Basic:
+    case Strategy::Expert:
       return false;
     case Strategy::Standard:
       return lands_safe(l);
@@ -54,6 +56,11 @@ Strategy strategy_from_text(std::string_view computer_mode) {
   return Strategy::Basic;
 }
 
+Strategy difficulty_from_text(std::string_view computer_mode) {
+  if (computer_mode == kExpertText) return Strategy::Expert;
+  return strategy_from_text(computer_mode);
+}
+
 int first_passing(Strategy strategy, const BoardView& view) {
   for (std::size_t i = 0; i < view.candidates.size(); ++i)
     if (passes(strategy, view.candidates[i], view)) return static_cast<int>(i);
@@ -65,6 +72,26 @@ int choose_candidate(Strategy strategy, const BoardView& view, Random& random) {
   if (strategy == Strategy::SimulatedOpponent)
     return random.range(0, static_cast<int>(view.candidates.size()));
   return 0;
+}
+
+int choose_pin(Strategy strategy, const MatchView& view, Random& random) {
+  if (strategy == Strategy::Expert) return expert_pick(view);
+  std::vector<Candidate> candidates;
+  const SeatView* mover = nullptr;
+  const SeatView* blue = nullptr;
+  for (const SeatView& seat : view.seats) {
+    if (seat.colour == view.mover) mover = &seat;
+    if (seat.colour == rules::Colour::Blue) blue = &seat;
+  }
+  for (int p : view.offered) {
+    const rules::PinPlace pin =
+        mover ? mover->pins.at(static_cast<std::size_t>(p)) : rules::PinPlace{};
+    candidates.push_back({pin.current, pin.at_home});
+  }
+  BoardView board{candidates, view.die, {}};
+  if (blue)
+    for (std::size_t i = 0; i < board.blue.size(); ++i) board.blue[i] = blue->pins[i].current;
+  return choose_candidate(strategy, board, random);
 }
 
 }  // namespace pawnrise::modes

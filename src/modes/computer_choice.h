@@ -2,22 +2,28 @@
 
 // The device's choice of a Green pin once its roll has offered some. One pure function serves
 // the three difficulties of the versus-computer match and the simulated opponent, so the four
-// strategies differ only in which tests they run and in their fallback.
+// strategies differ only in which tests they run and in their fallback. The Expert, a fourth
+// difficulty, searches instead (modes/expert_choice.h); `choose_pin` serves all five.
 
 #include <array>
 #include <span>
 #include <string_view>
 
+#include "modes/expert_choice.h"
 #include "platform/random.h"
 #include "rules/types.h"
 
 namespace pawnrise::modes {
 
-enum class Strategy { Basic, Standard, Advance, SimulatedOpponent };
+enum class Strategy { Basic, Standard, Advance, SimulatedOpponent, Expert };
 
-// The difficulty stored under "Computer_mode". Anything but "Standard" or "Advance", an absent
+// The three simple difficulties by their text. Anything but "Standard" or "Advance", an absent
 // key included, plays as Basic.
 Strategy strategy_from_text(std::string_view computer_mode);
+
+// The difficulty stored under "Computer_mode": "Expert", or one of the three above.
+Strategy difficulty_from_text(std::string_view computer_mode);
+inline constexpr std::string_view kExpertText = "Expert";
 
 // A highlighted Green pin as the choice sees it.
 struct Candidate {
@@ -44,7 +50,13 @@ inline constexpr std::array<int, 7> kPreferredLandings = {8, 13, 21, 26, 39, 47,
 int first_passing(Strategy strategy, const BoardView& view);
 
 // The candidate to move: the first that passes a test, else the first candidate, or for the
-// simulated opponent a uniformly drawn one. `candidates` must not be empty.
+// simulated opponent a uniformly drawn one. `candidates` must not be empty. Not for the Expert,
+// which needs the whole board: it plays as Basic here.
 int choose_candidate(Strategy strategy, const BoardView& view, Random& random);
+
+// The offered pin to move, for any strategy: an index into `view.offered`. The simple strategies
+// see what they always saw: the mover's offered pins against the four Blue pins' stored path
+// indices (all 0 when Blue does not take part).
+int choose_pin(Strategy strategy, const MatchView& view, Random& random);
 
 }  // namespace pawnrise::modes

@@ -13,7 +13,7 @@ void Computer_Dice::describe(Describer<Computer_Dice>& d) {
 }
 
 Strategy Computer_Dice::strategy() const {
-  return strategy_from_text(app().prefs().get_text(keys::Computer_mode));
+  return difficulty_from_text(app().prefs().get_text(keys::Computer_mode));
 }
 
 }  // namespace pawnrise::modes

@@ -17,6 +17,7 @@
 //
 //   static constexpr ResultTerms kResult;   prize, toasts, events and banners of the result
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -24,10 +25,12 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "modes/computer_choice.h"
+#include "modes/seat_view.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/error.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "rules/draw.h"
@@ -205,13 +208,20 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     }
     const std::vector<PinClass*> offered = offered_green_pins();
     if (offered.empty()) return;
-    std::vector<Candidate> candidates;
-    for (const PinClass* p : offered) candidates.push_back({p->PinCurrentValue, p->PinAtHome});
-    BoardView view{candidates, Base::DiceCurrentValue, {}};
+    std::vector<int> numbers;
     for (int i = 0; i < rules::kPinsPerColour; ++i)
-      if (const PinClass* b = this->pin(Colour::Blue, i))
-        view.blue[static_cast<std::size_t>(i)] = b->PinCurrentValue;
-    const int pick = choose_candidate(self().strategy(), view, this->app().random());
+      if (std::ranges::find(offered, this->pin(Colour::Green, i)) != offered.end())
+        numbers.push_back(i);
+    const PrefStore& prefs = this->app().prefs();
+    const std::array<SeatView, 2> seats = {seat_view<Mode>(*this, prefs, Colour::Blue),
+                                           seat_view<Mode>(*this, prefs, Colour::Green)};
+    MatchView view{seats, Colour::Green, numbers, Base::DiceCurrentValue};
+    view.later = later_values(this->record());
+    view.extra_turn = this->ExtraTurn;
+    const int pick = choose_pin(self().strategy(), view, this->app().random());
+    check(pick >= 0 && pick < static_cast<int>(offered.size()), [pick] {
+      return "the device chose pin " + std::to_string(pick) + ", which is not offered";
+    });
     offered[static_cast<std::size_t>(pick)]->PinClick();
   }
 

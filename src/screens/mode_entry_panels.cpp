@@ -61,22 +61,24 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
                                       "Home", lm, "DeActive_Coin_Check_Computer");
   }
 
+  constexpr float kPickHeight = 1080;
   GameObject& pick =
-      dialog_panel(canvas, "ComputerSelectionModePanel", "Difficulty", kDialogWidth, 900);
-  label(pick, "Question", 0, 270, 760, 70, "How strong a computer?", 46, colour::white, true);
+      dialog_panel(canvas, "ComputerSelectionModePanel", "Difficulty", kDialogWidth, kPickHeight);
+  label(pick, "Question", 0, 360, 760, 70, "How strong a computer?", 46, colour::white, true);
   struct Level {
     const char* name;
     const char* caption;
     const char* face;
     float y;
   };
-  const Level levels[] = {{"Basic", "Basic", "Buttons/Green", 110},
-                          {"Standard", "Standard", "Buttons/Blue", -70},
-                          {"Advance", "Advance", "Buttons/Red", -250}};
+  const Level levels[] = {{"Basic", "Basic", "Buttons/Green", 200},
+                          {"Standard", "Standard", "Buttons/Blue", 20},
+                          {"Advance", "Advance", "Buttons/Red", -160},
+                          {"Expert", "Expert", "Buttons/Gold", -340}};
   for (const Level& l : levels)
     menu_button(pick, (std::string(l.name) + "_Btn").c_str(), 0, l.y, 600, 150, l.face, l.caption,
                 lm, "SelectionComputerMode", std::string(l.name));
-  button(pick, "Close", kDialogWidth / 2 - 60, 900.f / 2 - 60, 110, 110, "Buttons/Red", "",
+  button(pick, "Close", kDialogWidth / 2 - 60, kPickHeight / 2 - 60, 110, 110, "Buttons/Red", "",
          {on(lm, "clickSoundPlay"), on(lm, "ComputerSelectionPanel_Deactive")}, "Icons/Close")
       .set_tag("BackButton");
   lm.ComputerSelectionModePanel = *pick.parent();
@@ -103,9 +105,16 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
                  kCommon)
                     .c_str())
           .object();
+  lm.ExpertRuleAcknowledgement_computer =
+      paragraph(rules, "ExpertRuleAcknowledgement_computer", 130,
+                (std::string("Expert: the computer weighs every move against the chances of the "
+                             "die, yours and its own.") +
+                 kCommon)
+                    .c_str())
+          .object();
   for (const ObjRef* r :
        {&lm.BasicRuleAcknowledgement_computer, &lm.StandardRuleAcknowledgement_computer,
-        &lm.AdvanceRuleAcknowledgement_computer})
+        &lm.AdvanceRuleAcknowledgement_computer, &lm.ExpertRuleAcknowledgement_computer})
     (*r)->set_active(false);
   label(rules, "Prize", 0, -170, 760, 70, game::win_takes_text(game::kVersusComputer.prize), 44,
         colour::gold, true);

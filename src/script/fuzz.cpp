@@ -133,6 +133,7 @@ class Generator {
                                                    "Green",
                                                    "Red",
                                                    "Yellow",
+                                                   "Expert",
                                                    "BlueColoreIndicator",
                                                    "nothing",
                                                    "TOP",
