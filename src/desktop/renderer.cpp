@@ -99,6 +99,7 @@ void Renderer::record(App& app) {
 }
 
 void Renderer::clip(const SDL_Rect* r) {
+  clip_rect_ = r ? *r : SDL_Rect{0, 0, frame_.out_w, frame_.out_h};
   Command c;
   c.kind = Command::Clip;
   c.has_clip = r != nullptr;
@@ -582,12 +583,15 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
   g.kind = Command::Geometry;
   g.texture = t.texture;
   g.first_vertex = static_cast<int>(frame_.vertices.size());
-  g.vertex_count = static_cast<int>(verts.size());
   g.first_index = static_cast<int>(frame_.indices.size());
-  g.index_count = static_cast<int>(indices.size());
-  frame_.vertices.insert(frame_.vertices.end(), verts.begin(), verts.end());
-  frame_.indices.insert(frame_.indices.end(), indices.begin(), indices.end());
-  frame_.commands.push_back(g);
+  // As the software renderer can draw them: cut to the clip and split where large.
+  safe_triangles_.append(verts, indices, clip_rect_, t.w, t.h, frame_.vertices, frame_.indices);
+  g.vertex_count = static_cast<int>(frame_.vertices.size()) - g.first_vertex;
+  g.index_count = static_cast<int>(frame_.indices.size()) - g.first_index;
+  // The indices count from the command's first vertex.
+  for (std::size_t i = static_cast<std::size_t>(g.first_index); i < frame_.indices.size(); ++i)
+    frame_.indices[i] -= g.first_vertex;
+  if (g.index_count > 0) frame_.commands.push_back(g);
 }
 
 namespace {

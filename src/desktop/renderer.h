@@ -9,6 +9,7 @@
 #include "desktop/canvas.h"
 #include "desktop/textures.h"
 #include "desktop/tray.h"
+#include "desktop/triangles.h"
 #include "platform/game_object.h"
 #include "platform/pointer.h"
 #include "platform/ui.h"
@@ -145,6 +146,8 @@ class Renderer {
   std::vector<SDL_FRect> moving_;  // where the commands left out of the layer draw
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
+  SDL_Rect clip_rect_{};  // what the commands being recorded may draw on
+  SafeTriangles safe_triangles_;
   Textures textures_;
   Letterbox box_;
   const Pointer* pointer_ = nullptr;
