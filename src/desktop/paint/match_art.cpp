@@ -122,7 +122,7 @@ void record_tray(const Pen& p) {
   cairo_stroke(cr);
 }
 
-void round_icon_button(const Pen& p, Icon kind, Rgb colour) {
+void round_icon_button(const Pen& p, std::string_view icon_name, Rgb colour) {
   cairo_t* cr = p.cr;
   cairo_save(cr);
   fit_square(p, 100);
@@ -136,7 +136,7 @@ void round_icon_button(const Pen& p, Icon kind, Rgb colour) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   cairo_translate(cr, 25, 23);
-  icon(Pen{cr, 50, 50}, kind, white);
+  icon(Pen{cr, 50, 50}, icon_name, white);
   cairo_restore(cr);
 }
 

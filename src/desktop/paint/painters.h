@@ -41,47 +41,10 @@ inline constexpr int kEmojiCount = 20;
 // Money and menus.
 void coin(const Pen& p);
 void coin_pile(const Pen& p);
-enum class Icon {
-  Home,
-  Settings,
-  Music,
-  MusicOff,
-  Sound,
-  SoundOff,
-  Back,
-  Close,
-  Pause,
-  Play,
-  Share,
-  Star,
-  Info,
-  Trophy,
-  Gift,
-  Wheel,
-  Shop,
-  Profile,
-  Plus,
-  Minus,
-  Check,
-  Lock,
-  Chat,
-  Facebook,
-  Account,  // the computer's own user account: a screen with a person on it
-  Mail,
-  Question,
-  Network,
-  Refresh,
-  Crown,
-  Exit,
-  Dice,
-  Calendar,
-  Video,
-  Edit,
-  Privacy,
-  Location,
-  Bell
-};
-void icon(const Pen& p, Icon kind, Rgb colour);
+// The menus' icons, each found by its name ("Home", "Settings", "MusicOff", ...): a glyph in one
+// colour on a clear ground. A name no icon has paints nothing.
+void icon(const Pen& p, std::string_view name, Rgb colour);
+bool has_icon(std::string_view name);
 enum class PanelLook { Dialog, Card, Bar, Dim, Header, Glass };
 void panel(const Pen& p, PanelLook look);
 void button(const Pen& p, Rgb colour);
@@ -107,7 +70,7 @@ void badge_disc(const Pen& p);          // a stack badge's disc; its number is a
 void number_disc(const Pen& p);         // the disc of a pin's key number; the digit is a text
 void extra_turn_banner(const Pen& p);   // the extra-turn picture in a wide frame
 void record_tray(const Pen& p);         // holds the three small dice of the roll record
-void round_icon_button(const Pen& p, Icon kind, Rgb colour);
+void round_icon_button(const Pen& p, std::string_view icon_name, Rgb colour);
 void top_bar(const Pen& p);
 void message_pill(const Pen& p);
 enum class Sheet { Plain, Result, Defeat, Alert };

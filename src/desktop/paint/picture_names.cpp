@@ -104,8 +104,8 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("Icons/Lock", plain_lock));
     r.push_back(exact("Icons/ExtraTurn", extra_turn_banner));
     r.push_back(exact("Icons/Coin", coin));
-    r.push_back(exact("Icons/Pause",
-                      [](const Pen& p) { round_icon_button(p, Icon::Pause, palette::lilac); }));
+    r.push_back(
+        exact("Icons/Pause", [](const Pen& p) { round_icon_button(p, "Pause", palette::lilac); }));
     r.push_back(exact("Panels/Background", [](const Pen& p) { background(p, 0); }));
     r.push_back(exact("Panels/TopBar", top_bar));
     r.push_back(exact("Panels/Bar", tintable_bar));
@@ -157,29 +157,12 @@ const std::vector<Rule>& rules() {
     for (auto [name, colour] : kButtons) {
       r.push_back(exact(name, [c = colour](const Pen& p) { button(p, c); }));
     }
-    static const std::pair<const char*, Icon> kIcons[] = {
-        {"Icons/Home", Icon::Home},         {"Icons/Settings", Icon::Settings},
-        {"Icons/Music", Icon::Music},       {"Icons/MusicOff", Icon::MusicOff},
-        {"Icons/Sound", Icon::Sound},       {"Icons/SoundOff", Icon::SoundOff},
-        {"Icons/Back", Icon::Back},         {"Icons/Close", Icon::Close},
-        {"Icons/Pause", Icon::Pause},       {"Icons/Play", Icon::Play},
-        {"Icons/Share", Icon::Share},       {"Icons/Star", Icon::Star},
-        {"Icons/Info", Icon::Info},         {"Icons/Trophy", Icon::Trophy},
-        {"Icons/Gift", Icon::Gift},         {"Icons/Wheel", Icon::Wheel},
-        {"Icons/Shop", Icon::Shop},         {"Icons/Profile", Icon::Profile},
-        {"Icons/Plus", Icon::Plus},         {"Icons/Minus", Icon::Minus},
-        {"Icons/Check", Icon::Check},       {"Icons/Lock", Icon::Lock},
-        {"Icons/Chat", Icon::Chat},         {"Icons/Facebook", Icon::Facebook},
-        {"Icons/Account", Icon::Account},   {"Icons/Mail", Icon::Mail},
-        {"Icons/Question", Icon::Question}, {"Icons/Network", Icon::Network},
-        {"Icons/Refresh", Icon::Refresh},   {"Icons/Crown", Icon::Crown},
-        {"Icons/Exit", Icon::Exit},         {"Icons/Dice", Icon::Dice},
-        {"Icons/Calendar", Icon::Calendar}, {"Icons/Video", Icon::Video},
-        {"Icons/Edit", Icon::Edit},         {"Icons/Privacy", Icon::Privacy},
-        {"Icons/Bell", Icon::Bell},         {"Icons/Location", Icon::Location}};
-    for (auto [name, kind] : kIcons) {
-      r.push_back(exact(name, [k = kind](const Pen& p) { icon(p, k, palette::white); }));
-    }
+    // The menus' icons in white; the names above come first.
+    r.push_back({"Icons/{icon}", [](std::string_view name) -> Painter {
+                   auto rest = rest_after(name, "Icons/");
+                   if (!rest || !has_icon(*rest)) return {};
+                   return [n = std::string(*rest)](const Pen& p) { icon(p, n, palette::white); };
+                 }});
     return r;
   }();
   return table;
