@@ -2,6 +2,7 @@
 // reaction time, the opponent named by the bracket, one result per match recorded for the
 // bracket with the city's prize after the final, and the wait for the next match's notification.
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,21 @@ const ResultCase kResults[] = {
      "A_Tournament_final_Lose", true},
     {8, "Weekly7Days", 2, false, "LondonMode", 2, "DefeatPanel", "Clear", 1, nullptr, 0, 0, 1,
      "A_Tournament_final_Lose", true},
-    // A size outside the four records nothing, but a defeat still counts.
-    {5, "LiveTour", 0, true, "LondonMode", 0, "", "Before", 0, nullptr, 0, 0, 0, nullptr, false},
-    {5, "LiveTour", 0, false, "LondonMode", 0, "", "Before", 0, nullptr, 0, 0, 1,
+    // A size outside the four, or progress past the final, has no stage to record, yet the
+    // result still ends the match and counts, without a prize.
+    {5, "LiveTour", 0, true, "LondonMode", 0, "VictoryPanel", "Clear", 0, nullptr, 0, 1, 0, nullptr,
+     true},
+    {5, "LiveTour", 0, false, "LondonMode", 0, "DefeatPanel", "Before", 0, nullptr, 0, 0, 1,
      "A_Tournament_final_Lose", true},
+    {4, "LiveTour", 2, true, "LondonMode", 3, "VictoryPanel", "Clear", 0, nullptr, 0, 1, 0, nullptr,
+     true},
+    {8, "Weekly7Days", 3, true, "TorontoMode", 4, "VictoryPanel", "Clear", 0, nullptr, 0, 1, 0,
+     nullptr, true},
+    {4, "LiveTour", -3, true, "LondonMode", -2, "VictoryPanel", "Clear", 0, nullptr, 0, 1, 0,
+     nullptr, true},
+    // A counter at the largest value stays there.
+    {8, "LiveTour", INT_MAX, true, "LondonMode", INT_MAX, "VictoryPanel", "Clear", 0, nullptr, 0, 1,
+     0, nullptr, true},
 };
 
 TEST_F(TournamentMatch, EachResultIsRecordedForTheBracketOnceWithItsPanelNotificationAndPrize) {

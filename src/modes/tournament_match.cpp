@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/counters.h"
 #include "game/wallet.h"
 #include "platform/analytics.h"
 #include "platform/app.h"
@@ -26,9 +27,7 @@ Text* panel_line(const ObjRef& panel, int line) {
 }
 
 int bump(PrefStore& prefs, std::string_view key) {
-  const int v = prefs.get_int(key) + 1;
-  prefs.set_int(key, v);
-  return v;
+  return game::count_up(prefs, key);
 }
 
 }  // namespace
@@ -92,7 +91,7 @@ void Tournament_Ludo_Dice::score(std::optional<Colour> c) {
   if (!c || (*c != Colour::Blue && *c != Colour::Green)) return;
   PrefStore& prefs = app().prefs();
   const std::string_view key = *c == Colour::Blue ? keys::MyPoints : keys::OpponentPoints;
-  prefs.set_int(key, prefs.get_int(key) + kPointsPerEvent);
+  game::count_up(prefs, key, kPointsPerEvent);
 }
 
 // --- the result
@@ -139,24 +138,29 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
     ap.analytics().log_event(event);
   };
   auto count_win = [&] {
-    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
-    prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
+    game::count_up(prefs, keys::TotalGames);
+    game::count_up(prefs, keys::WinGames);
   };
   if (players == 4) {
     const int won = bump(prefs, keys::Tournament_4Players);
-    if (won == 1) stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
-    if (won == 2) {
+    if (won == 1) {
+      stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
+    } else if (won == 2) {
       show_tournament_victory();
       count_win();
       ads::banner(ap, kBottom);
       prefs.set_text(keys::NotificationStatus, "Clear");
       pay_prize(4);
+    } else {
+      end_unplaced_win(true);
     }
   } else if (players == 8) {
     const int won = bump(prefs, keys::Tournament_8Players);
-    if (won == 1) stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
-    if (won == 2) stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
-    if (won == 3) {
+    if (won == 1) {
+      stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
+    } else if (won == 2) {
+      stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
+    } else if (won == 3) {
       ads::destroy_all_banners(ap);
       GameWin = true;
       show(VictoryPanel);
@@ -165,12 +169,30 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
       ads::banner(ap, kBottom);
       pay_prize(8);
       ap.analytics().log_event("A_Tournament_final_winning");
+    } else {
+      end_unplaced_win(true);
     }
   } else if (players == 16) {
     Tournament_16_I_won();
   } else if (players == 32) {
     Tournament_32_I_won();
+  } else {
+    end_unplaced_win(true);
   }
+}
+
+void Tournament_Ludo_Dice::end_unplaced_win(bool counted) {
+  App& ap = app();
+  PrefStore& prefs = ap.prefs();
+  ads::destroy_all_banners(ap);
+  GameWin = true;
+  show_tournament_victory();
+  if (counted) {
+    game::count_up(prefs, keys::TotalGames);
+    game::count_up(prefs, keys::WinGames);
+  }
+  prefs.set_text(keys::NotificationStatus, "Clear");
+  ads::banner(ap, kBottom);
 }
 
 void Tournament_Ludo_Dice::lost_by_play(std::optional<int> players) {
@@ -178,8 +200,8 @@ void Tournament_Ludo_Dice::lost_by_play(std::optional<int> players) {
   PrefStore& prefs = ap.prefs();
   ads::destroy_all_banners(ap);
   GameWin = true;
-  prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
-  prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
+  game::count_up(prefs, keys::TotalGames);
+  game::count_up(prefs, keys::LoseGames);
   ads::banner(ap, kBottom);
   if (players == 4 || players == 8) {
     show(DefeatPanel);
@@ -190,6 +212,9 @@ void Tournament_Ludo_Dice::lost_by_play(std::optional<int> players) {
     Tournament_16_I_Lost();
   } else if (players == 32) {
     Tournament_32_I_Lost();
+  } else {
+    // No bracket to go back to: the defeat is shown and the match is over.
+    show(DefeatPanel);
   }
   ap.analytics().log_event("A_Tournament_final_Lose");
 }
@@ -249,17 +274,28 @@ void Tournament_Ludo_Dice::YouWin() {
       tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
   if (players == 4) {
     const int won = bump(prefs, keys::Tournament_4Players);
-    if (won == 1) show(SemiFinalVictoryPanel);
-    if (won == 2) final_won();
+    if (won == 1)
+      show(SemiFinalVictoryPanel);
+    else if (won == 2)
+      final_won();
+    else
+      end_unplaced_win(false);
   } else if (players == 8) {
     const int won = bump(prefs, keys::Tournament_8Players);
-    if (won == 1) show(QuaterFinalVictoryPanel);
-    if (won == 2) show(SemiFinalVictoryPanel);
-    if (won == 3) final_won();
+    if (won == 1)
+      show(QuaterFinalVictoryPanel);
+    else if (won == 2)
+      show(SemiFinalVictoryPanel);
+    else if (won == 3)
+      final_won();
+    else
+      end_unplaced_win(false);
   } else if (players == 16) {
     Tournament_16_I_won();
   } else if (players == 32) {
     Tournament_32_I_won();
+  } else {
+    end_unplaced_win(false);
   }
 }
 
@@ -277,6 +313,10 @@ void Tournament_Ludo_Dice::YouLose() {
     Tournament_16_I_Lost();
   } else if (players == 32) {
     Tournament_32_I_Lost();
+  } else {
+    GameWin = true;
+    set_caption(kLostCaption);
+    show(DefeatPanel);
   }
 }
 

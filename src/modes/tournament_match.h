@@ -131,6 +131,12 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   void on_capture(Colour capturer) { score(capturer); }
   void on_pin_finished() { score(colour_to_move()); }
 
+  // A win the bracket cannot place (a size outside the four, or progress already past the final,
+  // as a damaged store may hold) still ends the match: the victory panel, the die stopped and
+  // the notification cleared, counted in the statistics when `counted`. No stage paid for it, so
+  // no prize is paid.
+  void end_unplaced_win(bool counted);
+
   // Pays the city's prize for a final of `players`: the coins, the victory text and the toast.
   // Nothing for a city outside the six.
   void pay_prize(int players);

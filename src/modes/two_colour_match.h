@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "game/counters.h"
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "modes/computer_choice.h"
@@ -164,7 +165,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     close_the_match(a);
     rules::show_draw_panel(a, terms.money.fee);
     set_caption(rules::kDrawCaption);
-    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+    game::count_up(prefs, keys::TotalGames);
     game::credit(a, terms.money.fee);
     a.device().toast(rules::draw_refund_toast(terms.money.fee));
     if (terms.draw_event) a.analytics().log_event(terms.draw_event);
@@ -241,13 +242,13 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
     close_the_match(a);
     if (const ObjRef& panel = won ? VictoryPanel : DefeatPanel) panel->set_active(true);
     if (const char* caption = won ? terms.win_caption : terms.lose_caption) set_caption(caption);
-    prefs.set_int(keys::TotalGames, prefs.get_int(keys::TotalGames) + 1);
+    game::count_up(prefs, keys::TotalGames);
     if (won) {
-      prefs.set_int(keys::WinGames, prefs.get_int(keys::WinGames) + 1);
+      game::count_up(prefs, keys::WinGames);
       game::credit(a, terms.money.prize);
       a.device().toast(game::coins_added_text(terms.money.prize));
     } else {
-      prefs.set_int(keys::LoseGames, prefs.get_int(keys::LoseGames) + 1);
+      game::count_up(prefs, keys::LoseGames);
       if (terms.loss_names_fee) a.device().toast(game::coins_deducted_text(terms.money.fee));
     }
     if (terms.banners_after) {

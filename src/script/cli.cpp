@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "game/counters.h"
 #include "script/fuzz.h"
 #include "script/session.h"
 
@@ -24,13 +25,19 @@ bool open_script(const std::string& path, std::ifstream& in) {
   return static_cast<bool>(in);
 }
 
-int run_scripts(const std::vector<std::string>& files,
+int run_scripts(std::vector<std::string> files,
                 const std::optional<std::filesystem::path>& data_dir) {
+  ScriptSession::Options options{data_dir};
+  if (!files.empty() && files.front() == "--counters-at-ceiling") {
+    files.erase(files.begin());
+    for (const std::string& key : game::counter_keys())
+      options.preset_ints.emplace_back(key, game::kCounterCeiling);
+  }
   if (files.empty()) {
     std::cerr << "pawnrise script: name at least one FILE, or - for standard input\n";
     return 2;
   }
-  ScriptSession session({data_dir});
+  ScriptSession session(options);
   for (const std::string& file : files) {
     ScriptSession::Result r = ScriptSession::kOk;
     if (file == "-") {
@@ -52,6 +59,12 @@ int run_scripts(const std::vector<std::string>& files,
 int run_fuzz(const std::vector<std::string>& args) {
   fuzz::Options options;
   for (std::size_t i = 0; i < args.size(); i += 2) {
+    // A flag without a value.
+    while (i < args.size() && args[i] == "--counters-at-ceiling") {
+      options.counters_at_ceiling = true;
+      ++i;
+    }
+    if (i == args.size()) break;
     std::uint64_t* target = nullptr;
     std::uint64_t events = 0;
     if (args[i] == "--seed")
@@ -60,7 +73,7 @@ int run_fuzz(const std::vector<std::string>& args) {
       target = &events;
     if (!target || i + 1 >= args.size() || !parse_whole(args[i + 1], *target) ||
         (target == &events && (events == 0 || events > 1'000'000'000))) {
-      std::cerr << "usage: pawnrise fuzz [--seed N] [--events N]\n";
+      std::cerr << "usage: pawnrise fuzz [--seed N] [--events N] [--counters-at-ceiling]\n";
       return 2;
     }
     if (target == &events) options.events = static_cast<long>(events);
@@ -88,7 +101,9 @@ void print_help(const FrontEnd& fe) {
          "  pawnrise [--data-dir DIR]                 start the game in a window\n"
          "  pawnrise [--data-dir DIR] script FILE...  run scripted sessions headless (- reads "
          "stdin)\n"
+         "        [--counters-at-ceiling] FILE...     with every counter at the largest value\n"
          "  pawnrise fuzz [--seed N] [--events N]     random play checked after every action\n"
+         "        [--counters-at-ceiling]             with every counter at the largest value\n"
       << fe.help
       << "  pawnrise --help | --version\n\n"
          "The data folder is --data-dir, else $PAWNRISE_DATA_DIR, else $XDG_DATA_HOME/pawnrise,\n"

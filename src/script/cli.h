@@ -30,7 +30,7 @@ int run_command_line(int argc, char** argv, const FrontEnd& front_end);
 bool open_script(const std::string& path, std::ifstream& in);
 
 // `pawnrise script FILE...` (or `-`): runs the files as one session.
-int run_scripts(const std::vector<std::string>& files,
+int run_scripts(std::vector<std::string> files,
                 const std::optional<std::filesystem::path>& data_dir);
 
 }  // namespace pawnrise

@@ -15,6 +15,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/counters.h"
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "platform/app.h"
@@ -457,6 +458,11 @@ std::vector<std::string> shrink(std::vector<std::string> lines,
 Outcome run(const Options& options) {
   Outcome out;
   std::vector<std::string> lines = {"seed " + std::to_string(options.seed)};
+  if (options.counters_at_ceiling)
+    for (const std::string& key : game::counter_keys())
+      lines.push_back("pref set " + key + " int " + std::to_string(game::kCounterCeiling));
+  // The lines before the first random one: they are no events of their own.
+  const long preset = static_cast<long>(lines.size()) - 1;
   bool crashed = false;
   const auto started = std::chrono::steady_clock::now();
   int channel[2];
@@ -464,14 +470,14 @@ Outcome run(const Options& options) {
   if (pid < 0) {
     // No child to be had: play here; a crash then ends this process with its own report.
     Generator generator(options.seed);
-    Played played = play(lines, &generator, options.events + 1, {}, options.fault);
-    out.events = static_cast<long>(played.lines) - 1;
+    Played played = play(lines, &generator, options.events + 1 + preset, {}, options.fault);
+    out.events = std::max(0L, static_cast<long>(played.lines) - 1 - preset);
     if (played.failure) out.failure = *played.failure;
   } else if (pid == 0) {
     ::close(channel[0]);
     Generator generator(options.seed);
     Played played = play(
-        lines, &generator, options.events + 1,
+        lines, &generator, options.events + 1 + preset,
         [&](const std::string& line) { write_all(channel[1], "L" + escaped(line) + "\n"); },
         options.fault);
     write_all(channel[1], "F" + escaped(played.failure.value_or("")) + "\n");
@@ -498,7 +504,7 @@ Outcome run(const Options& options) {
       if (heard[from] == 'F') failure = record;
       from = to + 1;
     }
-    out.events = std::max(0L, static_cast<long>(lines.size()) - 1);
+    out.events = std::max(0L, static_cast<long>(lines.size()) - 1 - preset);
     if (child.crashed) {
       crashed = true;
       out.failure = child.how;

@@ -24,6 +24,9 @@ struct Options {
   long events = 10000;
   // Runs after every line; tests plant a crash here to see it reported.
   std::function<void(const std::string& line)> fault;
+  // Every counter of the game starts at the largest value it can hold, so each result, point and
+  // match day counted on top of it is checked for wrapping round.
+  bool counters_at_ceiling = false;
 };
 
 struct Outcome {

@@ -185,6 +185,12 @@ ScriptSession::~ScriptSession() {
 
 App& ScriptSession::app() {
   if (app_) return *app_;
+  App& a = start_app();
+  for (const auto& [key, value] : options_.preset_ints) a.prefs().set_int(key, value);
+  return a;
+}
+
+App& ScriptSession::start_app() {
   if (options_.in_memory) {
     AppConfig config;
     if (seed_) config.seed = *seed_;

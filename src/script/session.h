@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/pointer.h"
@@ -26,6 +27,8 @@ class ScriptSession {
     std::optional<std::filesystem::path> data_folder;  // --data-dir; else a fresh temporary one
     // No data folder at all: the store lives in memory and nothing is written to disk.
     bool in_memory = false;
+    // Whole numbers written to the store as the game starts, before its first screen.
+    std::vector<std::pair<std::string, int>> preset_ints;
   };
 
   explicit ScriptSession(Options options);
@@ -60,6 +63,7 @@ class ScriptSession {
   std::optional<Failure> execute(const Words& words, std::ostream& out);
   std::optional<Failure> query(const Words& words, std::string& answer);
   std::optional<Failure> run_row(const Row& row, const Words& words, std::string& reply);
+  App& start_app();
 
   Options options_;
   std::optional<std::uint64_t> seed_;

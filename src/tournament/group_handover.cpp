@@ -121,6 +121,8 @@ void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
       d.pay_prize(players);
       break;
     case Shown::Nothing:
+      // The title was decided before this match: it still ends, as a win of its own.
+      d.end_unplaced_win(true);
       break;
   }
 }

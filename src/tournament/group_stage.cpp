@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "game/counters.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
@@ -12,7 +13,7 @@ namespace pawnrise::tournament {
 namespace {
 
 void add(PrefStore& prefs, std::string_view key, int amount) {
-  prefs.set_int(key, prefs.get_int(key) + amount);
+  game::count_up(prefs, key, amount);
 }
 
 // Entrant number of member m (1..4) of group g.
