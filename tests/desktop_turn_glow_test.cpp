@@ -12,6 +12,7 @@
 #include "desktop/renderer.h"
 #include "game/keys.h"
 #include "platform/app.h"
+#include "platform/prefs.h"
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 

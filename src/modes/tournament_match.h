@@ -125,11 +125,11 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
 
   // --- what this mode does differently in the shared rules
   float next_think_mark();
-  bool match_complete() const { return GameWin || result_recorded_; }
-  void on_six_rolled() { score(colour_to_move()); }
-  void on_pin_left_yard() { score(colour_to_move()); }
-  void on_capture(Colour capturer) { score(capturer); }
-  void on_pin_finished() { score(colour_to_move()); }
+  bool match_complete() const override { return GameWin || result_recorded_; }
+  void on_six_rolled() override { score(colour_to_move()); }
+  void on_pin_left_yard() override { score(colour_to_move()); }
+  void on_capture(Colour capturer) override { score(capturer); }
+  void on_pin_finished() override { score(colour_to_move()); }
 
   // A win the bracket cannot place (a size outside the four, or progress already past the final,
   // as a damaged store may hold) still ends the match: the victory panel, the die stopped and

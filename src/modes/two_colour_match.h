@@ -89,7 +89,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
 
   // --- this mode's part of the match start: both colours locked out of their home columns
   // until their first capture, the bars of the colours that do not play hidden
-  void prepare_seats() {
+  void prepare_seats() override {
     for (Colour c : kSeats) this->app().prefs().set_int(rules::killer_key<Mode>(c), 0);
     for (const ObjRef& bar : {RedBar, YellowBar})
       if (bar) bar->set_active(false);
@@ -116,7 +116,7 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   }
 
   // The die answers the player's finger only on Blue's turn.
-  bool may_roll_now() { return to_move(Colour::Blue); }
+  bool may_roll_now() override { return to_move(Colour::Blue); }
 
   // The think mark drawn at every reset of the timer on the device's turn.
   float next_think_mark() { return kThinkMark; }
@@ -130,11 +130,11 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   }
 
   // --- what the shared turn change asks of a mode
-  rules::Seating seating() const { return rules::Seating::Two; }
-  std::array<bool, rules::kColourCount> finished_flags() const { return {}; }
-  void give_turn_to(Colour to) { this->switch_to(to); }
+  rules::Seating seating() const override { return rules::Seating::Two; }
+  std::array<bool, rules::kColourCount> finished_flags() const override { return {}; }
+  void give_turn_to(Colour to) override { this->switch_to(to); }
   // The device's die must not answer the player's finger.
-  void on_turn_given(Colour to) {
+  void on_turn_given(Colour to) override {
     if (Dont_Click_DicePanel) Dont_Click_DicePanel->set_active(to == Colour::Green);
   }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "platform/game_object.h"
 #include "platform/reflect.h"
@@ -67,9 +68,14 @@ class Behaviour : public Component {
 
 // Base of every controller the game names: `class Pin : public Controller<Pin>`, with
 // `static constexpr const char* kClassName = "Pin";` and `static void describe(Describer<Pin>&)`.
-template <class Self>
-class Controller : public Behaviour {
+// A controller whose work is shared with others names that shared behaviour as `Base`.
+template <class Self, class Base = Behaviour>
+class Controller : public Base {
+  static_assert(std::is_base_of_v<Behaviour, Base>);
+
  public:
+  using Base::Base;
+
   const ClassInfo& class_info() const override {
     static const ClassInfo info = [] {
       Describer<Self> d(Self::kClassName);

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "game/keys.h"
+#include "platform/class_wide.h"
 #include "rules/types.h"
 
 namespace pawnrise::rules {
@@ -49,6 +50,36 @@ const std::string& killer_key(Colour c) {
     return k;
   }();
   return keys_of_mode[static_cast<std::size_t>(index_of(c))];
+}
+
+// What the shared match code (rules/match_core.h, rules/pin_core.h) reads of its mode while it
+// runs: the mode's class-wide values, declared on its controller class, and its traits. One per
+// mode, made by mode_info<Mode>().
+struct ModeInfo {
+  ClassWide<bool>& Diceclick;
+  ClassWide<int>& DiceCurrentValue;
+  ClassWide<int>& specificNumber;
+  ClassWide<float>& RemainingTime;
+  ClassWide<bool>& GameWin;
+  const std::string& (*killer_key)(Colour);
+  TurnLayout (*layout)(Colour);
+  bool finish_shows_extra_turn;
+  bool walk_end_restarts_timer;
+};
+
+template <class Mode>
+const ModeInfo& mode_info() {
+  using Dice = typename Mode::Dice;
+  static const ModeInfo info{Dice::Diceclick,
+                             Dice::DiceCurrentValue,
+                             Dice::specificNumber,
+                             Dice::RemainingTime,
+                             Dice::GameWin,
+                             &killer_key<Mode>,
+                             &Mode::layout,
+                             Mode::kFinishShowsExtraTurn,
+                             Mode::kWalkEndRestartsTimer};
+  return info;
 }
 
 }  // namespace pawnrise::rules

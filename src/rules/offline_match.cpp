@@ -3,6 +3,8 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "platform/analytics.h"
+#include "platform/device.h"
+#include "platform/prefs.h"
 #include "rules/draw.h"
 #include "rules/game_panels_manager.h"
 #include "rules/player_selection.h"

@@ -99,7 +99,7 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
   std::vector<ObjRef> Winners_Position_3p;
 
   // This mode's part of the match start: the rule's killer flags and opening, the unused seats.
-  void prepare_seats();
+  void prepare_seats() override;
   // The move timer, on fixed steps of game time.
   void fixed_update() override;
 
@@ -124,11 +124,11 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
   void Yellow_Sibling_OnTopLayerShow() { bring_to_front(Colour::Yellow); }
 
   // --- what the shared turn change asks of this mode
-  Seating seating() const;
-  std::array<bool, kColourCount> finished_flags() const {
+  Seating seating() const override;
+  std::array<bool, kColourCount> finished_flags() const override {
     return {BluePlayer_Win, RedPlayer_Win, GreenPlayer_Win, YellowPlayer_Win};
   }
-  void give_turn_to(Colour to);
+  void give_turn_to(Colour to) override;
 
  private:
   bool& win_flag(Colour c);
