@@ -10,13 +10,9 @@ using namespace palette;
 namespace {
 
 void face_disc(cairo_t* cr) {
-  circle(cr, 50, 52, 44);
-  shadow(cr, 3, 0.35);
-  fill_radial(cr, 40, 36, 60, hex(0xFFE66B), hex(0xF6A91C));
-  circle(cr, 50, 52, 44);
-  set(cr, hex(0xC97A0E));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 52, 44); }, Shadow{3, 0.35},
+      Fill::radial(40, 36, 60, hex(0xFFE66B), hex(0xF6A91C)), Rim{hex(0xC97A0E), 2.5});
 }
 
 void eyes(cairo_t* cr, double y = 42, double r = 6) {
@@ -228,23 +224,24 @@ void thumbs_up(cairo_t* cr) {
   rounded_rect(cr, 20, 44, 18, 44, 5);
   set(cr, hex(0x2F6DE0));
   cairo_fill(cr);
-  cairo_move_to(cr, 40, 46);
-  cairo_line_to(cr, 52, 14);
-  cairo_curve_to(cr, 62, 10, 66, 20, 62, 40);
-  cairo_line_to(cr, 82, 40);
-  cairo_curve_to(cr, 92, 42, 90, 54, 84, 56);
-  cairo_curve_to(cr, 90, 62, 86, 70, 80, 72);
-  cairo_curve_to(cr, 84, 80, 78, 88, 70, 88);
-  cairo_line_to(cr, 40, 88);
-  cairo_close_path(cr);
-  shadow(cr, 3, 0.3);
-  fill_radial(cr, 56, 40, 60, hex(0xFFE06B), hex(0xF2A51C));
+  auto fist = [cr] {
+    cairo_move_to(cr, 40, 46);
+    cairo_line_to(cr, 52, 14);
+    cairo_curve_to(cr, 62, 10, 66, 20, 62, 40);
+    cairo_line_to(cr, 82, 40);
+    cairo_curve_to(cr, 92, 42, 90, 54, 84, 56);
+    cairo_curve_to(cr, 90, 62, 86, 70, 80, 72);
+    cairo_curve_to(cr, 84, 80, 78, 88, 70, 88);
+    cairo_line_to(cr, 40, 88);
+    cairo_close_path(cr);
+  };
+  shape(cr, fist, Shadow{3, 0.3}, Fill::radial(56, 40, 60, hex(0xFFE06B), hex(0xF2A51C)));
 }
 
 void heart(cairo_t* cr) {
-  heart_path(cr, 50, 52, 38);
-  shadow(cr, 4, 0.35);
-  fill_radial(cr, 38, 36, 60, hex(0xFF8A8A), hex(0xD81B3A));
+  shape(
+      cr, [&] { heart_path(cr, 50, 52, 38); }, Shadow{4, 0.35},
+      Fill::radial(38, 36, 60, hex(0xFF8A8A), hex(0xD81B3A)));
   circle(cr, 34, 34, 7);
   set(cr, white, 0.6);
   cairo_fill(cr);

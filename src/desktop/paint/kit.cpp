@@ -64,6 +64,21 @@ void fill_radial(cairo_t* cr, double cx, double cy, double r, Rgb centre, Rgb ri
   cairo_new_path(cr);
 }
 
+void Fill::operator()(cairo_t* cr) const {
+  switch (kind_) {
+    case Kind::Flat:
+      set(cr, one_, alpha_);
+      cairo_fill(cr);
+      return;
+    case Kind::Vertical:
+      fill_vertical(cr, at_[0], at_[1], one_, two_, alpha_);
+      return;
+    case Kind::Radial:
+      fill_radial(cr, at_[0], at_[1], at_[2], one_, two_);
+      return;
+  }
+}
+
 void shadow(cairo_t* cr, double dy, double alpha) {
   cairo_path_t* path = cairo_copy_path(cr);
   cairo_save(cr);

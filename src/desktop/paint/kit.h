@@ -2,7 +2,9 @@
 
 #include <cairo.h>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace pawnrise::paint {
@@ -50,6 +52,56 @@ void fill_radial(cairo_t* cr, double cx, double cy, double r, Rgb centre, Rgb ri
 
 // A soft drop shadow under the current path (the path is kept).
 void shadow(cairo_t* cr, double dy, double alpha);
+
+// How a shape is filled: one colour, a gradient from top to bottom, or a radial gradient.
+class Fill {
+ public:
+  static Fill flat(Rgb colour, double alpha = 1.0) { return {Kind::Flat, {}, colour, {}, alpha}; }
+  static Fill vertical(double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0) {
+    return {Kind::Vertical, {y0, y1, 0}, top, bottom, alpha};
+  }
+  static Fill radial(double cx, double cy, double r, Rgb centre, Rgb rim) {
+    return {Kind::Radial, {cx, cy, r}, centre, rim, 1.0};
+  }
+  // Fills the current path, which is then cleared.
+  void operator()(cairo_t* cr) const;
+
+ private:
+  enum class Kind { Flat, Vertical, Radial };
+  Fill(Kind kind, std::array<double, 3> at, Rgb one, Rgb two, double alpha)
+      : kind_(kind), at_(at), one_(one), two_(two), alpha_(alpha) {}
+  Kind kind_;
+  std::array<double, 3> at_;
+  Rgb one_, two_;
+  double alpha_;
+};
+
+struct Shadow {
+  double dy, alpha;  // as shadow() takes them
+};
+
+// A line stroked along a shape's outline.
+struct Rim {
+  Rgb colour;
+  double width;
+  double alpha = 1.0;
+};
+
+// A shape painted as most pieces are: its soft drop shadow (if any), its fill, then its rim (if
+// any) stroked along the same outline. `trace` adds the outline to the path; it runs once for the
+// fill and once more for the rim.
+template <typename Trace>
+void shape(cairo_t* cr, const Trace& trace, std::optional<Shadow> under, const Fill& fill,
+           std::optional<Rim> rim = std::nullopt) {
+  trace();
+  if (under) shadow(cr, under->dy, under->alpha);
+  fill(cr);
+  if (!rim) return;
+  trace();
+  set(cr, rim->colour, rim->alpha);
+  cairo_set_line_width(cr, rim->width);
+  cairo_stroke(cr);
+}
 
 // Text centred on (cx, cy), bold sans, `size` units tall.
 void label(cairo_t* cr, std::string_view text, double cx, double cy, double size, Rgb colour,

@@ -11,22 +11,19 @@ void tintable_arrow(const Pen& p) {
   cairo_t* cr = p.cr;
   double w = p.w, h = p.h;
   // Shades of white only: the screen's colour multiplies them into the player's colour.
-  cairo_move_to(cr, w * 0.04, h * 0.32);
-  cairo_line_to(cr, w * 0.52, h * 0.32);
-  cairo_line_to(cr, w * 0.52, h * 0.06);
-  cairo_line_to(cr, w * 0.96, h * 0.5);
-  cairo_line_to(cr, w * 0.52, h * 0.94);
-  cairo_line_to(cr, w * 0.52, h * 0.68);
-  cairo_line_to(cr, w * 0.04, h * 0.68);
-  cairo_close_path(cr);
+  auto arrow = [&] {
+    cairo_move_to(cr, w * 0.04, h * 0.32);
+    cairo_line_to(cr, w * 0.52, h * 0.32);
+    cairo_line_to(cr, w * 0.52, h * 0.06);
+    cairo_line_to(cr, w * 0.96, h * 0.5);
+    cairo_line_to(cr, w * 0.52, h * 0.94);
+    cairo_line_to(cr, w * 0.52, h * 0.68);
+    cairo_line_to(cr, w * 0.04, h * 0.68);
+    cairo_close_path(cr);
+  };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_path_t* path = cairo_copy_path(cr);
-  fill_vertical(cr, 0, h, white, hex(0xC8C8D0));
-  cairo_append_path(cr, path);
-  set(cr, hex(0x55555F));
-  cairo_set_line_width(cr, std::min(w, h) * 0.07);
-  cairo_stroke(cr);
-  cairo_path_destroy(path);
+  shape(cr, arrow, {}, Fill::vertical(0, h, white, hex(0xC8C8D0)),
+        Rim{hex(0x55555F), std::min(w, h) * 0.07});
 }
 
 void tintable_yard_glow(const Pen& p) {
@@ -72,13 +69,9 @@ void number_disc(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
   // Deep violet with a white rim, unlike the gold stack badge: a key to press, not a count.
-  circle(cr, 50, 50, 43);
-  shadow(cr, 4, 0.45);
-  fill_vertical(cr, 7, 93, lilac, violet);
-  circle(cr, 50, 50, 43);
-  set(cr, white);
-  cairo_set_line_width(cr, 7);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 50, 43); }, Shadow{4, 0.45}, Fill::vertical(7, 93, lilac, violet),
+      Rim{white, 7});
 }
 
 void extra_turn_banner(const Pen& p) {
@@ -89,24 +82,22 @@ void extra_turn_banner(const Pen& p) {
   cairo_save(cr);
   cairo_translate(cr, 0, 0);
   double ribbon_y = h * 0.3, ribbon_h = h * 0.42;
-  cairo_move_to(cr, s * 0.5, ribbon_y);
-  cairo_line_to(cr, w, ribbon_y);
-  cairo_line_to(cr, w - ribbon_h * 0.4, ribbon_y + ribbon_h / 2);
-  cairo_line_to(cr, w, ribbon_y + ribbon_h);
-  cairo_line_to(cr, s * 0.5, ribbon_y + ribbon_h);
-  cairo_close_path(cr);
-  shadow(cr, h * 0.03, 0.4);
-  fill_vertical(cr, ribbon_y, ribbon_y + ribbon_h, lighter(red, 0.15), darker(red, 0.2));
+  auto ribbon = [&] {
+    cairo_move_to(cr, s * 0.5, ribbon_y);
+    cairo_line_to(cr, w, ribbon_y);
+    cairo_line_to(cr, w - ribbon_h * 0.4, ribbon_y + ribbon_h / 2);
+    cairo_line_to(cr, w, ribbon_y + ribbon_h);
+    cairo_line_to(cr, s * 0.5, ribbon_y + ribbon_h);
+    cairo_close_path(cr);
+  };
+  shape(cr, ribbon, Shadow{h * 0.03, 0.4},
+        Fill::vertical(ribbon_y, ribbon_y + ribbon_h, lighter(red, 0.15), darker(red, 0.2)));
   label(cr, "EXTRA TURN!", s + (w - s - ribbon_h * 0.4) / 2, ribbon_y + ribbon_h / 2,
         ribbon_h * 0.5, white);
-  star(cr, s * 0.5, h * 0.5, s * 0.46, s * 0.22, 5);
-  shadow(cr, h * 0.03, 0.4);
-  fill_vertical(cr, 0, h, gold_light, orange);
-  star(cr, s * 0.5, h * 0.5, s * 0.46, s * 0.22, 5);
-  set(cr, white);
-  cairo_set_line_width(cr, h * 0.03);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { star(cr, s * 0.5, h * 0.5, s * 0.46, s * 0.22, 5); }, Shadow{h * 0.03, 0.4},
+      Fill::vertical(0, h, gold_light, orange), Rim{white, h * 0.03});
   label(cr, "+1", s * 0.5, h * 0.53, s * 0.2, white);
   cairo_restore(cr);
 }
@@ -129,12 +120,9 @@ void round_icon_button(const Pen& p, std::string_view icon_name, Rgb colour) {
   circle(cr, 50, 52, 44);
   set(cr, darker(colour, 0.4));
   cairo_fill(cr);
-  circle(cr, 50, 48, 44);
-  fill_vertical(cr, 4, 92, lighter(colour, 0.25), darker(colour, 0.1));
-  circle(cr, 50, 48, 44);
-  set(cr, white, 0.8);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 48, 44); }, {},
+      Fill::vertical(4, 92, lighter(colour, 0.25), darker(colour, 0.1)), Rim{white, 3, 0.8});
   cairo_translate(cr, 25, 23);
   icon(Pen{cr, 50, 50}, icon_name, white);
   cairo_restore(cr);
@@ -153,9 +141,9 @@ void top_bar(const Pen& p) {
 void message_pill(const Pen& p) {
   cairo_t* cr = p.cr;
   double w = p.w, h = p.h, r = std::min(w, h) * 0.3;
-  rounded_rect(cr, 0, 0, w, h, r);
-  shadow(cr, h * 0.04, 0.35);
-  fill_vertical(cr, 0, h, white, cream);
+  shape(
+      cr, [&] { rounded_rect(cr, 0, 0, w, h, r); }, Shadow{h * 0.04, 0.35},
+      Fill::vertical(0, h, white, cream));
   rounded_rect(cr, h * 0.03, h * 0.03, w - h * 0.06, h * 0.94, r);
   set(cr, gold);
   cairo_set_line_width(cr, h * 0.04);
@@ -215,10 +203,8 @@ void dialog_sheet(const Pen& p, Sheet kind) {
                     : kind == Sheet::Alert  ? darker(red, 0.1)
                                             : lilac;
   Rgb body = kind == Sheet::Defeat ? hex(0x3B3470) : violet;
-  rounded_rect(cr, x, y, cw, ch, r);
-  shadow(cr, cw * 0.015, 0.5);
-  set(cr, rim);
-  cairo_fill(cr);
+  shape(
+      cr, [&] { rounded_rect(cr, x, y, cw, ch, r); }, Shadow{cw * 0.015, 0.5}, Fill::flat(rim));
   double in = cw * 0.018;
   rounded_rect(cr, x + in, y + in, cw - 2 * in, ch - 2 * in, r * 0.85);
   fill_vertical(cr, y, y + ch, lighter(body, 0.12), darker(body, 0.25));
@@ -234,10 +220,12 @@ void dialog_sheet(const Pen& p, Sheet kind) {
   cairo_fill(cr);
   if (won) {
     for (int i = -1; i <= 1; ++i) {
-      star(cr, w / 2 + i * cw * 0.16, y - (i == 0 ? cw * 0.05 : cw * 0.01),
-           cw * (i == 0 ? 0.09 : 0.065), cw * (i == 0 ? 0.04 : 0.03), 5);
-      shadow(cr, cw * 0.008, 0.35);
-      fill_vertical(cr, y - cw * 0.14, y + cw * 0.06, gold_light, orange);
+      auto point = [&] {
+        star(cr, w / 2 + i * cw * 0.16, y - (i == 0 ? cw * 0.05 : cw * 0.01),
+             cw * (i == 0 ? 0.09 : 0.065), cw * (i == 0 ? 0.04 : 0.03), 5);
+      };
+      shape(cr, point, Shadow{cw * 0.008, 0.35},
+            Fill::vertical(y - cw * 0.14, y + cw * 0.06, gold_light, orange));
     }
   }
 }

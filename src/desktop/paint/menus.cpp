@@ -10,9 +10,9 @@ using namespace palette;
 void coin(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  circle(cr, 50, 50, 44);
-  shadow(cr, 4, 0.35);
-  fill_radial(cr, 38, 34, 60, lighter(gold_light, 0.3), darker(gold, 0.08));
+  shape(
+      cr, [&] { circle(cr, 50, 50, 44); }, Shadow{4, 0.35},
+      Fill::radial(38, 34, 60, lighter(gold_light, 0.3), darker(gold, 0.08)));
   circle(cr, 50, 50, 34);
   set(cr, darker(gold, 0.2));
   cairo_set_line_width(cr, 4);
@@ -61,12 +61,10 @@ void panel(const Pen& p, PanelLook look) {
       break;
     case PanelLook::Dialog: {
       double r = std::min(w, h) * 0.08;
-      rounded_rect(cr, 2 * u, 2 * u, w - 4 * u, h - 4 * u, r);
-      fill_vertical(cr, 0, h, lighter(violet, 0.12), darker(violet, 0.25));
-      rounded_rect(cr, 2 * u, 2 * u, w - 4 * u, h - 4 * u, r);
-      set(cr, gold_light);
-      cairo_set_line_width(cr, 2.2 * u);
-      cairo_stroke(cr);
+      shape(
+          cr, [&] { rounded_rect(cr, 2 * u, 2 * u, w - 4 * u, h - 4 * u, r); }, {},
+          Fill::vertical(0, h, lighter(violet, 0.12), darker(violet, 0.25)),
+          Rim{gold_light, 2.2 * u});
       rounded_rect(cr, 5 * u, 5 * u, w - 10 * u, h - 10 * u, r * 0.7);
       set(cr, lilac, 0.5);
       cairo_set_line_width(cr, 0.8 * u);
@@ -75,9 +73,9 @@ void panel(const Pen& p, PanelLook look) {
     }
     case PanelLook::Card: {
       double r = std::min(w, h) * 0.1;
-      rounded_rect(cr, u, u, w - 2 * u, h - 3 * u, r);
-      shadow(cr, 2 * u, 0.3);
-      fill_vertical(cr, 0, h, white, cream);
+      shape(
+          cr, [&] { rounded_rect(cr, u, u, w - 2 * u, h - 3 * u, r); }, Shadow{2 * u, 0.3},
+          Fill::vertical(0, h, white, cream));
       break;
     }
     case PanelLook::Bar: {
@@ -196,9 +194,9 @@ void spin_wheel(const Pen& p) {
   fit_square(p, 200);
   static constexpr std::array<Rgb, 8> kSlices = {red,  blue, yellow, green,
                                                  pink, teal, orange, lilac};
-  circle(cr, 100, 100, 98);
-  shadow(cr, 5, 0.4);
-  fill_vertical(cr, 0, 200, gold_light, orange);
+  shape(
+      cr, [&] { circle(cr, 100, 100, 98); }, Shadow{5, 0.4},
+      Fill::vertical(0, 200, gold_light, orange));
   for (int i = 0; i < 8; ++i) {
     cairo_move_to(cr, 100, 100);
     cairo_arc(cr, 100, 100, 86, i * M_PI / 4 - M_PI / 2, (i + 1) * M_PI / 4 - M_PI / 2);
@@ -219,12 +217,13 @@ void spin_wheel(const Pen& p) {
 void wheel_pointer(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  cairo_move_to(cr, 50, 96);
-  cairo_line_to(cr, 20, 30);
-  cairo_arc(cr, 50, 30, 30, M_PI, 2 * M_PI);
-  cairo_close_path(cr);
-  shadow(cr, 4, 0.4);
-  fill_vertical(cr, 0, 96, lighter(red, 0.2), darker(red, 0.2));
+  auto pointer = [cr] {
+    cairo_move_to(cr, 50, 96);
+    cairo_line_to(cr, 20, 30);
+    cairo_arc(cr, 50, 30, 30, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+  };
+  shape(cr, pointer, Shadow{4, 0.4}, Fill::vertical(0, 96, lighter(red, 0.2), darker(red, 0.2)));
   circle(cr, 50, 30, 11);
   set(cr, white);
   cairo_fill(cr);
@@ -253,24 +252,17 @@ void slider_track(const Pen& p) {
 void slider_knob(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  circle(cr, 50, 50, 42);
-  shadow(cr, 4, 0.4);
-  fill_radial(cr, 40, 36, 56, white, gold);
-  circle(cr, 50, 50, 42);
-  set(cr, darker(gold, 0.3));
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 50, 42); }, Shadow{4, 0.4}, Fill::radial(40, 36, 56, white, gold),
+      Rim{darker(gold, 0.3), 4});
 }
 
 void question_mark(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  circle(cr, 50, 50, 46);
-  fill_radial(cr, 40, 36, 60, lilac, violet);
-  circle(cr, 50, 50, 46);
-  set(cr, white);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 50, 46); }, {}, Fill::radial(40, 36, 60, lilac, violet),
+      Rim{white, 4});
   label(cr, "?", 50, 52, 60, white);
 }
 
@@ -297,9 +289,9 @@ void logo(const Pen& p) {
 void checkmark(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  circle(cr, 50, 50, 44);
-  shadow(cr, 3, 0.35);
-  fill_vertical(cr, 6, 94, lighter(green, 0.25), darker(green, 0.2));
+  shape(
+      cr, [&] { circle(cr, 50, 50, 44); }, Shadow{3, 0.35},
+      Fill::vertical(6, 94, lighter(green, 0.25), darker(green, 0.2)));
   cairo_move_to(cr, 28, 52), cairo_line_to(cr, 44, 68), cairo_line_to(cr, 74, 34);
   set(cr, white);
   cairo_set_line_width(cr, 10);

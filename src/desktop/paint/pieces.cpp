@@ -27,20 +27,15 @@ void pin(const Pen& p, Seat seat) {
   cairo_fill(cr);
   // The body: a map-marker drop, round head over a point.
   cairo_new_path(cr);
-  cairo_move_to(cr, 50, 92);
-  cairo_curve_to(cr, 40, 74, 18, 60, 18, 38);
-  cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
-  cairo_curve_to(cr, 82, 60, 60, 74, 50, 92);
-  cairo_close_path(cr);
-  fill_vertical(cr, 6, 92, lighter(c, 0.25), darker(c, 0.25));
-  cairo_move_to(cr, 50, 92);
-  cairo_curve_to(cr, 40, 74, 18, 60, 18, 38);
-  cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
-  cairo_curve_to(cr, 82, 60, 60, 74, 50, 92);
-  cairo_close_path(cr);
-  set(cr, darker(c, 0.55));
-  cairo_set_line_width(cr, 3.5);
-  cairo_stroke(cr);
+  auto drop = [cr] {
+    cairo_move_to(cr, 50, 92);
+    cairo_curve_to(cr, 40, 74, 18, 60, 18, 38);
+    cairo_arc(cr, 50, 38, 32, M_PI, 2 * M_PI);
+    cairo_curve_to(cr, 82, 60, 60, 74, 50, 92);
+    cairo_close_path(cr);
+  };
+  shape(cr, drop, {}, Fill::vertical(6, 92, lighter(c, 0.25), darker(c, 0.25)),
+        Rim{darker(c, 0.55), 3.5});
   // Inner disc: white ring around a colour dot reads at the smallest scale.
   circle(cr, 50, 38, 18);
   set(cr, white);
@@ -82,26 +77,18 @@ void pin_highlight(const Pen& p) {
 void stack_badge(const Pen& p, int count) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  circle(cr, 50, 50, 44);
-  shadow(cr, 4, 0.4);
-  fill_vertical(cr, 6, 94, gold_light, gold);
-  circle(cr, 50, 50, 44);
-  set(cr, white);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 50, 44); }, Shadow{4, 0.4}, Fill::vertical(6, 94, gold_light, gold),
+      Rim{white, 6});
   if (count > 0) label(cr, std::to_string(count), 50, 52, 56, ink);
 }
 
 void die_face(const Pen& p, int value) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  rounded_rect(cr, 6, 6, 88, 88, 20);
-  shadow(cr, 4, 0.45);
-  fill_vertical(cr, 6, 94, white, hex(0xE9E3F5));
-  rounded_rect(cr, 6, 6, 88, 88, 20);
-  set(cr, hex(0xC9BFE0));
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { rounded_rect(cr, 6, 6, 88, 88, 20); }, Shadow{4, 0.45},
+      Fill::vertical(6, 94, white, hex(0xE9E3F5)), Rim{hex(0xC9BFE0), 3});
   // Top bevel.
   rounded_rect(cr, 12, 10, 76, 30, 14);
   set(cr, white, 0.6);
@@ -216,23 +203,19 @@ void turn_arrow(const Pen& p, Seat seat, Direction d) {
   cairo_rotate(cr, angle);
   Rgb c = seat_colour(seat);
   // Drawn pointing down, then turned: a chunky chevron arrow with a white rim.
-  cairo_move_to(cr, -16, -42);
-  cairo_line_to(cr, 16, -42);
-  cairo_line_to(cr, 16, -2);
-  cairo_line_to(cr, 36, -2);
-  cairo_line_to(cr, 0, 42);
-  cairo_line_to(cr, -36, -2);
-  cairo_line_to(cr, -16, -2);
-  cairo_close_path(cr);
+  auto arrow = [cr] {
+    cairo_move_to(cr, -16, -42);
+    cairo_line_to(cr, 16, -42);
+    cairo_line_to(cr, 16, -2);
+    cairo_line_to(cr, 36, -2);
+    cairo_line_to(cr, 0, 42);
+    cairo_line_to(cr, -36, -2);
+    cairo_line_to(cr, -16, -2);
+    cairo_close_path(cr);
+  };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  shadow(cr, 4, 0.4);
-  cairo_path_t* path = cairo_copy_path(cr);
-  fill_vertical(cr, -42, 42, lighter(c, 0.3), darker(c, 0.15));
-  cairo_append_path(cr, path);
-  set(cr, white);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
-  cairo_path_destroy(path);
+  shape(cr, arrow, Shadow{4, 0.4}, Fill::vertical(-42, 42, lighter(c, 0.3), darker(c, 0.15)),
+        Rim{white, 5});
 }
 
 void padlock(const Pen& p, Rgb top, Rgb bottom) {
@@ -249,13 +232,9 @@ void padlock(const Pen& p, Rgb top, Rgb bottom) {
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
   }
-  rounded_rect(cr, 16, 44, 68, 50, 12);
-  shadow(cr, 3, 0.4);
-  fill_vertical(cr, 44, 94, top, bottom);
-  rounded_rect(cr, 16, 44, 68, 50, 12);
-  set(cr, ink);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { rounded_rect(cr, 16, 44, 68, 50, 12); }, Shadow{3, 0.4},
+      Fill::vertical(44, 94, top, bottom), Rim{ink, 4});
   // Keyhole.
   circle(cr, 50, 64, 7);
   cairo_move_to(cr, 46, 66);
@@ -289,25 +268,22 @@ void extra_turn(const Pen& p) {
   set(cr, gold_light, 0.55);
   cairo_fill(cr);
   cairo_restore(cr);
-  star(cr, 100, 88, 62, 30, 5);
-  shadow(cr, 5, 0.4);
-  fill_vertical(cr, 26, 150, gold_light, orange);
-  star(cr, 100, 88, 62, 30, 5);
-  set(cr, white);
-  cairo_set_line_width(cr, 5);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { star(cr, 100, 88, 62, 30, 5); }, Shadow{5, 0.4},
+      Fill::vertical(26, 150, gold_light, orange), Rim{white, 5});
   label(cr, "+1", 100, 94, 34, white);
   // Ribbon.
-  cairo_move_to(cr, 14, 132);
-  cairo_line_to(cr, 186, 132);
-  cairo_line_to(cr, 176, 150);
-  cairo_line_to(cr, 186, 168);
-  cairo_line_to(cr, 14, 168);
-  cairo_line_to(cr, 24, 150);
-  cairo_close_path(cr);
-  shadow(cr, 4, 0.4);
-  fill_vertical(cr, 132, 168, lighter(red, 0.15), darker(red, 0.2));
+  auto ribbon = [cr] {
+    cairo_move_to(cr, 14, 132);
+    cairo_line_to(cr, 186, 132);
+    cairo_line_to(cr, 176, 150);
+    cairo_line_to(cr, 186, 168);
+    cairo_line_to(cr, 14, 168);
+    cairo_line_to(cr, 24, 150);
+    cairo_close_path(cr);
+  };
+  shape(cr, ribbon, Shadow{4, 0.4}, Fill::vertical(132, 168, lighter(red, 0.15), darker(red, 0.2)));
   label(cr, "EXTRA TURN", 100, 151, 21, white);
 }
 
@@ -315,28 +291,25 @@ void seat_disc(const Pen& p, Seat seat) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
   Rgb c = seat_colour(seat);
-  circle(cr, 50, 50, 44);
-  shadow(cr, 4, 0.35);
-  fill_radial(cr, 40, 36, 56, lighter(c, 0.35), darker(c, 0.2));
-  circle(cr, 50, 50, 44);
-  set(cr, white);
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  shape(
+      cr, [&] { circle(cr, 50, 50, 44); }, Shadow{4, 0.35},
+      Fill::radial(40, 36, 56, lighter(c, 0.35), darker(c, 0.2)), Rim{white, 6});
 }
 
 void crown(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  cairo_move_to(cr, 14, 78);
-  cairo_line_to(cr, 8, 30);
-  cairo_line_to(cr, 32, 50);
-  cairo_line_to(cr, 50, 18);
-  cairo_line_to(cr, 68, 50);
-  cairo_line_to(cr, 92, 30);
-  cairo_line_to(cr, 86, 78);
-  cairo_close_path(cr);
-  shadow(cr, 4, 0.35);
-  fill_vertical(cr, 18, 78, gold_light, orange);
+  auto points = [cr] {
+    cairo_move_to(cr, 14, 78);
+    cairo_line_to(cr, 8, 30);
+    cairo_line_to(cr, 32, 50);
+    cairo_line_to(cr, 50, 18);
+    cairo_line_to(cr, 68, 50);
+    cairo_line_to(cr, 92, 30);
+    cairo_line_to(cr, 86, 78);
+    cairo_close_path(cr);
+  };
+  shape(cr, points, Shadow{4, 0.35}, Fill::vertical(18, 78, gold_light, orange));
   rounded_rect(cr, 12, 76, 76, 12, 4);
   fill_vertical(cr, 76, 88, gold, darker(orange, 0.2));
   for (double x : {8.0, 50.0, 92.0}) {
