@@ -90,7 +90,7 @@ struct ModeOf<rules::Dice2D_Rotation> {
 // seat of the match as the board shows it.
 template <class Dice, class Mode>
 int expert_pick_for(App& app, const Dice& d, Colour mover, std::vector<Colour> colours, Mode,
-                    rules::Rule rule = rules::Rule::Master,
+                    int turns = modes::ExpertDepth{}.turns, rules::Rule rule = rules::Rule::Master,
                     const std::array<bool, rules::kColourCount>& finished = {}) {
   std::vector<modes::SeatView> seats;
   for (Colour c : colours) {
@@ -104,8 +104,12 @@ int expert_pick_for(App& app, const Dice& d, Colour mover, std::vector<Colour> c
   view.later = modes::later_values(d.record());
   view.extra_turn = d.ExtraTurn;
   view.rule = rule;
-  return modes::expert_pick(view);
+  return modes::expert_pick(view, {turns});
 }
+
+// How far an Expert on Blue looks (modes::ExpertDepth); the depth study below changes it for its
+// own runs. The Expert on Green is the game's own and always looks as the game plays it.
+int blue_expert_turns = modes::ExpertDepth{}.turns;
 
 // Blue's finger: taps as soon as it may. Without a strategy it picks a random offered pin; with
 // one it sees the board from its own side, which is the same arithmetic with the colours swapped.
@@ -125,7 +129,7 @@ void blue_acts(App& app, Dice& d, std::optional<Strategy> strategy) {
     pick = app.random().range(0, static_cast<int>(offered.size()));
   } else if (*strategy == Strategy::Expert) {
     pick = expert_pick_for(app, d, Colour::Blue, {Colour::Blue, Colour::Green},
-                           typename ModeOf<Dice>::type{});
+                           typename ModeOf<Dice>::type{}, blue_expert_turns);
   } else {
     std::vector<modes::Candidate> candidates;
     for (const PinClass* p : offered) candidates.push_back({p->PinCurrentValue, p->PinAtHome});
@@ -293,6 +297,7 @@ Outcome play_four(std::uint64_t seed, Colour expert) {
         if (rules::Pin* p = d.pin(*mover, i); p && p->highlighted()) offered.push_back(p);
     if (!offered.empty()) {
       const int pick = *mover == expert ? expert_pick_for(app, d, expert, all, rules::OfflineMode{},
+                                                          modes::ExpertDepth{}.turns,
                                                           rules::Rule::Master, d.finished_flags())
                                         : basic_pick_four(d, *mover, offered, app.random());
       app.tap(offered[static_cast<std::size_t>(pick)]->object());
@@ -364,6 +369,54 @@ const int kExpertRegistered = [] {
   };
   for (const Pairing& p : pairings)
     benchmark::RegisterBenchmark(p.name, ExpertWinRates, p.name, p.counter, p.opponent)
+        ->Iterations(n)
+        ->Unit(benchmark::kMillisecond);
+  return n;
+}();
+
+// What the look at the next turn is worth: an Expert on Blue that looks only at its own turn, or
+// one turn further as the game plays it, against the difficulties and against the game's Expert
+// on Green. The same seat on both sides of a comparison, so the seat's own worth cancels.
+void ExpertDepthStudy(benchmark::State& state, const char* name, int turns, Strategy green) {
+  std::uint64_t seed = 1;
+  double wins = 0, matches = 0;
+  blue_expert_turns = turns;
+  for (auto _ : state) {
+    try {
+      wins += play_one(seed, green, Strategy::Expert) == Outcome::Blue ? 1 : 0;
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "match %llu: %s\n", static_cast<unsigned long long>(seed), e.what());
+    }
+    ++seed;
+    ++matches;
+    if (static_cast<long>(matches) % 500 == 0)
+      std::fprintf(stderr, "%s after %.0f: blue expert %.4f\n", name, matches, wins / matches);
+  }
+  blue_expert_turns = modes::ExpertDepth{}.turns;
+  const Interval ci = wilson(wins, matches);
+  state.counters["blue_expert"] = wins / matches;
+  state.counters["blue_expert_lo95"] = ci.lo;
+  state.counters["blue_expert_hi95"] = ci.hi;
+  state.counters["matches"] = matches;
+}
+
+const int kDepthStudyRegistered = [] {
+  const int n = expert_matches_per_run();
+  struct Pairing {
+    const char* name;
+    int turns;
+    Strategy green;
+  };
+  const Pairing pairings[] = {
+      {"StrategyWinRates/Depth_own_turn_Blue_vs_Basic", 0, Strategy::Basic},
+      {"StrategyWinRates/Depth_next_turn_Blue_vs_Basic", 1, Strategy::Basic},
+      {"StrategyWinRates/Depth_own_turn_Blue_vs_Advance", 0, Strategy::Advance},
+      {"StrategyWinRates/Depth_next_turn_Blue_vs_Advance", 1, Strategy::Advance},
+      {"StrategyWinRates/Depth_own_turn_Blue_vs_Expert", 0, Strategy::Expert},
+      {"StrategyWinRates/Depth_next_turn_Blue_vs_Expert", 1, Strategy::Expert},
+  };
+  for (const Pairing& p : pairings)
+    benchmark::RegisterBenchmark(p.name, ExpertDepthStudy, p.name, p.turns, p.green)
         ->Iterations(n)
         ->Unit(benchmark::kMillisecond);
   return n;
