@@ -38,6 +38,8 @@ inline constexpr std::string_view IsGreenKiller_Tournament = "IsGreenKiller_Tour
 inline constexpr std::string_view Rule = "Rule";
 inline constexpr std::string_view Computer_mode = "Computer_mode";
 inline constexpr std::string_view Opponent_Name = "Opponent_Name";
+// The running match at its last stable point (rules/match_snapshot.h); empty when no match runs.
+inline constexpr std::string_view MatchSnapshot = "MatchSnapshot";
 inline constexpr std::string_view Opponent_Pic = "Opponent_Pic";
 
 // The mode suffixes of the killer flags.
@@ -218,6 +220,7 @@ inline constexpr std::array fixed = {
     Rule,
     Computer_mode,
     Opponent_Name,
+    MatchSnapshot,
     Opponent_Pic,
     StartGame,
     isLogin,

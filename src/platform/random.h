@@ -22,6 +22,10 @@ class Random {
   }
   // A float in [lo, hi].
   float range(float lo, float hi) { return lo + (hi - lo) * unit(); }
+  // The whole state: a source set to a state it had draws the same numbers from there on (a
+  // match snapshot keeps it).
+  std::uint64_t state() const { return state_; }
+  void set_state(std::uint64_t state) { state_ = state; }
   // A float in [0, 1].
   float unit() { return static_cast<float>(next() >> 40) / static_cast<float>((1ull << 24) - 1); }
 
