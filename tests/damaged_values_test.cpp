@@ -30,17 +30,20 @@ struct Stored {
   float reads;
 };
 
+// Out of range reads as the nearest end (a negative volume must never play at full volume);
+// what is no number at all reads as the first value.
 const std::vector<Stored> kVolumes = {
-    {"absent", std::nullopt, 1}, {"a half", 0.5f, 0.5f},       {"silent", 0, 0},
-    {"not a number", kNaN, 1},   {"infinite", kInf, 1},        {"below silent", -0.5f, 1},
-    {"above full", 1.5f, 1},     {"minus infinity", -kInf, 1},
+    {"absent", std::nullopt, 1}, {"a half", 0.5f, 0.5f},    {"silent", 0, 0},
+    {"not a number", kNaN, 1},   {"infinite", kInf, 1},     {"below silent", -0.5f, 0},
+    {"minus one", -1, 0},        {"above full", 1.5f, 1},   {"minus infinity", -kInf, 0},
+    {"minus zero", -0.0f, 0},    {"the smallest below", -1e-40f, 0},
 };
 
 void store(PrefStore& prefs, std::string_view key, std::optional<float> v) {
   if (v) prefs.set_float(key, *v);
 }
 
-TEST(DamagedValues, AVolumeThatIsNotFromSilentToFullReadsAsFull) {
+TEST(DamagedValues, AVolumeOutsideSilentToFullReadsAsTheNearestEndAndNoNumberAsFull) {
   for (const Stored& s : kVolumes) {
     App app;
     store(app.prefs(), keys::SoundSavedValue, s.value);

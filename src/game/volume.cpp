@@ -11,7 +11,9 @@ float saved_volume(App& app, std::string_view key) {
   PrefStore& prefs = app.prefs();
   if (!prefs.has(key)) prefs.set_float(key, kFirstVolume);
   const float v = prefs.get_float(key);
-  return std::isfinite(v) && v >= 0 && v <= 1 ? v : kFirstVolume;
+  if (std::isnan(v)) return kFirstVolume;
+  // A stored -1 is meant to be quiet, not loud: out of range reads as the nearest end.
+  return v <= 0 ? 0.0f : v >= 1 ? 1.0f : v;
 }
 
 }  // namespace pawnrise::game

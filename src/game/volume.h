@@ -14,8 +14,8 @@ namespace pawnrise::game {
 
 inline constexpr float kFirstVolume = 1;
 
-// The stored volume under `key`. An absent key gets the first value written; a stored value that
-// is not a number from 0 to 1 is damaged and reads as the first value.
+// The stored volume under `key`. An absent key gets the first value written; a stored value below
+// 0 reads as 0 and one above 1 as 1, and one that is no number reads as the first value.
 float saved_volume(App& app, std::string_view key);
 
 }  // namespace pawnrise::game
