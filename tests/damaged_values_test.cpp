@@ -33,10 +33,17 @@ struct Stored {
 // Out of range reads as the nearest end (a negative volume must never play at full volume);
 // what is no number at all reads as the first value.
 const std::vector<Stored> kVolumes = {
-    {"absent", std::nullopt, 1}, {"a half", 0.5f, 0.5f},    {"silent", 0, 0},
-    {"not a number", kNaN, 1},   {"infinite", kInf, 1},     {"below silent", -0.5f, 0},
-    {"minus one", -1, 0},        {"above full", 1.5f, 1},   {"minus infinity", -kInf, 0},
-    {"minus zero", -0.0f, 0},    {"the smallest below", -1e-40f, 0},
+    {"absent", std::nullopt, 1},
+    {"a half", 0.5f, 0.5f},
+    {"silent", 0, 0},
+    {"not a number", kNaN, 1},
+    {"infinite", kInf, 1},
+    {"below silent", -0.5f, 0},
+    {"minus one", -1, 0},
+    {"above full", 1.5f, 1},
+    {"minus infinity", -kInf, 0},
+    {"minus zero", -0.0f, 0},
+    {"the smallest below", -1e-40f, 0},
 };
 
 void store(PrefStore& prefs, std::string_view key, std::optional<float> v) {

@@ -13,6 +13,7 @@
 #include "platform/resources.h"
 #include "rules/board_geometry.h"
 #include "tournament/entrants.h"
+#include "tournament/opponent_names.h"
 #include "tournament/readiness_notifications.h"
 
 #include "two_colour_fixture.h"
@@ -360,6 +361,38 @@ TEST_F(TournamentMatch, TheCardShowsTheOpponentTheBracketNamedForThisStage) {
       EXPECT_TRUE(path.ends_with("/" + c.name)) << path;
     else
       EXPECT_EQ(path, "");
+  }
+}
+
+TEST_F(TournamentMatch, AGroupTournamentsCardNamesTheOpponentFromTheKeysWithoutTheBracketScreen) {
+  // The match screen loaded straight, as after a restart or a notification: no bracket screen
+  // was shown in this run.
+  struct Card {
+    int players;
+    int progress;
+    std::string key;
+    std::string_view name;
+  };
+  const Card cards[] = {
+      {16, 0, keys::SetPlayerof(16, 1), tournament::kOpponentNames[12]},
+      {16, 1, keys::SetPlayerof(16, 2), tournament::kOpponentNames[40]},
+      {16, 5, std::string(keys::T16_2_Player1), tournament::kOpponentNames[99]},
+      {32, 2, keys::SetPlayerof(32, 3), tournament::kOpponentNames[7]},
+      {32, 4, keys::group_stage_player(32, 8, 1), tournament::kOpponentNames[310]},
+  };
+  for (const Card& c : cards) {
+    SCOPED_TRACE(std::to_string(c.players) + " progress " + std::to_string(c.progress));
+    prefs().set_text(keys::NumberOfPlayers_InTournament,
+                     "NumberOfPlayers_" + std::to_string(c.players));
+    prefs().set_int(
+        c.players == 16 ? keys::TournamentCounter_16Players : keys::TournamentCounter_32Players,
+        c.progress);
+    prefs().set_text(c.key, c.name);
+    start();
+    auto& card = *app.find_behaviour<modes::Tournament_ProfilePIc_Name>();
+    EXPECT_EQ(card.Opponent_NameText->get<Text>()->text, c.name);
+    EXPECT_EQ(card.OpponentProfile_Pic->get<Image>()->sprite.path,
+              tournament::opponent_picture(c.name));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "screens/two_colour_screen.h"
 #include "tournament/entrants.h"
+#include "tournament/opponent_names.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -62,8 +63,11 @@ GameObject& stage_panel(const Built& built, const char* name, const char* title,
 }
 
 void register_tournament_resources(Resources& r) {
-  // The bracket's entrants, whom the opponent's card shows.
+  // The bracket's entrants, whom the opponent's card shows: the 4- and 8-player brackets' by
+  // folder, the group tournaments' by name. The card reads them from the keys when the match
+  // starts, whether or not a bracket screen was shown in this run.
   tournament::register_entrant_pictures(r);
+  tournament::register_opponent_pictures(r);
   r.add_picture("Icons/Trophy", 256, 256);
   r.add_picture("Icons/Bell", 256, 256);
 }
