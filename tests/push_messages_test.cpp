@@ -13,6 +13,7 @@
 #include "menu_fixture.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/json_depth.h"
 #include "platform/prefs.h"
 
 namespace pawnrise::menu_test {
@@ -110,6 +111,37 @@ TEST(PushMessages, InboxFilesAreReadOnceOnTheMainThreadAndOnlyRegularSmallOnesCo
   write("9.json", R"({"DailyReward":1})");
   m.wait(PushMessaging::kInboxInterval + 0.05);
   EXPECT_EQ(m.key(), "DailyReward");
+}
+
+// A message of a few kilobytes nested thousands deep would overflow the stack once its value is
+// written out; it is refused before it is parsed. Brackets inside strings are text.
+TEST(PushMessages, AMessageNestedDeeperThanAnyOfTheGamesIsRefusedBeforeItIsParsed) {
+  auto nested = [](int depth) {
+    return R"({"promo":)" + std::string(static_cast<std::size_t>(depth - 1), '[') +
+           std::string(static_cast<std::size_t>(depth - 1), ']') + "}";
+  };
+  struct Case {
+    const char* what;
+    std::string json;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"24,000 deep", nested(24000), false},
+      {"one past the limit", nested(kMaxJsonDepth + 1), false},
+      {"at the limit", nested(kMaxJsonDepth), true},
+      {"deep brackets in a string", R"({"promo":")" + std::string(24000, '[') + R"("})", true},
+      {"an escaped quote keeps the string open",
+       R"({"promo":"\"[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["})", true},
+      {"deep after a string that ends", R"({"a":"x",)" + nested(24000).substr(1), false},
+  };
+  for (const Case& c : cases) {
+    const std::optional<PushMessage> m = parse_push_message(c.json);
+    EXPECT_EQ(m.has_value(), c.taken) << c.what;
+    if (m) {
+      EXPECT_FALSE(m->data.empty()) << c.what;
+    }
+  }
+  EXPECT_TRUE(json_nesting_within("not json at all ]]]]"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "game/outside_links.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/json_depth.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 
@@ -117,6 +118,7 @@ void FacebookLogin::GetFriendsPlayingThisGame() {
 // One copy of the text item per friend, under the list, in the order the reply gives them.
 void FacebookLogin::DisplayFriends(const GraphResult& result) {
   if (!result.error.empty() || !friendstxtprefab || !GetFriendsPos) return;
+  if (!json_nesting_within(result.raw)) return;
   const nlohmann::json reply = nlohmann::json::parse(result.raw, nullptr, false);
   if (!reply.is_object() || !reply.contains("data") || !reply["data"].is_array()) return;
   const GameObject& prefab = *friendstxtprefab;

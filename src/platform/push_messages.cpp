@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/json_depth.h"
+
 namespace pawnrise {
 
 namespace {
@@ -47,6 +49,7 @@ std::optional<std::string> read_small_regular_file(const std::filesystem::path& 
 }  // namespace
 
 std::optional<PushMessage> parse_push_message(std::string_view json) {
+  if (!json_nesting_within(json)) return std::nullopt;
   nlohmann::ordered_json parsed =
       nlohmann::ordered_json::parse(json.begin(), json.end(), nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
