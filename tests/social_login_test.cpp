@@ -190,5 +190,28 @@ TEST(FriendsPanel, ShowsNamesAndPictureAndOneItemPerFriendInOrder) {
   }
 }
 
+TEST(FriendsPanel, APlayerLoggedInElsewhereSeesTheNamesAndPictureOnOpeningIt) {
+  // The panel was opened before the login (its ready report found nobody logged in), closed,
+  // and the login made on the menu's own panel: opening it again shows who is logged in.
+  SocialMenu s(1);
+  auto* fb = s.g.app->find_behaviour<frontend::FacebookLogin>();
+  ASSERT_NE(fb, nullptr);
+  fb->object().set_active(true);
+  s.g.frame();
+  EXPECT_EQ(s.g.text(fb->FB_userName), "");
+  fb->object().set_active(false);
+  s.g.app->find_behaviour<frontend::LevelManager>()->FBLogin();
+  s.g.frame();
+  s.g.frame();
+  ASSERT_TRUE(s.social().is_logged_in());
+
+  fb->object().set_active(true);
+  for (int i = 0; i < 2; ++i) s.g.frame();
+  EXPECT_EQ(s.g.text(fb->FB_userName), "Ada");
+  EXPECT_EQ(s.g.text(fb->FB_userName_LastName), "Lovelace");
+  EXPECT_EQ(s.g.picture(fb->FB_useerDp), "FB_useerDp");
+  EXPECT_EQ(s.g.count("links", "social login"), 1) << "no login of its own";
+}
+
 }  // namespace
 }  // namespace pawnrise::menu_test

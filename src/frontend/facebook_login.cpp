@@ -53,6 +53,14 @@ void FacebookLogin::on_created() {
   frontend::listen_to_social_account(*this);
 }
 
+// The ready report fills the panel the first time it is shown. A login made meanwhile on the
+// welcome panel reaches this panel through no report of its own, so every later showing asks
+// the account again.
+void FacebookLogin::on_shown() {
+  if (shown_before_) DealWithFbMenus(app().device().social().is_logged_in());
+  shown_before_ = true;
+}
+
 void FacebookLogin::SetInit() {
   DealWithFbMenus(app().device().social().is_logged_in());
 }

@@ -21,6 +21,7 @@ class FacebookLogin : public Controller<FacebookLogin> {
   ObjRef SplashPanel, HomePanel;
 
   void on_created() override;
+  void on_shown() override;
 
   void FBLogin();
   void GuestLogin();
@@ -41,6 +42,8 @@ class FacebookLogin : public Controller<FacebookLogin> {
 
  private:
   Task logout_sequence();
+
+  bool shown_before_ = false;
 };
 
 }  // namespace pawnrise::frontend
