@@ -7,6 +7,7 @@ PACKAGES=(
   libsqlite3-dev libpng-dev nlohmann-json3-dev libenet-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev fonts-dejavu-core libnotify-dev
+  desktop-file-utils appstream
 )
 
 missing=()
