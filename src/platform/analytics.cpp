@@ -30,10 +30,12 @@ std::string iso8601_utc_ms(std::chrono::system_clock::time_point moment) {
 
 namespace {
 // Appends one line to a regular file only, opened without blocking (a FIFO in the log's place
-// would hold the game in open() for ever). A last line left without its end, by a crash
-// mid-write, is ended first, so the new record stands on a line of its own.
+// would hold the game in open() for ever) and without following a link planted in its place. A last
+// line left without its end, by a crash mid-write, is ended first, so the new record stands on a
+// line of its own.
 void append_line(const std::filesystem::path& file, const std::string& text) {
-  const int fd = ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+  const int fd =
+      ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return;
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {

@@ -1,5 +1,7 @@
 #include "platform/data_folder.h"
 
+#include "platform/no_follow.h"
+
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -31,6 +33,18 @@ std::string errno_text(int err) {
   return std::strerror(err);
 }
 
+// The lock file, never through a link: a link planted in its place (dangling or not) is removed
+// and a file of our own created. Two copies starting at once may both remove it; the one whose
+// exclusive creation loses opens the winner's file.
+int open_lock_file(const std::filesystem::path& lock) {
+  const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd >= 0 || errno != ELOOP) return fd;
+  if (::unlink(lock.c_str()) != 0 && errno != ENOENT) return -1;
+  const int made = ::open(lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (made >= 0 || errno != EEXIST) return made;
+  return ::open(lock.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+}
+
 }  // namespace
 
 std::filesystem::path resolve_data_folder(
@@ -54,7 +68,7 @@ DataFolder::Opened DataFolder::open(const std::filesystem::path& dir) {
   }
 
   const fs::path lock_path = dir / ".lock";
-  const int fd = ::open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = open_lock_file(lock_path);
   if (fd < 0) {
     out.error = "Cannot write in the data folder " + dir.string() + ": " + errno_text(errno);
     return out;
@@ -71,7 +85,7 @@ DataFolder::Opened DataFolder::open(const std::filesystem::path& dir) {
   // An existing lock file can be opened in a folder that no longer takes new files, so prove
   // that a new file can be created and written.
   const fs::path probe = dir / (".write-check-" + std::to_string(getpid()));
-  const int probe_fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const int probe_fd = create_fresh_file(probe);
   const bool written = probe_fd >= 0 && ::write(probe_fd, "x", 1) == 1;
   const int err = errno;
   if (probe_fd >= 0) ::close(probe_fd);

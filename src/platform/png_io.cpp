@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "platform/no_follow.h"
+
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -58,6 +60,14 @@ std::optional<Picture> read_png(const std::filesystem::path& file) {
 }
 
 namespace {
+std::FILE* open_fresh_for_writing(const std::filesystem::path& file) {
+  const int fd = create_fresh_file(file);
+  if (fd < 0) return nullptr;
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) ::close(fd);
+  return out;
+}
+
 // libpng reports errors by longjmp: nothing here may own anything a jump would skip freeing.
 bool write_rows(std::FILE* out, const Picture& picture, int level) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -94,22 +104,23 @@ bool write_png(const std::filesystem::path& file, const Picture& picture,
 
   std::filesystem::path partial = file;
   partial += ".partial";
+  // The picture is written to a new file of its own and renamed over the old one, so no link
+  // planted under either name is ever written through.
   bool written = false;
-  if (compression == PngCompression::Fast) {
-    if (std::FILE* out = std::fopen(partial.c_str(), "wb")) {
+  if (std::FILE* out = open_fresh_for_writing(partial)) {
+    if (compression == PngCompression::Fast) {
       written = write_rows(out, picture, 1);
-      written = std::fclose(out) == 0 && written;
+    } else {
+      png_image image;
+      std::memset(&image, 0, sizeof image);
+      image.version = PNG_IMAGE_VERSION;
+      image.width = static_cast<png_uint_32>(picture.width);
+      image.height = static_cast<png_uint_32>(picture.height);
+      image.format = PNG_FORMAT_RGBA;
+      written = png_image_write_to_stdio(&image, out, 0, picture.rgba.data(), 0, nullptr) != 0;
+      png_image_free(&image);
     }
-  } else {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    image.width = static_cast<png_uint_32>(picture.width);
-    image.height = static_cast<png_uint_32>(picture.height);
-    image.format = PNG_FORMAT_RGBA;
-    written =
-        png_image_write_to_file(&image, partial.c_str(), 0, picture.rgba.data(), 0, nullptr) != 0;
-    png_image_free(&image);
+    written = std::fclose(out) == 0 && written;
   }
   std::error_code ec;
   if (written) std::filesystem::rename(partial, file, ec);

@@ -1,6 +1,7 @@
 #include "platform/prefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <cstdint>
@@ -9,6 +10,8 @@
 #include <ctime>
 #include <system_error>
 #include <utility>
+
+#include "platform/no_follow.h"
 
 namespace pawnrise {
 namespace {
@@ -221,10 +224,28 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
 
 PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
   Opened out;
+  // SQLite is told not to follow links (a link planted in the store's place would make every
+  // write go to its target). A link beside the store, where SQLite keeps its log and shared
+  // memory, is no file of ours: it is removed. A link in the store's own place is set aside
+  // like a damaged store, so whatever it named stays untouched and the game starts afresh.
+  for (std::string_view side : {"-wal", "-shm", "-journal"}) {
+    const std::filesystem::path p = with_suffix(file, side);
+    if (is_link(p)) ::unlink(p.c_str());
+  }
+  if (is_link(file)) {
+    std::string problem;
+    std::filesystem::path aside = set_aside(file, problem);
+    if (aside.empty()) {
+      out.error = "Cannot open the saved data: " + problem;
+      return out;
+    }
+    out.set_aside = aside.string();
+  }
   for (int tries = 0; tries < 2; ++tries) {
     sqlite3* db = nullptr;
     const int rc =
-        sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        sqlite3_open_v2(file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     std::string problem;
     bool damaged = false;
     if (rc != SQLITE_OK) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json_depth.h"
+#include "platform/no_follow.h"
 
 namespace pawnrise {
 
@@ -101,7 +102,9 @@ void PushMessaging::tick(double real_seconds) {
 void PushMessaging::read_inbox() {
   if (inbox_.empty()) return;
   std::error_code ec;
-  if (!std::filesystem::is_directory(inbox_, ec)) return;
+  // The inbox's messages are removed once read: a link in the inbox's place would have the game
+  // remove files wherever it points.
+  if (is_link(inbox_) || !std::filesystem::is_directory(inbox_, ec)) return;
   std::vector<std::filesystem::path> files;
   for (std::filesystem::directory_iterator it(inbox_, ec), end; !ec && it != end;
        it.increment(ec)) {
