@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <string>
 
 #include "../tests/offline_bot.h"
 #include "bench_scenes.h"
@@ -16,6 +17,11 @@
 #include "platform/prefs.h"
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
+
+#ifdef PAWNRISE_HAVE_DESKTOP
+#include "desktop/headless.h"
+#include "desktop/renderer.h"
+#endif
 
 namespace {
 std::atomic<std::size_t> g_allocations{0};
@@ -133,5 +139,45 @@ void AllocationsPerMatchFrame(benchmark::State& state) {
   state.counters["frames_counted"] = static_cast<double>(frames);
 }
 BENCHMARK(AllocationsPerMatchFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef PAWNRISE_HAVE_DESKTOP
+// The same steady state with every frame drawn by the desktop's renderer (SDL's software
+// renderer, headless, 540 x 960), as the window draws it: `allocs_per_frame_drawn`.
+void AllocationsPerMatchFrameDrawn(benchmark::State& state) {
+  std::string error;
+  auto window = desktop::HeadlessWindow::open(540, 960, error);
+  if (!window) {
+    state.SkipWithError(("no software renderer: " + error).c_str());
+    return;
+  }
+  std::uint64_t seed = 1;
+  std::size_t allocations = 0;
+  long frames = 0;
+  for (auto _ : state) {
+    App app(AppConfig{{}, seed});
+    desktop::Renderer renderer(window->renderer());
+    app.on_draw = [&] { renderer.draw(app); };
+    bench::seat_four_colours(app);
+    testing::TappingBot bot(seed++);
+    for (long i = 0; i < kSettleFrames && !rules::Dice2D_Rotation::GameWin; ++i) {
+      bot.act(app);
+      app.frame(1.0 / 60);
+    }
+    const std::size_t before = g_allocations.load(std::memory_order_relaxed);
+    while (!rules::Dice2D_Rotation::GameWin && app.time().real < 4 * 3600) {
+      bot.act(app);
+      app.frame(1.0 / 60);
+      ++frames;
+    }
+    if (!rules::Dice2D_Rotation::GameWin) state.SkipWithError("a match did not complete");
+    allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    app.on_draw = nullptr;
+  }
+  state.counters["allocs_per_frame_drawn"] =
+      frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0;
+  state.counters["frames_counted"] = static_cast<double>(frames);
+}
+BENCHMARK(AllocationsPerMatchFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace
