@@ -47,12 +47,15 @@ using Lines = std::vector<std::string>;
 
 TEST(FriendsTransport, LoopbackConnectsByPortKeepsOrderAndTellsBothSidesOfACut) {
   LoopbackNetwork net;
-  LoopbackTransport& host = net.endpoint();
-  LoopbackTransport& friend_a = net.endpoint();
-  LoopbackTransport& friend_b = net.endpoint();
+  auto host_end = net.endpoint();
+  LoopbackTransport& host = *host_end;
+  auto friend_a_end = net.endpoint();
+  LoopbackTransport& friend_a = *friend_a_end;
+  auto friend_b_end = net.endpoint();
+  LoopbackTransport& friend_b = *friend_b_end;
   ASSERT_TRUE(host.host(0));
   EXPECT_NE(host.port(), 0);
-  EXPECT_FALSE(net.endpoint().host(host.port())) << "one listener per port";
+  EXPECT_FALSE(net.endpoint()->host(host.port())) << "one listener per port";
 
   ASSERT_TRUE(friend_a.connect("127.0.0.1", host.port()));
   ASSERT_TRUE(friend_b.connect("localhost", host.port()));
@@ -75,7 +78,8 @@ TEST(FriendsTransport, LoopbackConnectsByPortKeepsOrderAndTellsBothSidesOfACut) 
   EXPECT_EQ(drain(friend_a), (Lines{"-1"}));
 
   // Nobody listening: the attempt ends as an unanswered one.
-  LoopbackTransport& late = net.endpoint();
+  auto late_end = net.endpoint();
+  LoopbackTransport& late = *late_end;
   host.close();
   ASSERT_TRUE(late.connect("127.0.0.1", 40000));
   EXPECT_EQ(drain(late), (Lines{"-1"}));
@@ -93,8 +97,10 @@ class Recorder : public Behaviour {
 TEST(FriendsTransport, TheFrameHandsOverMessagesRightAfterTapsAndBeforeUpdates) {
   App app;
   LoopbackNetwork net;
-  LoopbackTransport& host = net.endpoint();
-  LoopbackTransport& guest = net.endpoint();
+  auto host_end = net.endpoint();
+  LoopbackTransport& host = *host_end;
+  auto guest_end = net.endpoint();
+  LoopbackTransport& guest = *guest_end;
   ASSERT_TRUE(host.host(0));
   std::vector<std::string> log;
   GameObject& root = app.create_root("Canvas");

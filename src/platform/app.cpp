@@ -83,6 +83,11 @@ App* App::current() {
   return live_apps().empty() ? nullptr : live_apps().back();
 }
 
+void App::make_current() {
+  std::erase(live_apps(), this);
+  live_apps().push_back(this);
+}
+
 App::App(AppConfig config)
     : config_(std::move(config)), journal_(config_.keep_journal), random_(config_.seed) {
   live_apps().push_back(this);

@@ -75,6 +75,8 @@ class App {
 
   // The newest App still alive, or null.
   static App* current();
+  // Makes this App the one current() answers (several games in one process: a room's tests).
+  void make_current();
 
   // --- services
   PrefStore& prefs() const { return *prefs_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <utility>
 #include <vector>
 
@@ -12,10 +13,26 @@ class ClassWideValues {
   // Puts every class-wide value back to its first value (the App does it when the last one ends).
   static void reset_all();
 
+  // Every class-wide value as it is now. Several games in one process (a room's host and its
+  // friends in a test) each keep their own: a game's values are put back before it runs and
+  // taken again after, as each would have them in a process of its own.
+  class Set {
+   public:
+    // The values as they are now.
+    static Set take();
+    // Makes them the values again.
+    void put() const;
+
+   private:
+    std::vector<std::any> values_;
+  };
+
  protected:
   struct Entry {
     void* value;
     void (*reset)(void*);
+    std::any (*save)(void*);
+    void (*load)(void*, const std::any&);
   };
   static void add(Entry e);
 
@@ -30,9 +47,14 @@ template <class T>
 class ClassWide : ClassWideValues {
  public:
   explicit ClassWide(T first) : first_(first), value_(first) {
-    add({this, [](void* self) {
+    add({this,
+         [](void* self) {
            auto* v = static_cast<ClassWide*>(self);
            v->value_ = v->first_;
+         },
+         [](void* self) { return std::any(static_cast<ClassWide*>(self)->value_); },
+         [](void* self, const std::any& a) {
+           static_cast<ClassWide*>(self)->value_ = std::any_cast<const T&>(a);
          }});
   }
   ClassWide(const ClassWide&) = delete;

@@ -4,9 +4,8 @@
 
 namespace pawnrise {
 
-LoopbackTransport& LoopbackNetwork::endpoint() {
-  endpoints_.push_back(std::make_unique<LoopbackTransport>(*this));
-  return *endpoints_.back();
+std::unique_ptr<LoopbackTransport> LoopbackNetwork::endpoint() {
+  return std::make_unique<LoopbackTransport>(*this);
 }
 
 LoopbackNetwork::Link* LoopbackNetwork::link_of(const LoopbackTransport* t, PeerId peer) {
@@ -29,7 +28,9 @@ void LoopbackNetwork::cut(LoopbackTransport& t) {
     if (l->open && (l->a == &t || l->b == &t)) drop(*l);
 }
 
-LoopbackTransport::~LoopbackTransport() = default;
+LoopbackTransport::~LoopbackTransport() {
+  close();
+}
 
 bool LoopbackTransport::host(std::uint16_t port) {
   if (port == 0) {

@@ -19,8 +19,9 @@ class LoopbackTransport;
 
 class LoopbackNetwork {
  public:
-  // A new endpoint on this network; it lives as long as the network.
-  LoopbackTransport& endpoint();
+  // A new endpoint on this network; the network must outlive it. Ending it ends its connections
+  // as closing it would.
+  std::unique_ptr<LoopbackTransport> endpoint();
   // Cuts every connection of `t` at once, without a goodbye: both sides see Disconnected, as
   // when a line drops.
   void cut(LoopbackTransport& t);
@@ -37,7 +38,6 @@ class LoopbackNetwork {
   };
   Link* link_of(const LoopbackTransport* t, PeerId peer);
   void drop(Link& l);
-  std::vector<std::unique_ptr<LoopbackTransport>> endpoints_;
   std::vector<std::unique_ptr<Link>> links_;
   std::map<std::uint16_t, LoopbackTransport*> listening_;
   std::uint16_t next_port_ = 40000;

@@ -53,6 +53,38 @@ void Dice2D_Rotation::describe(Describer<Dice2D_Rotation>& d) {
       .op("Yellow_Sibling_OnTopLayerShow", &D::Yellow_Sibling_OnTopLayerShow);
 }
 
+void Pin::on_tap() {
+  SeatGate* gate = Dice2D_Rotation::seat_gate;
+  if (gate && gate->acting == 0)
+    if (const std::optional<Colour> c = colour(); c && !gate->finger_moves(*c, number())) return;
+  PinClick();
+}
+
+void Pin::PinClick() {
+  if (SeatGate* gate = Dice2D_Rotation::seat_gate)
+    if (const std::optional<Colour> c = colour(); c && highlighted() && !dice().match_complete())
+      gate->moved(*c, number());
+  MatchPin::PinClick();
+}
+
+int Pin::number() {
+  if (const std::optional<Colour> c = colour())
+    for (int i = 0; i < kPinsPerColour; ++i)
+      if (dice().pin(*c, i) == this) return i + 1;
+  return 0;
+}
+
+bool Dice2D_Rotation::may_roll_now() {
+  SeatGate* gate = seat_gate;
+  if (!gate) return true;
+  const std::optional<Colour> c = colour_from_text(CurrentColor);
+  return c && gate->may_roll(*c);
+}
+
+void Dice2D_Rotation::on_turn_given(Colour to) {
+  if (SeatGate* gate = seat_gate) gate->turn_given(to);
+}
+
 Seating Dice2D_Rotation::seating() const {
   return PlayerSelection::seating();
 }
@@ -126,7 +158,13 @@ void Dice2D_Rotation::fixed_update() {
   a.set_time_scale(GameWin ? 0.0f : 1.0f);
   if (!GamePanelsManager::pauseBool) RemainingTime -= a.time().delta();
   show_timer_fill();
-  if (RemainingTime < 0) act_for_the_player(OfflineMode::kRandomTimeoutPick);
+  if (RemainingTime < 0) {
+    SeatGate* gate = seat_gate;
+    const std::optional<Colour> c = colour_from_text(CurrentColor);
+    if (gate && (!c || !gate->timer_acts(*c))) return;
+    GateActing timer(gate);
+    act_for_the_player(OfflineMode::kRandomTimeoutPick);
+  }
 }
 
 bool& Dice2D_Rotation::win_flag(Colour c) {
@@ -180,6 +218,8 @@ void Dice2D_Rotation::end_in_draw() {
   App& a = app();
   GameWin = true;
   complete_match(ObjRef{}, kDrawCaption);
+  // A friendly match took no fee, so none comes back.
+  if (seat_gate && seat_gate.get()->friendly()) return;
   show_draw_panel(a, game::kOffline.fee);
   game::credit(a, game::kOffline.fee);
   a.device().toast(draw_refund_toast(game::kOffline.fee));
@@ -199,6 +239,7 @@ void Dice2D_Rotation::Check_For_Winning() {
   };
   auto pay = [&] {
     GameWin = true;
+    if (seat_gate && seat_gate.get()->friendly()) return;
     game::credit(a, game::kOffline.prize);
     a.device().toast(game::coins_added_text(game::kOffline.prize));
   };

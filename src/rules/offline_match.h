@@ -10,6 +10,7 @@
 #include "rules/match_dice.h"
 #include "rules/match_mode.h"
 #include "rules/match_pin.h"
+#include "rules/seat_gate.h"
 
 namespace pawnrise::rules {
 
@@ -58,6 +59,14 @@ class Pin : public MatchPin<Pin, OfflineMode> {
  public:
   static constexpr const char* kClassName = "Pin";
   static void describe(Describer<Pin>& d) { describe_pin(d); }
+
+  // A finger asks the match's seat gate first, when there is one.
+  void on_tap() override;
+  // The tap's move, as the shared pin plays it; a gate hears of it first. The move timer
+  // reaches this one too.
+  void PinClick();
+  // 1 to 4 among its colour's pins; 0 when the match does not hold it.
+  int number();
 };
 
 class At_StopPosition : public StopSquareCounter<At_StopPosition, OfflineMode> {
@@ -122,6 +131,11 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
   void Red_Sibling_OnTopLayerShow() { bring_to_front(Colour::Red); }
   void Green_Sibling_OnTopLayerShow() { bring_to_front(Colour::Green); }
   void Yellow_Sibling_OnTopLayerShow() { bring_to_front(Colour::Yellow); }
+
+  // A room of friends' gate; null for a match played wholly on this computer.
+  static inline ClassWide<SeatGate*> seat_gate{nullptr};
+  bool may_roll_now();
+  void on_turn_given(Colour to);
 
   // --- what the shared turn change asks of this mode
   Seating seating() const override;

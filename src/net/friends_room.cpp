@@ -1,0 +1,96 @@
+#include "net/friends_room.h"
+
+#include <charconv>
+
+#include "platform/app.h"
+#include "platform/enet_transport.h"
+
+namespace pawnrise::net {
+namespace {
+
+const StartupRegistrar keep([](App& app) { app.create_root("FriendsRoom").add<FriendsRoom>(); });
+
+std::optional<std::uint16_t> port_of(std::string_view text) {
+  unsigned value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535)
+    return std::nullopt;
+  return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+std::optional<RoomAddress> parse_address(const std::string& typed) {
+  std::string t;
+  for (char ch : typed)
+    if (ch != ' ' && ch != '\t') t.push_back(ch);
+  if (t.empty() || t.size() > 255) return std::nullopt;
+  RoomAddress a{t, kDefaultPort};
+  if (t.front() == '[') {
+    const std::size_t close = t.find(']');
+    if (close == std::string::npos) return std::nullopt;
+    a.host = t.substr(1, close - 1);
+    if (close + 1 < t.size()) {
+      if (t[close + 1] != ':') return std::nullopt;
+      const std::optional<std::uint16_t> p = port_of(std::string_view(t).substr(close + 2));
+      if (!p) return std::nullopt;
+      a.port = *p;
+    }
+  } else if (const std::size_t colon = t.find(':'); colon != std::string::npos) {
+    // One colon: a port; more: an IPv6 address without one.
+    if (t.find(':', colon + 1) == std::string::npos) {
+      const std::optional<std::uint16_t> p = port_of(std::string_view(t).substr(colon + 1));
+      if (!p) return std::nullopt;
+      a.host = t.substr(0, colon);
+      a.port = *p;
+    }
+  }
+  if (a.host.empty()) return std::nullopt;
+  return a;
+}
+
+void FriendsRoom::describe(Describer<FriendsRoom>&) {}
+
+FriendsRoom* FriendsRoom::of(App& app) {
+  GameObject* o = app.find_any("FriendsRoom");
+  return o ? o->get<FriendsRoom>() : nullptr;
+}
+
+static std::unique_ptr<Transport> new_transport(FriendsRoom& r) {
+  if (r.make_transport) return r.make_transport();
+  return std::make_unique<EnetTransport>();
+}
+
+bool FriendsRoom::host(const RoomSetup& setup, std::uint16_t port) {
+  leave();
+  error_.clear();
+  room_ = Room::host(app(), new_transport(*this), setup, port, error_);
+  return room_ != nullptr;
+}
+
+bool FriendsRoom::join(const std::string& address, const std::string& code) {
+  leave();
+  error_.clear();
+  const std::optional<RoomAddress> a = parse_address(address);
+  if (!a) {
+    error_ = "Type the host's address, and its port after a colon if it is not the usual one";
+    return false;
+  }
+  room_ = Room::join(app(), new_transport(*this), a->host, a->port, code, error_);
+  if (room_) room_->reconnect_with = [this] { return new_transport(*this); };
+  return room_ != nullptr;
+}
+
+bool FriendsRoom::rejoin() {
+  return room_ && room_->rejoin(new_transport(*this));
+}
+
+void FriendsRoom::leave() {
+  room_.reset();
+}
+
+void FriendsRoom::update() {
+  if (room_) room_->update();
+}
+
+}  // namespace pawnrise::net

@@ -1,0 +1,50 @@
+#pragma once
+
+// The room this computer is in, if any, kept across screens: the lobby, the match and its result
+// all reach it here. It runs the room every frame and makes the transport rooms talk over.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/room.h"
+#include "platform/behaviour.h"
+
+namespace pawnrise::net {
+
+// "address", "address:port", "[v6 address]:port"; the port is the room's usual one when left out.
+struct RoomAddress {
+  std::string host;
+  std::uint16_t port = 0;
+};
+inline constexpr std::uint16_t kDefaultPort = 27415;
+std::optional<RoomAddress> parse_address(const std::string& typed);
+
+class FriendsRoom : public Controller<FriendsRoom> {
+ public:
+  static constexpr const char* kClassName = "FriendsRoom";
+  static void describe(Describer<FriendsRoom>& d);
+
+  // The one on this game's persistent objects.
+  static FriendsRoom* of(App& app);
+
+  // Makes the transport of a new room: ENet over UDP, or what a test puts in its place.
+  std::function<std::unique_ptr<Transport>()> make_transport;
+
+  bool host(const RoomSetup& setup, std::uint16_t port = kDefaultPort);
+  bool join(const std::string& address, const std::string& code);
+  bool rejoin();
+  void leave();
+
+  Room* room() const { return room_.get(); }
+  // Why the last host or join did not happen.
+  const std::string& error() const { return error_; }
+
+  void update() override;
+
+ private:
+  std::unique_ptr<Room> room_;
+  std::string error_;
+};
+
+}  // namespace pawnrise::net
