@@ -7,6 +7,7 @@
 #include "platform/analytics.h"
 #include "platform/app.h"
 #include "platform/device.h"
+#include "platform/error.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
 #include "services/ad_layer.h"
@@ -14,9 +15,6 @@
 namespace pawnrise::modes {
 
 namespace {
-
-// The modes whose next match waits for a notification; any other value is played live.
-constexpr std::string_view kLiveTour = "LiveTour";
 
 // The stage's text of a panel laid out as a box (child 0) holding a title and a line.
 Text* panel_line(const ObjRef& panel, int line) {
@@ -26,11 +24,14 @@ Text* panel_line(const ObjRef& panel, int line) {
   return t ? t->get<Text>() : nullptr;
 }
 
-int bump(PrefStore& prefs, std::string_view key) {
-  return game::count_up(prefs, key);
-}
-
 }  // namespace
+
+const TournamentProgress& tournament_of(const TournamentProgress* progress) {
+  check(progress != nullptr,
+        "a tournament controller was built without its tournament: the "
+        "match screen sets `progress` before the match starts");
+  return *progress;
+}
 
 void Tournament_Ludo_Dice::describe(Describer<Tournament_Ludo_Dice>& d) {
   using D = Tournament_Ludo_Dice;
@@ -141,36 +142,35 @@ void Tournament_Ludo_Dice::won_by_play(std::optional<int> players) {
     game::count_up(prefs, keys::TotalGames);
     game::count_up(prefs, keys::WinGames);
   };
-  if (players == 4) {
-    const int won = bump(prefs, keys::Tournament_4Players);
-    if (won == 1) {
-      stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
-    } else if (won == 2) {
-      show_tournament_victory();
-      count_win();
-      ads::banner(ap, kBottom);
-      prefs.set_text(keys::NotificationStatus, "Clear");
-      pay_prize(4);
-    } else {
-      end_unplaced_win(true);
-    }
-  } else if (players == 8) {
-    const int won = bump(prefs, keys::Tournament_8Players);
-    if (won == 1) {
-      stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
-    } else if (won == 2) {
-      stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
-    } else if (won == 3) {
-      ads::destroy_all_banners(ap);
-      GameWin = true;
-      show(VictoryPanel);
-      count_win();
-      prefs.set_text(keys::NotificationStatus, "Clear");
-      ads::banner(ap, kBottom);
-      pay_prize(8);
-      ap.analytics().log_event("A_Tournament_final_winning");
-    } else {
-      end_unplaced_win(true);
+  if (players == 4 || players == 8) {
+    switch (tournament_of(progress).knockout_won(prefs, *players)) {
+      case KnockoutStage::QuarterFinal:
+        stage_won(QuaterFinalVictoryPanel, "A_Tournament_QuaterFinal_winning");
+        break;
+      case KnockoutStage::SemiFinal:
+        stage_won(SemiFinalVictoryPanel, "A_Tournament_SemiFinal_winning");
+        break;
+      case KnockoutStage::Final:
+        if (players == 4) {
+          show_tournament_victory();
+          count_win();
+          ads::banner(ap, kBottom);
+          prefs.set_text(keys::NotificationStatus, "Clear");
+          pay_prize(4);
+        } else {
+          ads::destroy_all_banners(ap);
+          GameWin = true;
+          show(VictoryPanel);
+          count_win();
+          prefs.set_text(keys::NotificationStatus, "Clear");
+          ads::banner(ap, kBottom);
+          pay_prize(8);
+          ap.analytics().log_event("A_Tournament_final_winning");
+        }
+        break;
+      case KnockoutStage::None:
+        end_unplaced_win(true);
+        break;
     }
   } else if (players == 16) {
     Tournament_16_I_won();
@@ -260,6 +260,26 @@ void Tournament_Ludo_Dice::TournamentNotification() {
   if (Text* t = panel_line(Tournament_Panel, 1)) t->text = kWaitingText;
 }
 
+void Tournament_Ludo_Dice::CreateChannel() {
+  tournament_of(progress).create_channel(app().device());
+}
+
+void Tournament_Ludo_Dice::SendNotification_Daily24Hours() {
+  tournament_of(progress).notify_ready(app().device(), "Daily24Hours");
+}
+void Tournament_Ludo_Dice::SendNotification_Daily48Hours() {
+  tournament_of(progress).notify_ready(app().device(), "Daily48Hours");
+}
+void Tournament_Ludo_Dice::SendNotification_Weekly7Days() {
+  tournament_of(progress).notify_ready(app().device(), "Weekly7Days");
+}
+void Tournament_Ludo_Dice::SendNotification_Weekly14Days() {
+  tournament_of(progress).notify_ready(app().device(), "Weekly14Days");
+}
+void Tournament_Ludo_Dice::SendNotification_Weekly30Days() {
+  tournament_of(progress).notify_ready(app().device(), "Weekly30Days");
+}
+
 void Tournament_Ludo_Dice::YouWin() {
   if (match_complete()) return;
   result_recorded_ = true;
@@ -272,24 +292,21 @@ void Tournament_Ludo_Dice::YouWin() {
   };
   const std::optional<int> players =
       tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
-  if (players == 4) {
-    const int won = bump(prefs, keys::Tournament_4Players);
-    if (won == 1)
-      show(SemiFinalVictoryPanel);
-    else if (won == 2)
-      final_won();
-    else
-      end_unplaced_win(false);
-  } else if (players == 8) {
-    const int won = bump(prefs, keys::Tournament_8Players);
-    if (won == 1)
-      show(QuaterFinalVictoryPanel);
-    else if (won == 2)
-      show(SemiFinalVictoryPanel);
-    else if (won == 3)
-      final_won();
-    else
-      end_unplaced_win(false);
+  if (players == 4 || players == 8) {
+    switch (tournament_of(progress).knockout_won(prefs, *players)) {
+      case KnockoutStage::QuarterFinal:
+        show(QuaterFinalVictoryPanel);
+        break;
+      case KnockoutStage::SemiFinal:
+        show(SemiFinalVictoryPanel);
+        break;
+      case KnockoutStage::Final:
+        final_won();
+        break;
+      case KnockoutStage::None:
+        end_unplaced_win(false);
+        break;
+    }
   } else if (players == 16) {
     Tournament_16_I_won();
   } else if (players == 32) {
@@ -356,38 +373,12 @@ std::optional<int> tournament_players(std::string_view size) {
 
 // --- the opponent's card
 
-std::optional<OpponentSource> opponent_source(std::optional<int> players, int progress) {
-  if (players == 4 || players == 8) {
-    const int stages = players == 4 ? 2 : 3;
-    if (progress < 0 || progress >= stages) return std::nullopt;
-    // The stage before the final is the semi-final in both sizes.
-    if (progress == 0) return OpponentSource{keys::playerImage(1), false};
-    if (progress == stages - 1 && players == 8)
-      return OpponentSource{std::string(keys::Final_OpponentWinner), false};
-    return OpponentSource{std::string(keys::SemiFinal_OpponentWinner), false};
-  }
-  if (players != 16 && players != 32) return std::nullopt;
-  const int n = *players;
-  if (progress >= 0 && progress <= 2)
-    return OpponentSource{keys::SetPlayerof(n, progress + 1), true};
-  // After the group stage, each knockout round of half the size before it, down to the final.
-  int stage = n / 2;
-  for (int p = 3; stage >= 2; ++p, stage /= 2)
-    if (p == progress) return OpponentSource{keys::group_stage_player(n, stage, 1), true};
-  return std::nullopt;
-}
-
 void Tournament_ProfilePIc_Name::on_start() {
   App& ap = app();
   PrefStore& prefs = ap.prefs();
   const std::optional<int> players =
       tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
-  int progress = -1;
-  if (players == 4) progress = prefs.get_int(keys::Tournament_4Players);
-  if (players == 8) progress = prefs.get_int(keys::Tournament_8Players);
-  if (players == 16) progress = prefs.get_int(keys::TournamentCounter_16Players);
-  if (players == 32) progress = prefs.get_int(keys::TournamentCounter_32Players);
-  const std::optional<OpponentSource> source = opponent_source(players, progress);
+  const std::optional<OpponentSource> source = tournament_of(progress).opponent(prefs, players);
   if (!source) return;
   std::vector<Sprite> pictures;
   if (source->by_name) {

@@ -5,8 +5,9 @@
 // what differs is here: the screen kept awake, the think mark drawn anew at each timer reset,
 // points for the group tables, the opponent's card read from the bracket's keys, and a result
 // that is recorded for the bracket (with the city's prize after the final) instead of paid per
-// match. The readiness notifications live in tournament/readiness_notifications.cpp and the
-// hand-over of 16- and 32-player results in tournament/group_handover.cpp.
+// match. The tournament itself (its stages, brackets, group tables and readiness notifications)
+// is reached through `progress` (modes/tournament_progress.h), which the match screen sets; the
+// hand-over of 16- and 32-player results is in tournament_handover.cpp.
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "modes/computer_match.h"
 #include "modes/one_vs_one_match.h"
 #include "modes/opponent_match.h"
+#include "modes/tournament_progress.h"
 #include "rules/area_counters.h"
 
 namespace pawnrise::modes {
@@ -89,6 +91,9 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   std::string max1, max2;
   int a = 0, b = 0;
 
+  // The tournament this match is played in; the match screen sets it before the match starts.
+  const TournamentProgress* progress = nullptr;
+
   // The match start: the notification channel and the awake screen first, the points last.
   void on_start() override;
 
@@ -103,7 +108,7 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   void YouWin();
   void YouLose();
 
-  // --- readiness notifications (tournament/readiness_notifications.cpp)
+  // --- readiness notifications, posted by the tournament
   void CreateChannel();
   void SendNotification_Daily24Hours();
   void SendNotification_Daily48Hours();
@@ -111,7 +116,7 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   void SendNotification_Weekly14Days();
   void SendNotification_Weekly30Days();
 
-  // --- the 16- and 32-player hand-over (tournament/group_handover.cpp)
+  // --- the 16- and 32-player hand-over (tournament_handover.cpp)
   void Tournament_16_I_won();
   void Tournament_16_I_Lost();
   void Tournament_32_I_won();
@@ -151,6 +156,8 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   void show(const ObjRef& panel);
   void status_toasts(std::string_view winner_key);
   Task status_then(std::string_view winner_key, int next);
+  // The 16- or 32-player result handed to the tournament, and what it leads to on this screen.
+  void hand_over(int players, bool won);
 
   bool result_recorded_ = false;
 };
@@ -167,18 +174,16 @@ class Tournament_ProfilePIc_Name : public Controller<Tournament_ProfilePIc_Name>
   ObjRef Opponent_NameText;
   ObjRef OpponentProfile_Pic;
 
+  // The tournament whose bracket names the opponent; the match screen sets it.
+  const TournamentProgress* progress = nullptr;
+
   void on_start() override;
 };
 
+// The tournament a controller was given by its screen; a screen that forgot it is a fault.
+const TournamentProgress& tournament_of(const TournamentProgress* progress);
+
 // The number of players a "NumberOfPlayers_InTournament" value names; none for any other text.
 std::optional<int> tournament_players(std::string_view size);
-
-// Where the opponent of a stage is found: the folder-number key of a 4- or 8-player bracket, or
-// the name key of a 16- or 32-player one. None after the tournament's last match.
-struct OpponentSource {
-  std::string key;
-  bool by_name = false;
-};
-std::optional<OpponentSource> opponent_source(std::optional<int> players, int progress);
 
 }  // namespace pawnrise::modes

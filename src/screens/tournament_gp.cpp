@@ -9,6 +9,7 @@
 #include "platform/resources.h"
 #include "screens/two_colour_screen.h"
 #include "tournament/entrants.h"
+#include "tournament/match_progress.h"
 #include "tournament/opponent_names.h"
 
 namespace pawnrise::screens {
@@ -84,8 +85,10 @@ void build(App& app) {
                                         Tournament_AtStopPosition, Tournament_DontKillPosition,
                                         Tournament_Pins_Original_Position_And_Size>(app, words);
   Tournament_Ludo_Dice& match = *app.find_behaviour<Tournament_Ludo_Dice>();
+  match.progress = &tournament::match_progress();
 
   Tournament_ProfilePIc_Name& card = built.opponent_bar->add<Tournament_ProfilePIc_Name>();
+  card.progress = match.progress;
   card.Opponent_NameText = built.opponent_name->object();
   card.OpponentProfile_Pic = built.opponent_picture->object();
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/keys.h"
+#include "modes/tournament_progress.h"
 
 namespace pawnrise {
 class App;
@@ -23,6 +24,13 @@ class Random;
 }  // namespace pawnrise
 
 namespace pawnrise::tournament {
+
+// What a result leads to, as the match that hands it over reads it.
+using modes::DayPlayed;
+using modes::FindTwo;
+using modes::kLiveTour;
+using modes::Outcome;
+using modes::Shown;
 
 // One of the two sizes. Entrants are numbered 1..players, entrant 1 is the player; entrant i's
 // name is under name key i-1. Group g holds entrants 4g+1 .. 4g+4, its members 1..4.
@@ -88,11 +96,6 @@ inline constexpr int kLoserPointsMin = 700, kLoserPointsEnd = 1400;
 // total matches are left to the match day. Returns the toss.
 int simulate_match(PrefStore& prefs, Random& random, const GroupFormat& f, int x, int y);
 
-// What the last simulated match of a day was, for the match controller's working fields.
-struct DayPlayed {
-  int toss = 0;
-  int a = 0, b = 0;
-};
 // Records day d: one more match for everybody, the player's own match with the points of the
 // match just played ("MyPoints", "OpponentPoints"), then every other match of the day.
 DayPlayed record_match_day(PrefStore& prefs, Random& random, const GroupFormat& f, int day,
@@ -137,7 +140,6 @@ void seat_player_in_knockout(PrefStore& prefs, const GroupFormat& f);
 
 // Qualifies every group after day 3, asking `find_two` for each group's text (the match
 // controller's `Find_2_MaxValues`), then seats the player.
-using FindTwo = std::function<void(const std::string& text)>;
 void qualify_all(PrefStore& prefs, const GroupFormat& f, const FindTwo& find_two);
 // The same with the plain rule, for code without a match controller.
 void qualify_all(PrefStore& prefs, const GroupFormat& f);
@@ -172,25 +174,6 @@ long long digits_number(std::string_view text);
 std::vector<int> table_order(const std::vector<long long>& numbers);
 
 // --- the player's result
-enum class Shown {
-  Nothing,            // a result after the tournament was decided
-  VictoryForm,        // "Victory" on the result panel, then back to the bracket
-  DefeatForm,         // "Defeat" on the result panel
-  NextMatchNotified,  // the waiting panel; a notification brings the player back
-  TournamentWon,      // the final is won: the prize is due
-};
-struct Outcome {
-  Shown shown = Shown::Nothing;
-  int matches_played = 0;
-  bool group_stage = false;  // the match was a group match
-  bool tournament_over = false;
-  DayPlayed day;  // the last simulated match, after a group match
-  // A knockout defeat ends a 16-player tournament's notifications too.
-  bool cancel_notifications = false;
-};
-
-inline constexpr std::string_view kLiveTour = "LiveTour";
-
 // Counts the player's match and records the group match day or the knockout win. The final won
 // counts in "TotalGames" and "WinGames" and clears "NotificationStatus"; its prize is the match
 // screen's to pay, with its panel.

@@ -35,4 +35,9 @@ inline constexpr std::array<Readiness, 5> kReadiness{{
 // The notification a scheduled mode posts; none for "LiveTour" or any other value.
 std::optional<Notification> readiness_notification(std::string_view mode);
 
+// The channel every tournament match registers, and the posting of a mode's notification
+// (nothing for a mode without one).
+void create_readiness_channel(Device& device);
+void post_readiness(Device& device, std::string_view mode);
+
 }  // namespace pawnrise::tournament

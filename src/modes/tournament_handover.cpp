@@ -5,7 +5,6 @@
 // the tournament won with its prize.
 
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "modes/tournament_match.h"
@@ -13,15 +12,10 @@
 #include "platform/device.h"
 #include "platform/ui.h"
 #include "services/ad_layer.h"
-#include "tournament/group_stage.h"
 
 namespace pawnrise::modes {
 
 namespace {
-
-using tournament::GroupFormat;
-using tournament::Outcome;
-using tournament::Shown;
 
 GameObject* form_part(const ObjRef& panel, int i) {
   GameObject* box = panel ? panel->child(0) : nullptr;
@@ -49,43 +43,39 @@ std::vector<std::string> items_of(const std::string& text) {
 }  // namespace
 
 void Tournament_Ludo_Dice::Find_2_MaxValues(std::string str) {
-  const std::optional<tournament::QualificationRequest> request =
-      tournament::parse_qualification(str);
-  if (!request) return;
-  n1 = request->points[0];
-  n2 = request->points[1];
-  n3 = request->points[2];
-  n4 = request->points[3];
-  str1 = request->name_keys[0];
-  str2 = request->name_keys[1];
-  str3 = request->name_keys[2];
-  str4 = request->name_keys[3];
-  std::tie(max1, max2) = tournament::qualify_group(app().prefs(), *request);
+  const std::optional<Qualified> q = tournament_of(progress).qualify(app().prefs(), str);
+  if (!q) return;
+  n1 = q->points[0];
+  n2 = q->points[1];
+  n3 = q->points[2];
+  n4 = q->points[3];
+  str1 = q->name_keys[0];
+  str2 = q->name_keys[1];
+  str3 = q->name_keys[2];
+  str4 = q->name_keys[3];
+  max1 = q->first;
+  max2 = q->second;
 }
 
-namespace {
-
-void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
-  const GroupFormat* f = tournament::group_format(players);
-  if (!f) return;
-  App& ap = d.app();
-  const tournament::FindTwo find_two = [&d](const std::string& text) {
+void Tournament_Ludo_Dice::hand_over(int players, bool won) {
+  App& ap = app();
+  // Each group's request passes through the working fields, as the controller keeps it.
+  const FindTwo find_two = [this](const std::string& text) {
     const std::vector<std::string> items = items_of(text);
-    d.tempValues.clear();
-    d.tempParameters.clear();
-    d.tempQualifyPlayers.clear();
+    tempValues.clear();
+    tempParameters.clear();
+    tempQualifyPlayers.clear();
     for (std::size_t i = 0; i < items.size(); ++i)
-      (i < 4 ? d.tempValues : i < 8 ? d.tempParameters : d.tempQualifyPlayers) += items[i];
-    d.Find_2_MaxValues(text);
+      (i < 4 ? tempValues : i < 8 ? tempParameters : tempQualifyPlayers) += items[i];
+    Find_2_MaxValues(text);
   };
-  const Outcome o =
-      won ? tournament::player_won(ap, *f, find_two) : tournament::player_lost(ap, *f, find_two);
+  const Outcome o = tournament_of(progress).group_result(ap, players, won, find_two);
   if (o.group_stage) {
-    d.Toss_HT = o.day.toss;
-    d.a = o.day.a;
-    d.b = o.day.b;
+    Toss_HT = o.day.toss;
+    a = o.day.a;
+    b = o.day.b;
   }
-  const ObjRef& form = d.SemiFinalVictoryPanel;
+  const ObjRef& form = SemiFinalVictoryPanel;
   switch (o.shown) {
     case Shown::VictoryForm:
       ads::destroy_all_banners(ap);
@@ -112,34 +102,32 @@ void hand_over(Tournament_Ludo_Dice& d, int players, bool won) {
       if (o.cancel_notifications) ap.device().cancel_all();
       break;
     case Shown::NextMatchNotified:
-      d.TournamentNotification();
+      TournamentNotification();
       break;
     case Shown::TournamentWon:
       if (players == 32) ads::destroy_all_banners(ap);
-      if (d.VictoryPanel) d.VictoryPanel->set_active(true);
+      if (VictoryPanel) VictoryPanel->set_active(true);
       ads::banner(ap, kBottom);
-      d.pay_prize(players);
+      pay_prize(players);
       break;
     case Shown::Nothing:
       // The title was decided before this match: it still ends, as a win of its own.
-      d.end_unplaced_win(true);
+      end_unplaced_win(true);
       break;
   }
 }
 
-}  // namespace
-
 void Tournament_Ludo_Dice::Tournament_16_I_won() {
-  hand_over(*this, 16, true);
+  hand_over(16, true);
 }
 void Tournament_Ludo_Dice::Tournament_16_I_Lost() {
-  hand_over(*this, 16, false);
+  hand_over(16, false);
 }
 void Tournament_Ludo_Dice::Tournament_32_I_won() {
-  hand_over(*this, 32, true);
+  hand_over(32, true);
 }
 void Tournament_Ludo_Dice::Tournament_32_I_Lost() {
-  hand_over(*this, 32, false);
+  hand_over(32, false);
 }
 
 }  // namespace pawnrise::modes
