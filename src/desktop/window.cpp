@@ -67,6 +67,11 @@ struct SdlSession {
 
 }  // namespace
 
+void bring_to_front(SDL_Window* window) {
+  SDL_RestoreWindow(window);
+  SDL_RaiseWindow(window);
+}
+
 int play(const std::optional<std::filesystem::path>& data_dir) {
   SdlSession sdl;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
@@ -118,22 +123,34 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   app.device().set_clipboard_handler(
       [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
 
-  SDL_Rect size = first_window_size();
-  SDL_Window* window =
-      SDL_CreateWindow("Pawnrise", size.x, size.y, size.w, size.h,
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
-  if (!window) {
-    std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
-    return 1;
+  // The window is made hidden and shown once it has its renderer, so the player (and whatever
+  // looks for the game's window) only ever sees the one that stays.
+  const DrawingFacts facts = drawing_facts();
+  Drawing drawing = choose_drawing(facts);
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdl_renderer = nullptr;
+  for (int tries = 0; tries < 2 && !sdl_renderer; ++tries) {
+    const SDL_Rect size = first_window_size();
+    window = SDL_CreateWindow("Pawnrise", size.x, size.y, size.w, size.h, window_flags(drawing));
+    if (!window) {
+      std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
+      return 1;
+    }
+    sdl_renderer = create_renderer(window, drawing, facts);
+    if (sdl_renderer) break;
+    if (drawing == Drawing::Software) {
+      std::fprintf(stderr, "pawnrise: cannot draw in the window: %s\n", SDL_GetError());
+      SDL_DestroyWindow(window);
+      return 1;
+    }
+    // The card's OpenGL could not be had, or only emulated: a window of its own for software.
+    SDL_DestroyWindow(window);
+    window = nullptr;
+    drawing = Drawing::Software;
   }
   SDL_SetWindowMinimumSize(window, 270, 480);
   set_icon(window);
-  SDL_Renderer* sdl_renderer = create_fastest_renderer(window);
-  if (!sdl_renderer) {
-    std::fprintf(stderr, "pawnrise: cannot draw in the window: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    return 1;
-  }
+  SDL_ShowWindow(window);
   {
     Renderer renderer(sdl_renderer);
     Mixer mixer;
@@ -267,10 +284,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       }
       if (desktop_notifications) {
         // Activating one brings the game up, as tapping it in a phone's tray opens the app.
-        desktop_notifications->update(app.device(), [window] {
-          SDL_RestoreWindow(window);
-          SDL_RaiseWindow(window);
-        });
+        desktop_notifications->update(app.device(), [window] { bring_to_front(window); });
       } else {
         in_game_tray.update(app.device(), app.time().real);
       }

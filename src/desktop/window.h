@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+struct SDL_Window;
+
 namespace pawnrise {
 class App;
 }
@@ -13,6 +15,9 @@ namespace pawnrise::desktop {
 // Opens the game window and plays until it is closed. Returns the exit code: 1 with one line on
 // standard error when there is no display or the data folder cannot be used.
 int play(const std::optional<std::filesystem::path>& data_dir);
+
+// Brings the window up from the taskbar and above the others, as an activated notification does.
+void bring_to_front(SDL_Window* window);
 
 // The first screen of a run: "Splash" when it exists, else the first screen built. Empty when
 // no screen is registered.
