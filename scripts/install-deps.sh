@@ -8,6 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev fonts-dejavu-core libnotify-dev
   desktop-file-utils appstream
+  xvfb xdotool x11-utils jwm libx11-dev dbus dbus-bin dunst
 )
 
 missing=()

@@ -65,10 +65,15 @@ class Libnotify final : public NotificationService {
     while (g_main_context_iteration(nullptr, FALSE)) {
     }
     std::vector<Id> out = std::exchange(activated_, {});
-    // The server takes an activated notification down itself.
+    // An activated notification has done its work. Not every server takes it down itself
+    // (dunst keeps it up after its action), so it is withdrawn here, as the phone's tray drops
+    // a tapped one; a server that took it down already just says it is gone.
     for (Id id : out) {
       auto it = shown_.find(id);
       if (it == shown_.end()) continue;
+      GError* error = nullptr;
+      notify_notification_close(it->second, &error);
+      g_clear_error(&error);
       g_object_unref(it->second);
       shown_.erase(it);
     }
