@@ -127,6 +127,46 @@ TEST_F(KeptAgainstPlain, TheMainMenuAndItsPanelsLookAsDrawnPlain) {
   EXPECT_GT(frame, 400);
 }
 
+TEST_F(KeptAgainstPlain, TheCityCarouselLooksAsDrawnPlainWhileItSlides) {
+  app->prefs().set_text(keys::StartGame, "nothing");
+  app->prefs().set_int(keys::isLogin, 1);
+  ASSERT_TRUE(app->load_screen_now("MainMenu"));
+  tap("Play_Btn");
+  frames(2, "the mode panel");
+  tap("Tournament_Btn");
+  frames(30, "the tournament modes");
+  tap("LiveTour_Btn");
+  frames(30, "the sizes");
+  tap("Players_16");
+  frames(60, "the cities");
+  for (int i = 0; i < 5; ++i) {
+    tap("Next");
+    frames(30, "sliding to the next city");
+  }
+  EXPECT_FALSE(app->find("Next"));
+}
+
+// A clip cuts its content's drawing to its own rectangle, wherever the content reaches.
+TEST_F(KeptAgainstPlain, AClipCutsWhatItsContentDrawsPastItsEdge) {
+  GameObject& clip = app->create_root("Clip").add_child("Window");
+  clip.transform() = Transform{0, 0, 0, 1, 1, 0, 540, 960};
+  clip.add<ClipRect>();
+  GameObject& sheet = clip.add_child("Sheet");
+  sheet.transform() = Transform{0, 0, 0, 1, 1, 0, 1080, 1920};
+  sheet.add<Image>().color = Color{1, 0, 0, 1};
+  frames(1, "a red sheet larger than its clip");
+  const Picture p = plain_window->read_pixels();
+  auto red_at = [&](int x, int y) {
+    const std::size_t i = 4 * (static_cast<std::size_t>(y) * p.width + static_cast<std::size_t>(x));
+    return p.rgba[i] > 200 && p.rgba[i + 1] < 50;
+  };
+  EXPECT_TRUE(red_at(135, 240));  // the middle
+  EXPECT_TRUE(red_at(70, 122));   // just inside the clip's corner
+  EXPECT_FALSE(red_at(66, 118));  // just outside it
+  EXPECT_FALSE(red_at(10, 10));
+  EXPECT_FALSE(red_at(260, 470));
+}
+
 }  // namespace
 }  // namespace pawnrise
 

@@ -86,6 +86,7 @@ void Renderer::record(App& app) {
   for (const SDL_Rect& bar : bars)
     if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
   this->clip(&clip);
+  clip_now_ = clip;
   // The canvas fill or the background copy that comes next covers what the bars leave.
   frame_.covered = frame_.commands.size() + 1;
   if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
@@ -418,7 +419,24 @@ void Renderer::draw_tree(GameObject& o, double t) {
            txt->shrink_to * k);
     }
   }
-  for (const auto& c : o.children()) draw_tree(*c, t);
+  if (o.get<ClipRect>()) {
+    const SDL_Rect outer_clip = clip_now_;
+    const WorldPlacement w = o.world();
+    const float hw = std::fabs(tr.width * w.sx) / 2, hh = std::fabs(tr.height * w.sy) / 2;
+    const int x0 = static_cast<int>(std::floor(box_.px(w.x - hw)));
+    const int y0 = static_cast<int>(std::floor(box_.py(w.y + hh)));
+    const SDL_Rect own{x0, y0, static_cast<int>(std::ceil(box_.px(w.x + hw))) - x0,
+                       static_cast<int>(std::ceil(box_.py(w.y - hh))) - y0};
+    SDL_Rect cut{};
+    if (!SDL_IntersectRect(&outer_clip, &own, &cut)) cut = {outer_clip.x, outer_clip.y, 0, 0};
+    clip_now_ = cut;
+    clip(&clip_now_);
+    for (const auto& c : o.children()) draw_tree(*c, t);
+    clip_now_ = outer_clip;
+    clip(&clip_now_);
+  } else {
+    for (const auto& c : o.children()) draw_tree(*c, t);
+  }
   press_ = outer;
 }
 

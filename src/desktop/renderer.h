@@ -150,6 +150,9 @@ class Renderer {
   SafeTriangles safe_triangles_;
   Textures textures_;
   Letterbox box_;
+  // The clip the commands being recorded draw under: the canvas, cut further by every ClipRect
+  // the walk is inside.
+  SDL_Rect clip_now_{};
   const Pointer* pointer_ = nullptr;
   // The look of the pressed button whose subtree is being drawn: its scale about its centre
   // (px, py) and its shade.

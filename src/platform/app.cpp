@@ -414,14 +414,20 @@ bool contains(const GameObject& o, float x, float y) {
   const float hh = std::fabs(o.transform().height * w.sy) / 2;
   return std::fabs(x - w.x) <= hw && std::fabs(y - w.y) <= hh;
 }
+
+// Later in draw order is on top; nothing below a clip is reached outside it.
+void topmost_target(GameObject& o, float x, float y, GameObject*& top) {
+  if (!o.active_self()) return;
+  const bool inside = contains(o, x, y);
+  if (!o.pending_destroy() && inside && is_tap_target(o)) top = &o;
+  if (!inside && o.get<ClipRect>()) return;
+  for (const auto& c : o.children()) topmost_target(*c, x, y, top);
+}
 }  // namespace
 
 GameObject* App::target_at(float x, float y) const {
   GameObject* top = nullptr;
-  for (const auto& r : roots_)
-    walk_shown(*r, [&](GameObject& o) {
-      if (!o.pending_destroy() && is_tap_target(o) && contains(o, x, y)) top = &o;
-    });
+  for (const auto& r : roots_) topmost_target(*r, x, y, top);
   return top;
 }
 

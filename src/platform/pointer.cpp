@@ -32,6 +32,7 @@ void topmost(GameObject& o, float x, float y, GameObject*& top) {
   else if (covers(o, x, y))
     for (const auto& c : o.components())
       if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->handles_tap()) top = &o;
+  if (o.get<ClipRect>() && !covers(o, x, y)) return;
   for (const auto& c : o.children()) topmost(*c, x, y, top);
 }
 

@@ -117,6 +117,10 @@ class AnimationSwitch : public Component {
   std::optional<Color> keyed_color;
 };
 
+// Cuts what the object's descendants draw to its own rectangle, and the taps that reach them: a
+// strip that slides inside a panel is neither seen nor reached past the panel's edge.
+class ClipRect : public Component {};
+
 // A sound player on an object, as the game finds them by object name ("SoundManager").
 class AudioSource : public Behaviour {
  public:

@@ -23,9 +23,14 @@ using namespace kit;
 using frontend::LevelManager;
 
 constexpr float kDialogWidth = 940;
-constexpr float kCardWidth = 430, kCardHeight = 600, kCardPitch = 480;
-constexpr float kCentreGrowth = 0.16f;  // the middle card stands this much larger
+constexpr float kCardWidth = 430, kCardHeight = 600;
 constexpr float kCarouselY = 120;
+// The carousel shows the city in the middle whole and its two neighbours smaller and dimmed
+// behind it, all inside the panel's frame; the cards further off wait hidden behind those.
+constexpr float kClipWidth = 920, kClipHeight = 840;
+constexpr float kMiddleScale = 1.1f, kNeighbourScale = 0.72f;
+constexpr float kNeighbourOffset = 300;  // from the middle to a neighbour's centre
+constexpr float kFarthestShown = 1.25f;  // in cards from the middle
 
 Op on(LevelManager& lm, const char* op, Value arg = {}) {
   return {&lm, op, std::move(arg)};
@@ -55,30 +60,73 @@ ObjRef coin_text(GameObject& parent, const std::string& name, float x, float y, 
   return label(parent, name, x, y, w, 70, "0", 50, colour::gold, true, TextAlign::Left).object();
 }
 
-// Slides the strip of city cards to the card the swipe bar points at, and lets the card in the
-// middle stand larger than its neighbours.
+// Where a card stands `d` cards from the middle (negative to the left) and how large: the
+// middle one whole, its neighbours smaller behind it, those further off shrinking behind them.
+struct CardPlace {
+  float x, scale, veil;
+};
+CardPlace card_place(float d) {
+  const float a = std::fabs(d), side = d < 0 ? -1.f : 1.f;
+  if (a <= 1)
+    return {d * kNeighbourOffset, kMiddleScale + (kNeighbourScale - kMiddleScale) * a, 0.5f * a};
+  return {side * (kNeighbourOffset + (a - 1) * 150), kNeighbourScale - (a - 1) * 0.8f, 0.5f};
+}
+
+// Slides the carousel to the card the swipe bar points at: the cards take their places about
+// the middle, the nearer drawn over the further, and each arrow shows only while there is a city
+// that way.
 class CarouselLook : public Behaviour {
  public:
-  ObjRef strip, swipe;
+  ObjRef strip, swipe, prev, next;
   void update() override {
     const Slider* s = swipe ? swipe->get<Slider>() : nullptr;
     if (!strip || !s) return;
     const double now = app().time().real;
     const float dt = last_ < 0 ? 1.f : static_cast<float>(now - last_);
     last_ = now;
-    Transform& t = strip->transform();
-    const float target = -s->value * kCardPitch;
-    t.x += (target - t.x) * std::min(1.f, dt * 9);
-    if (std::fabs(target - t.x) < 0.5f) t.x = target;
+    at_ += (s->value - at_) * std::min(1.f, dt * 9);
+    if (std::fabs(s->value - at_) < 0.002f) at_ = s->value;
+    std::vector<std::pair<float, GameObject*>> order;
     for (const auto& card : strip->children()) {
-      const float off = std::fabs(card->transform().x + t.x);
-      const float k = 1 + kCentreGrowth * std::max(0.f, 1 - off / kCardPitch);
-      card->transform().sx = card->transform().sy = k;
+      const float d = static_cast<float>(index_of(*card)) - at_;
+      const CardPlace p = card_place(d);
+      Transform& t = card->transform();
+      t.x = p.x;
+      t.sx = t.sy = p.scale;
+      const bool shown = std::fabs(d) < kFarthestShown;
+      if (card->active_self() != shown) card->set_active(shown);
+      if (GameObject* veil = card->find_child("Veil"))
+        if (Image* img = veil->get<Image>()) img->color.a = p.veil;
+      // Only the middle city's online count shows: the neighbours' would crowd the frame.
+      if (GameObject* pill = card->child(2)) {
+        const bool counted = std::fabs(d) < 0.5f;
+        if (pill->active_self() != counted) pill->set_active(counted);
+      }
+      order.push_back({-std::fabs(d), card.get()});
     }
+    // The nearest card is drawn last, over its neighbours; reordered only when it changes.
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < order.size(); ++i)
+      if (strip->child(static_cast<int>(i)) != order[i].second) {
+        for (std::size_t j = i; j < order.size(); ++j) order[j].second->set_as_last_sibling();
+        break;
+      }
+    if (prev && prev->active_self() != (s->value > s->min_value))
+      prev->set_active(s->value > s->min_value);
+    if (next && next->active_self() != (s->value < s->max_value))
+      next->set_active(s->value < s->max_value);
   }
 
  private:
+  // The card's city in the table's order, whatever its place among the strip's children.
+  static int index_of(const GameObject& card) {
+    for (std::size_t i = 0; i < tournament::kCityNames.size(); ++i)
+      if (tournament::kCityNames[i].carousel == card.name()) return static_cast<int>(i);
+    return 0;
+  }
   double last_ = -1;
+  float at_ = 0;
 };
 
 // The coin check names the chosen city's fee and prize as it is shown.
@@ -185,8 +233,9 @@ const char* const kCityOps[] = {"London_Btn",    "Paris_Btn", "NewYork_Btn",
 GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
   const tournament::CityNames& names = tournament::kCityNames[static_cast<std::size_t>(i)];
   const game::City& money = tournament::money_of(names);
-  GameObject& card = menu_button(strip, std::string(names.carousel), i * kCardPitch, 0, kCardWidth,
-                                 kCardHeight, "Panels/Card", "", lm, {on(lm, kCityOps[i])});
+  GameObject& card =
+      menu_button(strip, std::string(names.carousel), card_place(static_cast<float>(i)).x, 0,
+                  kCardWidth, kCardHeight, "Panels/Card", "", lm, {on(lm, kCityOps[i])});
   card.set_tag("Tournament_Btns");
   card.add<Area>(Area::box(60, kCardHeight));
 
@@ -225,6 +274,10 @@ GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
   label(row, "Count", -60, 0, 110, 56, "0", 36, Color{0.1f, 0.6f, 0.25f, 1}, true,
         TextAlign::Right);
   label(row, "Caption", 75, 0, 140, 56, "online", 32, colour::ink, false, TextAlign::Left);
+  // Dims a neighbour of the middle card, so the eye stays on the middle.
+  Image& veil = node(card, "Veil", 0, 0, kCardWidth - 12, kCardHeight - 12).add<Image>();
+  veil.color = Color{0.1f, 0.05f, 0.22f, 0};
+  veil.corner_radius = 34;
   return card;
 }
 
@@ -233,7 +286,8 @@ void build_cities(GameObject& canvas, LevelManager& lm) {
   GameObject& panel = *d.parent();
   lm.cityCoinText = coin_text(d, "cityCoinText", 40, 620, 260);
 
-  GameObject& carousel = node(d, "Cities_Carousel", 0, kCarouselY, 1000, kCardHeight);
+  GameObject& carousel = node(d, "Cities_Carousel", 0, kCarouselY, kClipWidth, kClipHeight);
+  carousel.add<ClipRect>();
   GameObject& strip = node(carousel, "Strip", 0, 0, 0, 0);
   std::vector<GameObject*> cards;
   for (int i = 0; i < 6; ++i) cards.push_back(&city_card(strip, i, lm));
@@ -257,18 +311,19 @@ void build_cities(GameObject& canvas, LevelManager& lm) {
   // Swiping is dragging the bar of dots; the arrows step one city either way.
   GameObject& swipe = slider(d, "Cities_Swipe", 0, -460, 560, 0, 5, 0);
   swipe.need<Slider>().whole_numbers = true;
-  for (auto [name, x, step, icon] : {std::tuple{"Prev", -420.f, -1.f, "Icons/Back"},
-                                     std::tuple{"Next", 420.f, 1.f, "Icons/Play"}}) {
-    GameObject& arrow = button(carousel, name, x, 0, 110, 110, "Buttons/Violet", "", {}, icon);
+  auto& look = carousel.add<CarouselLook>();
+  look.strip = strip;
+  look.swipe = swipe;
+  for (auto [name, step, icon] :
+       {std::tuple{"Prev", -1.f, "Icons/Back"}, std::tuple{"Next", 1.f, "Icons/Play"}}) {
+    GameObject& arrow = button(d, name, step * 370, -460, 110, 110, "Buttons/Violet", "", {}, icon);
     Button& b = arrow.need<Button>();
     b.bind(lm, "clickSoundPlay");
     b.on_click.push_back([bar = swipe.handle(), step] {
       if (Slider* s = bar ? bar->get<Slider>() : nullptr) s->set_value(s->value + step);
     });
+    (step < 0 ? look.prev : look.next) = arrow;
   }
-  auto& look = carousel.add<CarouselLook>();
-  look.strip = strip;
-  look.swipe = swipe;
 
   GameObject& back = menu_button(d, "Back_Btn", 0, -620, 440, 130, "Buttons/Grey", "Back", lm,
                                  {on(lm, "CitiesPanel_To_MainMenu")}, "Icons/Back");
