@@ -213,6 +213,25 @@ void App::end_subtree(GameObject& object) {
 
 // --- the scene
 
+void App::raise_before_drawing(GameObject& panel) {
+  raise_.push_back(panel.handle());
+}
+
+// In the order the panels were shown, so the last one shown ends on top.
+void App::raise_panels() {
+  std::vector<Handle> pending;
+  pending.swap(raise_);
+  for (const Handle& h : pending) {
+    GameObject* panel = h.get();
+    GameObject* parent = panel ? panel->parent() : nullptr;
+    if (!parent || !panel->active_in_hierarchy() || panel->pending_destroy()) continue;
+    const GameObject* top = nullptr;
+    for (const auto& c : parent->children())
+      if (c.get() != panel && c->get<RaisedWhenShown>()) top = c.get();
+    if (top && panel->sibling_index() < top->sibling_index()) panel->set_after_sibling(*top);
+  }
+}
+
 GameObject& App::create_root(std::string name) {
   roots_.push_back(std::make_unique<GameObject>(this, std::move(name)));
   tree_changed();
@@ -515,6 +534,7 @@ void App::frame(double real_seconds) {
     if (live(b) && b->started_) b->update();
 
   scheduler_.run_due();
+  raise_panels();
   if (on_draw) on_draw();
   scheduler_.run_end_of_frame();
 

@@ -127,6 +127,8 @@ class App {
   void forget(Transport& transport);
 
   // --- the scene
+  // Before this frame is drawn, `panel` moves above every sibling that carries RaisedWhenShown.
+  void raise_before_drawing(GameObject& panel);
   GameObject& create_root(std::string name);
   // Destroyed between frames (its overlaps end then, its sequences at once).
   void destroy(GameObject& object);
@@ -170,6 +172,8 @@ class App {
   void tree_changed() { ++tree_version_; }
 
  private:
+  void raise_panels();
+  std::vector<Handle> raise_;
   void activate_tree(GameObject& object);
   void set_shown(Behaviour& b, bool shown);
   void end_behaviour(Behaviour& b);

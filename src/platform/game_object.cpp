@@ -96,6 +96,23 @@ void GameObject::set_as_last_sibling() {
   app_->tree_changed();
 }
 
+void GameObject::set_after_sibling(const GameObject& sibling) {
+  if (!parent_ || sibling.parent_ != parent_ || &sibling == this) return;
+  auto& siblings = parent_->children_;
+  auto at = [&](const GameObject* o) {
+    return std::find_if(siblings.begin(), siblings.end(),
+                        [o](const auto& c) { return c.get() == o; });
+  };
+  auto self = at(this), after = at(&sibling);
+  if (self < after)
+    std::rotate(self, self + 1, after + 1);
+  else if (self > after + 1)
+    std::rotate(after + 1, self, self + 1);
+  else
+    return;
+  app_->tree_changed();
+}
+
 int GameObject::sibling_index() const {
   if (!parent_) return 0;
   const auto& siblings = parent_->children_;

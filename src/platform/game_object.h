@@ -104,6 +104,8 @@ class GameObject {
   GameObject* find_child(std::string_view name) const;
   // Moves this object to the end of its parent's children: drawn last, on top.
   void set_as_last_sibling();
+  // Moves this object to just after `sibling` (another child of the same parent).
+  void set_after_sibling(const GameObject& sibling);
   int sibling_index() const;
 
   // Lives across screen loads (roots only).

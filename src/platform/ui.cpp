@@ -121,6 +121,10 @@ void AudioSource::play_one_shot(const std::string& clip_name, float volume_scale
   app().audio().play_one_shot(clip_name, volume * volume_scale);
 }
 
+void RaisedWhenShown::on_shown() {
+  app().raise_before_drawing(object());
+}
+
 void AudioSource::on_start() {
   if (play_on_start) play();
 }

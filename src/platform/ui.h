@@ -121,6 +121,14 @@ class AnimationSwitch : public Component {
 // strip that slides inside a panel is neither seen nor reached past the panel's edge.
 class ClipRect : public Component {};
 
+// On a panel (or a cover) among others under one parent: when it is shown it is drawn above every
+// sibling panel, so the panel opened last is the one on top and the one a tap reaches. Siblings
+// that are not panels (a screen's own buttons) keep their places.
+class RaisedWhenShown : public Behaviour {
+ public:
+  void on_shown() override;
+};
+
 // A sound player on an object, as the game finds them by object name ("SoundManager").
 class AudioSource : public Behaviour {
  public:

@@ -334,6 +334,7 @@ void record_panels(GameObject& root, GroupBracket& t, const GroupFormat& f) {
   for (int i = 0; i < f.players; ++i) {
     GameObject& p = node(holder, "panel_" + std::to_string(i), 0, 0, kCanvasWidth, kCanvasHeight);
     picture(p, "Panels/Dim").blocks_taps = true;
+    p.add<RaisedWhenShown>();
     p.set_active(false);
     GameObject& card = image(p, "Record", "Panels/Dialog", 0, 0, 820, 760);
     const char* const kStarts[] = {

@@ -506,6 +506,7 @@ void build_covers(GameObject& canvas, const Menu& m) {
     GameObject& cover = node(canvas, name, 0, 0, kCanvasWidth, kCanvasHeight);
     Image& back = picture(cover, "Backgrounds/0");
     back.blocks_taps = true;
+    cover.add<RaisedWhenShown>();
     cover.set_active(false);
     GameObject& box = node(cover, "Box", 0, 0, 600, 600);
     image(box, "Logo", "UI/Logo", 0, 120, 260, 260);

@@ -71,6 +71,7 @@ GameObject& dialog_panel(GameObject& parent, std::string panel_name, const std::
                          float w, float h, float y) {
   GameObject& panel = node(parent, std::move(panel_name), 0, 0, kCanvasWidth, kCanvasHeight);
   picture(panel, "Panels/Dim").blocks_taps = true;
+  panel.add<RaisedWhenShown>();
   panel.set_active(false);
   GameObject& sheet = image(panel, "Dialog", "Panels/Dialog", 0, y, w, h);
   GameObject& ribbon = image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
