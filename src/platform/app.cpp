@@ -217,7 +217,8 @@ void App::raise_before_drawing(GameObject& panel) {
   raise_.push_back(panel.handle());
 }
 
-// In the order the panels were shown, so the last one shown ends on top.
+// In the order the panels were shown, so the last one shown ends on top. A panel moves only past
+// panels being shown: with none open over it, the scene keeps the order it was built in.
 void App::raise_panels() {
   std::vector<Handle> pending;
   pending.swap(raise_);
@@ -227,7 +228,7 @@ void App::raise_panels() {
     if (!parent || !panel->active_in_hierarchy() || panel->pending_destroy()) continue;
     const GameObject* top = nullptr;
     for (const auto& c : parent->children())
-      if (c.get() != panel && c->get<RaisedWhenShown>()) top = c.get();
+      if (c.get() != panel && c->active_self() && c->get<RaisedWhenShown>()) top = c.get();
     if (top && panel->sibling_index() < top->sibling_index()) panel->set_after_sibling(*top);
   }
 }

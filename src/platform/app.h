@@ -127,7 +127,8 @@ class App {
   void forget(Transport& transport);
 
   // --- the scene
-  // Before this frame is drawn, `panel` moves above every sibling that carries RaisedWhenShown.
+  // Before this frame is drawn, `panel` moves above every shown sibling that carries
+  // RaisedWhenShown.
   void raise_before_drawing(GameObject& panel);
   GameObject& create_root(std::string name);
   // Destroyed between frames (its overlaps end then, its sequences at once).
