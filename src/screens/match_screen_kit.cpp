@@ -55,13 +55,14 @@ void register_match_resources(Resources& r, std::span<const Colour> colours) {
   r.add_picture("Icons/Pause", 100, 100);
   r.add_picture("Icons/Coin", 60, 60);
   r.add_picture("Icons/Indicator", 480, 480);
-  for (const char* p : {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick",
-                        "Panels/Result", "Panels/Defeat", "Panels/Pause", "Panels/Profile",
-                        "Panels/NoNetwork", "Panels/Cover", "Panels/Button"})
+  for (const char* p :
+       {"Panels/Background", "Panels/TopBar", "Panels/Bar", "Panels/Quick", "Panels/Result",
+        "Panels/Defeat", "Panels/Pause", "Panels/Profile", "Panels/NoNetwork", "Panels/Cover",
+        "Panels/Button", "Panels/Card", "Panels/Glass"})
     r.add_picture(p, 512, 512);
   for (const std::string& a : game::avatar_set()) r.add_picture(a, 128, 128);
   // The in-match dialogs are drawn like the menus' own.
-  kit::register_kit_pictures(r);
+  kit::register_scene_pictures(r);
   for (const char* icon : {"Icons/Play", "Icons/Home", "Icons/Exit", "Icons/Star", "Icons/Network",
                            "Icons/Refresh", "Icons/Trophy", "Icons/Dice"})
     r.add_picture(icon, 96, 96);

@@ -21,7 +21,7 @@
 #include "rules/match_mode.h"
 #include "rules/match_pin.h"
 #include "rules/types.h"
-#include "screens/menu_kit.h"
+#include "screens/scene_kit.h"
 
 namespace pawnrise {
 class Resources;
@@ -42,7 +42,7 @@ Color colour_tint(Colour c);
 // The pictures and sounds every match screen names, with the pins and rings of `colours`.
 void register_match_resources(Resources& r, std::span<const Colour> colours);
 
-// --- small builders; nodes and pictures are the menus' own
+// --- small builders; nodes and pictures are every screen's own (scene_kit.h)
 using kit::node;
 using kit::picture;
 // A text in the default ink.

@@ -1,0 +1,78 @@
+#include "screens/scene_kit.h"
+
+#include <algorithm>
+
+#include "platform/resources.h"
+
+namespace pawnrise::screens::kit {
+
+GameObject& node(GameObject& parent, std::string name, float x, float y, float w, float h) {
+  GameObject& o = parent.add_child(std::move(name));
+  Transform& t = o.transform();
+  t.x = x;
+  t.y = y;
+  t.width = w;
+  t.height = h;
+  return o;
+}
+
+Image& picture(GameObject& o, const std::string& path) {
+  return o.add<Image>(path);
+}
+
+GameObject& image(GameObject& parent, std::string name, const std::string& path, float x, float y,
+                  float w, float h) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  picture(o, path);
+  return o;
+}
+
+Text& label(GameObject& parent, std::string name, float x, float y, float w, float h,
+            std::string text, float size, Color colour, bool bold, TextAlign align) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  Text& t = o.add<Text>(std::move(text), size);
+  t.color = colour;
+  t.bold = bold;
+  t.align = align;
+  return t;
+}
+
+Text& one_line(Text& t, float smallest) {
+  t.wrap = false;
+  t.shrink_to = t.font_size * smallest;
+  return t;
+}
+
+GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,
+                   const std::string& face, const std::string& caption,
+                   std::initializer_list<Op> ops, const std::string& icon) {
+  GameObject& o = node(parent, std::move(name), x, y, w, h);
+  if (!face.empty()) picture(o, face);
+  Button& b = o.add<Button>();
+  for (const Op& op : ops) b.bind(*op.target, op.name, op.arg);
+  const float lift = h * 0.04f;  // the face's lip sits below its middle
+  if (!icon.empty() && caption.empty()) {
+    const float side = std::min(w, h) * 0.58f;
+    image(o, "Icon", icon, 0, lift, side, side);
+  } else if (!icon.empty()) {
+    const float side = h * 0.48f;
+    image(o, "Icon", icon, -w / 2 + h * 0.42f, lift, side, side);
+    // The caption fills the face between the icon and a margin at the far end, so a long word
+    // never meets the face's edge.
+    label(o, "Caption", h * 0.27f, lift, w - h * 0.9f, h, caption, std::min(h * 0.26f, 44.0f),
+          colour::white, true);
+  } else if (!caption.empty()) {
+    label(o, "Caption", 0, lift, w, h, caption, std::min(h * 0.34f, 64.0f), colour::white, true);
+  }
+  return o;
+}
+
+void register_scene_pictures(Resources& r) {
+  for (const char* p : {"Panels/Dim", "Panels/Dialog", "Panels/Header"}) r.add_picture(p, 512, 512);
+  for (const char* p : {"Buttons/Gold", "Buttons/Green", "Buttons/Red", "Buttons/Blue",
+                        "Buttons/Violet", "Buttons/Grey"})
+    r.add_picture(p, 400, 140);
+  r.add_picture("Icons/Close", 96, 96);
+}
+
+}  // namespace pawnrise::screens::kit

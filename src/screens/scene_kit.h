@@ -1,0 +1,60 @@
+#pragma once
+
+// The building blocks every screen lays out with, the menus and the matches alike: nodes,
+// pictures, labels and buttons with a face, an icon and a caption. Everything is laid out on the
+// 1080 x 1920 canvas, origin at the centre, y up. The menus add their dialogs, sliders and
+// fields in menu_kit.h; the match screens their pieces in match_screen_kit.h.
+
+#include <initializer_list>
+#include <string>
+
+#include "platform/behaviour.h"
+#include "platform/game_object.h"
+#include "platform/ui.h"
+#include "platform/value.h"
+
+namespace pawnrise {
+class Resources;
+}
+
+namespace pawnrise::screens::kit {
+
+inline constexpr float kCanvasWidth = 1080;
+inline constexpr float kCanvasHeight = 1920;
+
+namespace colour {
+inline constexpr Color white{1, 1, 1, 1};
+inline constexpr Color ink{0.16f, 0.1f, 0.3f, 1};
+inline constexpr Color gold{1.0f, 0.82f, 0.3f, 1};
+inline constexpr Color soft{0.86f, 0.82f, 1.0f, 1};
+}  // namespace colour
+
+// One operation a button runs on click, in the order given.
+struct Op {
+  Behaviour* target;
+  std::string name;
+  Value arg = {};
+};
+
+GameObject& node(GameObject& parent, std::string name, float x, float y, float w = 0, float h = 0);
+Image& picture(GameObject& o, const std::string& path);
+// A child showing `path` at x, y, w x h.
+GameObject& image(GameObject& parent, std::string name, const std::string& path, float x, float y,
+                  float w, float h);
+Text& label(GameObject& parent, std::string name, float x, float y, float w, float h,
+            std::string text, float size = 40, Color colour = colour::white, bool bold = false,
+            TextAlign align = TextAlign::Center);
+// Makes `t` a name's line: it never wraps; a little too long for its box it shrinks down to
+// `smallest` of its size, longer still it ends with an ellipsis.
+Text& one_line(Text& t, float smallest = 0.75f);
+
+// A button with face picture `face`, an optional icon and caption, running `ops` on click.
+GameObject& button(GameObject& parent, std::string name, float x, float y, float w, float h,
+                   const std::string& face, const std::string& caption,
+                   std::initializer_list<Op> ops, const std::string& icon = "");
+
+// The faces of the buttons above, and the pictures of the dialogs both kits build: the dimmed
+// ground, the sheet, its title ribbon and the close mark.
+void register_scene_pictures(Resources& r);
+
+}  // namespace pawnrise::screens::kit
