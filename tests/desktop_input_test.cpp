@@ -95,7 +95,7 @@ TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
   AdsManager2022& ads = *AdsManager2022::instance();
   ads.Call_Rectangle_All("BOTTOM");
   frames(1);
-  std::vector<desktop::AdLayout::Banner> banners = desktop::ad_layout(ads).banners;
+  const desktop::AdLayout::Banners banners = desktop::ad_layout(ads).banners;
   ASSERT_FALSE(banners.empty());
   const desktop::CanvasRect r = banners.front().rect;
   EXPECT_TRUE(desktop::ad_takes_tap(app, r.cx, r.cy));

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/canvas.h"
@@ -30,13 +31,23 @@ struct AdLayout {
     Kind kind;
     CanvasRect rect;
   };
-  std::vector<Banner> banners;
+  // At most one of each kind; held in place, so laying the ads out each frame allocates nothing.
+  struct Banners {
+    std::array<Banner, 3> slots{};
+    std::size_t count = 0;
+    void push_back(const Banner& b) { slots[count++] = b; }
+    const Banner* begin() const { return slots.data(); }
+    const Banner* end() const { return slots.data() + count; }
+    bool empty() const { return count == 0; }
+    const Banner& front() const { return slots[0]; }
+    std::size_t size() const { return count; }
+  } banners;
   bool full_screen = false;  // an interstitial or a rewarded video covers everything
   bool rewarded = false;
   CanvasRect card;                  // the full-screen card
   std::optional<CanvasRect> close;  // the full-screen ad's close button, once it shows
   float progress = 0;               // the rewarded video's run, 0 to 1
-  std::string placement;
+  std::string_view placement;       // the ad layer's own text, valid while it stands
 };
 
 // Banners keep the proportions of their phone sizes (320 x 50, 300 x 250, full-width adaptive)
@@ -91,28 +102,34 @@ inline bool ad_covers_screen() {
   return ads && (ads->interstitial_showing() || ads->rewarded_showing());
 }
 
-// The house cards: tips about the game's own modes, shown where an ad would be.
+// The house cards: tips about the game's own modes, shown where an ad would be. Kept as strings,
+// so drawing a card each frame makes none.
 struct HouseCard {
-  const char* picture;
-  const char* title;
-  const char* line;
+  std::string picture;
+  std::string title;
+  std::string line;
 };
-inline constexpr std::array<HouseCard, 6> kHouseCards = {{
-    {"Icons/Profile", "Pass and play",
-     "Two to four friends share one device: classic, quick or master rules."},
-    {"Icons/Dice", "Beat the computer",
-     "Three difficulties, from a gentle start to a sharp rival."},
-    {"Icons/Chat", "One versus one", "Enter for 500 coins, win 1000, and trade emoji as you play."},
-    {"Icons/Trophy", "Tournaments",
-     "Knock-outs of 4 or 8 and group stages of 16 or 32 in six cities."},
-    {"Icons/Wheel", "Daily spin", "Spin the prize wheel once a day and collect your daily reward."},
-    {"Icons/Shop", "Board shop",
-     "Six boards to collect: wood, neon night, ocean, candy and royal."},
-}};
+inline const std::array<HouseCard, 6>& house_cards() {
+  static const std::array<HouseCard, 6> cards = {{
+      {"Icons/Profile", "Pass and play",
+       "Two to four friends share one device: classic, quick or master rules."},
+      {"Icons/Dice", "Beat the computer",
+       "Three difficulties, from a gentle start to a sharp rival."},
+      {"Icons/Chat", "One versus one",
+       "Enter for 500 coins, win 1000, and trade emoji as you play."},
+      {"Icons/Trophy", "Tournaments",
+       "Knock-outs of 4 or 8 and group stages of 16 or 32 in six cities."},
+      {"Icons/Wheel", "Daily spin",
+       "Spin the prize wheel once a day and collect your daily reward."},
+      {"Icons/Shop", "Board shop",
+       "Six boards to collect: wood, neon night, ocean, candy and royal."},
+  }};
+  return cards;
+}
 
 // Which card a slot shows: stable for a placement, different between placements.
 inline const HouseCard& house_card(std::size_t slot) {
-  return kHouseCards[slot % kHouseCards.size()];
+  return house_cards()[slot % house_cards().size()];
 }
 
 }  // namespace pawnrise::desktop

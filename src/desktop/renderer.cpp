@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 #include <vector>
 
 #include "platform/app.h"
@@ -576,10 +577,12 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
     // so every edge of the fan lies on the rectangle's border.
     const float sweep = amount * 2 * kPi;
     const float corner = std::atan2(hw, hh);
-    std::vector<float> angles{0};
+    std::array<float, 6> turns{0};
+    std::size_t n = 1;
     for (float a : {corner, kPi - corner, kPi + corner, 2 * kPi - corner})
-      if (a < sweep) angles.push_back(a);
-    angles.push_back(sweep);
+      if (a < sweep) turns[n++] = a;
+    turns[n++] = sweep;
+    const std::span<const float> angles(turns.data(), n);
     auto border = [&](float a) {
       float dx = std::sin(a), dy = std::cos(a);
       float k = std::min(std::fabs(dx) > 1e-6f ? hw / std::fabs(dx) : 1e9f,
@@ -761,7 +764,7 @@ void Renderer::draw_ads(App&) {
   }
   if (!l.full_screen) return;
   rect({0, 0, kCanvasWidth, kCanvasHeight}, {11, 6, 24, 238});
-  std::size_t which = l.rewarded ? 4 : std::hash<std::string>{}(l.placement);
+  std::size_t which = l.rewarded ? 4 : std::hash<std::string_view>{}(l.placement);
   house_card(l.card, ::pawnrise::desktop::house_card(which), true);
   if (l.rewarded) {
     Quad track{l.card.cx, l.card.cy - l.card.h / 2 + 150, l.card.w - 160, 44};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
@@ -19,8 +20,10 @@ int bucket(float px) {
   return std::clamp(v, 8, 4096);
 }
 
-// Textures unused for this many frames are freed: two seconds at 60 frames per second.
-constexpr long kKeepFrames = 120;
+// Textures unused for this many frames are freed: ten seconds at 60 frames per second, longer
+// than a turn, so the die's faces at each size of its beat are painted once a match, not on
+// every roll.
+constexpr long kKeepFrames = 600;
 
 // A texture whose tint changed this many times within this many frames is fading or flashing:
 // it is tinted as it is copied until it settles.
@@ -95,14 +98,14 @@ Tex Textures::white() {
 }
 
 Tex Textures::painted(const std::string& path, float w, float h) {
-  auto key = std::make_tuple(path, bucket(w), bucket(h));
+  const auto key = std::make_tuple(std::string_view(path), bucket(w), bucket(h));
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Entry e;
     int pw = std::clamp(static_cast<int>(std::lround(w)), 1, 4096);
     int ph = std::clamp(static_cast<int>(std::lround(h)), 1, 4096);
     if (paint::painter_for(path)) e.tex = upload(paint::paint_picture(path, pw, ph));
-    it = painted_.emplace(key, e).first;
+    it = painted_.emplace(std::make_tuple(path, std::get<1>(key), std::get<2>(key)), e).first;
   }
   touch(it->second);
   return it->second.tex;
@@ -110,7 +113,9 @@ Tex Textures::painted(const std::string& path, float w, float h) {
 
 Tex Textures::rounded(float w, float h, float radius) {
   int bw = bucket(w), bh = bucket(h), r = static_cast<int>(std::lround(radius));
-  auto key = std::make_tuple("#rounded/" + std::to_string(r), bw, bh);
+  char name[32];
+  const int n = std::snprintf(name, sizeof name, "#rounded/%d", r);
+  const auto key = std::make_tuple(std::string_view(name, static_cast<std::size_t>(n)), bw, bh);
   auto it = painted_.find(key);
   if (it == painted_.end()) {
     Picture pic{bw, bh, std::vector<std::uint8_t>(static_cast<std::size_t>(bw) * bh * 4, 0)};
@@ -134,7 +139,7 @@ Tex Textures::rounded(float w, float h, float radius) {
     cairo_surface_destroy(s);
     Entry e;
     e.tex = upload(pic);
-    it = painted_.emplace(key, e).first;
+    it = painted_.emplace(std::make_tuple(std::string(std::get<0>(key)), bw, bh), e).first;
   }
   touch(it->second);
   return it->second.tex;
@@ -197,14 +202,16 @@ SDL_Surface* render_lines(TTF_Font* f, const std::vector<std::string>& lines, SD
 }  // namespace
 
 text_layout::Measure Textures::measure(int px, bool bold) {
-  return [this, px, bold](std::string_view s) { return text_width(std::string(s), px, bold); };
+  // Laying a text out measures many of its pieces once each: they are not kept.
+  return [this, px, bold](std::string_view s) { return measured_width(std::string(s), px, bold); };
 }
 
 Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
                    SDL_Color colour, int max_lines) {
   px = std::clamp(px, 4, 512);
   const Uint32 rgb = Uint32{colour.r} << 16 | Uint32{colour.g} << 8 | colour.b;
-  auto key = std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align), rgb, max_lines);
+  const auto key = std::make_tuple(std::string_view(text), px, bold, wrap_px,
+                                   static_cast<int>(align), rgb, max_lines);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     Entry e;
@@ -227,7 +234,11 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
         SDL_FreeSurface(s);
       }
     }
-    it = texts_.emplace(key, e).first;
+    it = texts_
+             .emplace(
+                 std::make_tuple(text, px, bold, wrap_px, static_cast<int>(align), rgb, max_lines),
+                 e)
+             .first;
   }
   touch(it->second);
   return it->second.tex;
@@ -239,6 +250,16 @@ int Textures::line_height(int px, bool bold) {
 }
 
 int Textures::text_width(const std::string& text, int px, bool bold) {
+  px = std::clamp(px, 4, 512);
+  // Names that shrink to fit are measured on every frame they are drawn: measured once.
+  const auto key = std::make_tuple(std::string_view(text), px, bold);
+  if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+  const int w = measured_width(text, px, bold);
+  widths_.emplace(std::make_tuple(text, px, bold), w);
+  return w;
+}
+
+int Textures::measured_width(const std::string& text, int px, bool bold) {
   int w = 0, h = 0;
   TTF_Font* f = font(std::clamp(px, 4, 512), bold);
   if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return 0;
@@ -247,10 +268,11 @@ int Textures::text_width(const std::string& text, int px, bool bold) {
 
 const std::string& Textures::one_line(const std::string& text, int px, bool bold, int width_px) {
   if (width_px <= 0 || text.empty()) return text;
-  auto key = std::make_tuple(text, px, bold, width_px);
+  const auto key = std::make_tuple(std::string_view(text), px, bold, width_px);
   if (auto it = one_lines_.find(key); it != one_lines_.end()) return it->second;
   std::string out = text_layout::one_line(text, width_px, measure(px, bold));
-  return one_lines_.emplace(key, std::move(out)).first->second;
+  return one_lines_.emplace(std::make_tuple(text, px, bold, width_px), std::move(out))
+      .first->second;
 }
 
 Tex Textures::tinted(const Tex& t, SDL_Color tint) {
@@ -366,11 +388,12 @@ void Textures::end_frame() {
   // work out again.
   if (fitted_.size() > 4096) fitted_.clear();
   if (one_lines_.size() > 4096) one_lines_.clear();
+  if (widths_.size() > 4096) widths_.clear();
 }
 
 int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {
   if (wrap_px <= 0 || text.empty()) return px;
-  auto key = std::make_tuple(text, px, bold, wrap_px);
+  const auto key = std::make_tuple(std::string_view(text), px, bold, wrap_px);
   if (auto it = fitted_.find(key); it != fitted_.end()) return it->second;
   std::vector<std::string> words;
   std::size_t from = 0;
@@ -389,7 +412,7 @@ int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_p
     // Text width grows about linearly with the size; step down at least one pixel.
     size = std::max(kSmallest, std::min(size - 1, size * wrap_px / std::max(widest, 1)));
   }
-  fitted_.emplace(key, size);
+  fitted_.emplace(std::make_tuple(text, px, bold, wrap_px), size);
   return size;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "platform/png_io.h"
@@ -84,6 +85,7 @@ class Textures {
   Tex upload(const Picture& picture);
   Tex bake(const Tex& t, SDL_Color tint);
   TTF_Font* font(int px, bool bold);
+  int measured_width(const std::string& text, int px, bool bold);
   text_layout::Measure measure(int px, bool bold);
   void touch(Entry& e) { e.last_used = frame_; }
   // Frees textures unused for a while, with the tinted copies made of them.
@@ -94,13 +96,16 @@ class Textures {
   SDL_Renderer* renderer_;
   long frame_ = 0;
   Tex white_;
-  std::map<std::tuple<std::string, int, int>, Entry> painted_;
+  // Keyed by texts the maps own, looked up by views of the caller's, so a frame that finds
+  // everything it draws already made copies no string.
+  std::map<std::tuple<std::string, int, int>, Entry, std::less<>> painted_;
   std::map<const Picture*, std::pair<std::shared_ptr<const Picture>, Entry>> decoded_;
-  std::map<std::tuple<std::string, int, bool, int, int, Uint32, int>, Entry> texts_;
+  std::map<std::tuple<std::string, int, bool, int, int, Uint32, int>, Entry, std::less<>> texts_;
   std::map<std::pair<SDL_Texture*, Uint32>, Entry> tinted_;
   std::map<SDL_Texture*, Churn> churn_;
-  std::map<std::tuple<std::string, int, bool, int>, int> fitted_;
-  std::map<std::tuple<std::string, int, bool, int>, std::string> one_lines_;
+  std::map<std::tuple<std::string, int, bool, int>, int, std::less<>> fitted_;
+  std::map<std::tuple<std::string, int, bool, int>, std::string, std::less<>> one_lines_;
+  std::map<std::tuple<std::string, int, bool>, int, std::less<>> widths_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
 };
 
