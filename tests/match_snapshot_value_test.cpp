@@ -92,13 +92,15 @@ TEST(MatchSnapshotValue, AValueThatDoesNotHoldTogetherIsRefused) {
        [](MatchSnapshot& s) {
          s.playing = {true, true, false, false};
        }},
-      {"an offline match without its rule", [](MatchSnapshot& s) { s.rule.clear(); }},
+      {"a rule outside the offline match",
+       [](MatchSnapshot& s) {
+         s = tournament_match();
+         s.rule = "Classic";
+       }},
       {"an unknown rule", [](MatchSnapshot& s) { s.rule = "Other"; }},
       {"a difficulty outside the versus-computer match",
        [](MatchSnapshot& s) { s.difficulty = "Advance"; }},
       {"a pin past the finish", [](MatchSnapshot& s) { s.pins[0][0].index = 57; }},
-      {"a pin in its yard at rest after a walk",
-       [](MatchSnapshot& s) { s.pins[0][1].on_final = true; }},
       {"a pin of a colour that is no killer in its home column",
        [](MatchSnapshot& s) {
          s.pins[at(Colour::Blue)][0] = {false, 52, true};

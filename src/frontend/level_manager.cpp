@@ -125,6 +125,7 @@ void LevelManager::on_start() {
   if (!p.has(keys::ProfilePic)) p.set_int(keys::ProfilePic, 0);
   show_player_picture();
   route(p.get_text(keys::StartGame));
+  OfferKeptMatch();
 }
 
 void LevelManager::route(const std::string& start_game) {

@@ -81,6 +81,9 @@ class LevelManager : public Controller<LevelManager> {
   ObjRef TournamentModePanel, CitiesPanel, Check_Coins_Panel_Tournament;
   ObjRef playBtn_Tournament, HomeBtn_Tournament, ShopBtn_Tournament;
 
+  // --- the offer to continue a match the process lost (match_resume_offer.cpp)
+  ObjRef ContinueMatch_Panel, ContinueMatch_Text;
+
   // The click clip played on "SoundManager".
   std::string clicksound = "clicksound";
 
@@ -187,6 +190,12 @@ class LevelManager : public Controller<LevelManager> {
   void ShowAdaptive();
   void Destroy_AdaptiveAll();
 
+  // --- the offer to continue a match
+  // Shows the offer when a snapshot is kept; one that cannot be read is dropped with a toast.
+  void OfferKeptMatch();
+  void ContinueMatch();
+  void GiveUpMatch();
+
   // --- rating, sharing and feedback
   void RateUs_Btn();
   void RateUS_CrossBtn();
@@ -230,6 +239,7 @@ class LevelManager : public Controller<LevelManager> {
   static void describe_tournament_entry(Describer<LevelManager>& d);
   static void describe_rating_and_sharing(Describer<LevelManager>& d);
   static void describe_social_login(Describer<LevelManager>& d);
+  static void describe_match_resume(Describer<LevelManager>& d);
 
  private:
   void route(const std::string& start_game);

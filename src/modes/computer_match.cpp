@@ -12,6 +12,25 @@ void Computer_Dice::describe(Describer<Computer_Dice>& d) {
       .op("ComputerDiceRolling", &D::ComputerDiceRolling);
 }
 
+void Computer_Dice::capture_mode(rules::MatchSnapshot& s) const {
+  s.fee_paid = static_cast<int>(game::kVersusComputer.fee);
+  switch (strategy()) {
+    case Strategy::Standard:
+      s.difficulty = "Standard";
+      break;
+    case Strategy::Advance:
+      s.difficulty = "Advance";
+      break;
+    case Strategy::Expert:
+      s.difficulty = std::string(kExpertText);
+      break;
+    case Strategy::Basic:
+    case Strategy::SimulatedOpponent:
+      s.difficulty = "Basic";
+      break;
+  }
+}
+
 Strategy Computer_Dice::strategy() const {
   return difficulty_from_text(app().prefs().get_text(keys::Computer_mode));
 }

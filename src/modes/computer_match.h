@@ -33,6 +33,7 @@ struct ComputerMode {
   using Dice = Computer_Dice;
   using PinClass = Computer_Pin;
   static constexpr std::string_view kKillerSuffix = keys::mode_suffix::Computer;
+  static constexpr rules::MatchKind kKind = rules::MatchKind::Computer;
   static constexpr bool kFinishShowsExtraTurn = true;
   // The computer's think time counts from every reset, so the end of a walk restarts the timer.
   static constexpr bool kWalkEndRestartsTimer = true;
@@ -86,6 +87,10 @@ class Computer_Dice : public TwoColourDice<Computer_Dice, ComputerMode> {
   void ComputerDiceRolling() { device_roll(); }
 
   float& think_mark() { return ComputerDiceTimer; }
+  // The snapshot holds the fee and the difficulty, which the continued match reads from the
+  // store as ever.
+  void capture_mode(rules::MatchSnapshot& s) const override;
+
   // Read at every choice, so a difficulty written mid-match applies to the next move.
   Strategy strategy() const;
 };

@@ -23,6 +23,7 @@ struct OneVsOneMode {
   using Dice = One_Vs_One_Ludo_Dice;
   using PinClass = One_Vs_One_Ludo_Pin;
   static constexpr std::string_view kKillerSuffix = keys::mode_suffix::Online;
+  static constexpr rules::MatchKind kKind = rules::MatchKind::OneVsOne;
   static constexpr bool kFinishShowsExtraTurn = ComputerMode::kFinishShowsExtraTurn;
   static constexpr bool kWalkEndRestartsTimer = ComputerMode::kWalkEndRestartsTimer;
   static constexpr bool kRandomTimeoutPick = ComputerMode::kRandomTimeoutPick;
@@ -65,6 +66,10 @@ class One_Vs_One_Ludo_Dice : public OpponentDice<One_Vs_One_Ludo_Dice, OneVsOneM
  public:
   static constexpr const char* kClassName = "One_Vs_One_Ludo_Dice";
   static void describe(Describer<One_Vs_One_Ludo_Dice>& d) { describe_opponent_match(d); }
+
+  // The snapshot holds the fee, the opponent on the card and the emoji replies owed.
+  void capture_mode(rules::MatchSnapshot& s) const override;
+  void restore_mode(const rules::MatchSnapshot& s) override;
 };
 
 // The opponent's card: the name and picture the opponent search drew.

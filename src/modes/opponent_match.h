@@ -6,6 +6,7 @@
 // trade emoji with the player. A mode's controller is
 // `class One_Vs_One_Ludo_Dice : public OpponentDice<One_Vs_One_Ludo_Dice, OneVsOneMode>`.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
+#include "rules/match_snapshot.h"
 
 namespace pawnrise::modes {
 
@@ -81,14 +83,31 @@ class OpponentDice : public TwoColourDice<Self, Mode> {
     Random& random = this->app().random();
     const int delay = random.range(kReplyDelayMin, kReplyDelayMax + 1);
     const int reply = random.range(0, kReplyEmojiCount);
+    --replies_owed_;
+    this->snapshot_changed();
     co_await wait_real(delay);
     show_bubble(Player2_Emoji, reply);
     co_await wait_real(kEmojiBubbleTime);
     if (Player2_Emoji) Player2_Emoji->set_active(false);
   }
 
+ protected:
+  // The emoji state a snapshot holds: the replies the opponent still owes (those that have not
+  // yet drawn their delay and emoji from the random source). A continued match sends them anew.
+  void capture_replies(rules::MatchSnapshot& s) const {
+    s.emoji_replies_owed = std::min(replies_owed_, rules::kMaxEmojiRepliesOwed);
+  }
+  void restore_replies(const rules::MatchSnapshot& s) {
+    for (int i = 0; i < s.emoji_replies_owed; ++i) start_reply();
+  }
+
  private:
-  void start_reply() { this->start_sequence(Set_Player2Emoji()); }
+  void start_reply() {
+    ++replies_owed_;
+    this->snapshot_changed();
+    this->start_sequence(Set_Player2Emoji());
+  }
+  int replies_owed_ = 0;
 
   void show_bubble(const ObjRef& bubble, int index) {
     if (!bubble || index < 0 || index >= static_cast<int>(Emojies_SpritArray.size())) return;
@@ -105,6 +124,19 @@ class OpponentDice : public TwoColourDice<Self, Mode> {
   }
 };
 
+// The opponent a card (`Card`: ProfilePIc_Name or Tournament_ProfilePIc_Name) shows, into a
+// snapshot and back onto the card.
+template <class Card>
+void capture_card(App& app, rules::MatchSnapshot& s) {
+  const Card* card = app.find_behaviour<Card>();
+  if (!card) return;
+  if (card->Opponent_NameText)
+    if (const Text* t = card->Opponent_NameText->template get<Text>()) s.opponent_name = t->text;
+  if (card->OpponentProfile_Pic)
+    if (const Image* img = card->OpponentProfile_Pic->template get<Image>())
+      s.opponent_picture = img->sprite.path;
+}
+
 // Shows an opponent on a card: `name` in its name text and the picture at `path` in its
 // picture. A picture that is not there leaves the card's picture as laid out.
 inline void show_on_card(App& app, const ObjRef& name_text, const ObjRef& picture,
@@ -117,6 +149,13 @@ inline void show_on_card(App& app, const ObjRef& name_text, const ObjRef& pictur
       s->path = path;
       img->sprite = *s;
     }
+}
+
+template <class Card>
+void restore_card(App& app, const rules::MatchSnapshot& s) {
+  if (Card* card = app.find_behaviour<Card>())
+    show_on_card(app, card->Opponent_NameText, card->OpponentProfile_Pic, s.opponent_name,
+                 s.opponent_picture);
 }
 
 }  // namespace pawnrise::modes

@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "rules/match_resume.h"
 #include "services/ad_layer.h"
 
 namespace pawnrise::modes {
@@ -84,6 +85,30 @@ void Tournament_Ludo_Dice::on_start() {
   app().prefs().set_int(keys::OpponentPoints, 0);
 }
 
+void Tournament_Ludo_Dice::record_result() {
+  // Before any progress, count or prize: a match kept now would count again when continued.
+  rules::forget_match_snapshot(app());
+  result_recorded_ = true;
+}
+
+void Tournament_Ludo_Dice::capture_mode(rules::MatchSnapshot& s) const {
+  PrefStore& prefs = app().prefs();
+  if (const game::City* city = game::city_of(prefs.get_text(keys::Tournament_WhichCity)))
+    s.fee_paid = static_cast<int>(city->fee);
+  s.my_points = prefs.get_int(keys::MyPoints);
+  s.opponent_points = prefs.get_int(keys::OpponentPoints);
+  capture_card<Tournament_ProfilePIc_Name>(app(), s);
+  capture_replies(s);
+}
+
+void Tournament_Ludo_Dice::restore_mode(const rules::MatchSnapshot& s) {
+  PrefStore& prefs = app().prefs();
+  prefs.set_int(keys::MyPoints, s.my_points);
+  prefs.set_int(keys::OpponentPoints, s.opponent_points);
+  restore_card<Tournament_ProfilePIc_Name>(app(), s);
+  restore_replies(s);
+}
+
 float Tournament_Ludo_Dice::next_think_mark() {
   return app().random().range(kTournamentThinkMarkMin, kTournamentThinkMarkMax);
 }
@@ -102,7 +127,7 @@ void Tournament_Ludo_Dice::Check_For_Winning() {
   if (match_complete()) return;
   const bool blue = finished(Colour::Blue);
   if (!blue && !finished(Colour::Green)) return;
-  result_recorded_ = true;
+  record_result();
   const std::optional<int> players =
       tournament_players(app().prefs().get_text(keys::NumberOfPlayers_InTournament));
   if (blue)
@@ -113,7 +138,7 @@ void Tournament_Ludo_Dice::Check_For_Winning() {
 
 void Tournament_Ludo_Dice::end_in_draw() {
   if (match_complete()) return;
-  result_recorded_ = true;
+  record_result();
   PrefStore& prefs = app().prefs();
   const std::optional<int> players =
       tournament_players(prefs.get_text(keys::NumberOfPlayers_InTournament));
@@ -282,7 +307,7 @@ void Tournament_Ludo_Dice::SendNotification_Weekly30Days() {
 
 void Tournament_Ludo_Dice::YouWin() {
   if (match_complete()) return;
-  result_recorded_ = true;
+  record_result();
   App& ap = app();
   PrefStore& prefs = ap.prefs();
   ads::destroy_all_banners(ap);
@@ -318,7 +343,7 @@ void Tournament_Ludo_Dice::YouWin() {
 
 void Tournament_Ludo_Dice::YouLose() {
   if (match_complete()) return;
-  result_recorded_ = true;
+  record_result();
   App& ap = app();
   ads::destroy_all_banners(ap);
   const std::optional<int> players =

@@ -29,6 +29,7 @@ struct TournamentMode {
   using Dice = Tournament_Ludo_Dice;
   using PinClass = Tournament_Ludo_Pin;
   static constexpr std::string_view kKillerSuffix = keys::mode_suffix::Tournament;
+  static constexpr rules::MatchKind kKind = rules::MatchKind::Tournament;
   static constexpr bool kFinishShowsExtraTurn = OneVsOneMode::kFinishShowsExtraTurn;
   static constexpr bool kWalkEndRestartsTimer = OneVsOneMode::kWalkEndRestartsTimer;
   static constexpr bool kRandomTimeoutPick = OneVsOneMode::kRandomTimeoutPick;
@@ -142,6 +143,11 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   // no prize is paid.
   void end_unplaced_win(bool counted);
 
+  // The snapshot holds the city's fee, both colours' points, the opponent on the card and the
+  // emoji replies owed.
+  void capture_mode(rules::MatchSnapshot& s) const override;
+  void restore_mode(const rules::MatchSnapshot& s) override;
+
   // Pays the city's prize for a final of `players`: the coins, the victory text and the toast.
   // Nothing for a city outside the six.
   void pay_prize(int players);
@@ -159,6 +165,8 @@ class Tournament_Ludo_Dice : public OpponentDice<Tournament_Ludo_Dice, Tournamen
   // The 16- or 32-player result handed to the tournament, and what it leads to on this screen.
   void hand_over(int players, bool won);
 
+  // The result is recorded from here on; the match is no longer kept to be continued.
+  void record_result();
   bool result_recorded_ = false;
 };
 

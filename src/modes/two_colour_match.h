@@ -38,6 +38,7 @@
 #include "rules/game_panels_manager.h"
 #include "rules/match_dice.h"
 #include "rules/match_pin.h"
+#include "rules/match_resume.h"
 #include "services/ad_layer.h"
 
 namespace pawnrise::modes {
@@ -97,6 +98,8 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
 
   // --- the move timer, every frame of running game time
   void update() override {
+    // A frame that continues a kept match starts the timer afresh on the next.
+    if (this->watch_snapshot()) return;
     App& a = this->app();
     if (a.time().scale != 1.0f) return;
     a.audio().pause_all(Base::GameWin);
@@ -150,6 +153,8 @@ class TwoColourDice : public rules::MatchDice<Self, Mode> {
   // Whatever the result, the match closes the same way: banners go, the result's interstitial is
   // asked for, and nothing more is played.
   void close_the_match(App& a) {
+    // Before any coins or counts: a match kept now would pay again when continued.
+    rules::forget_match_snapshot(a);
     ads::destroy_all_banners(a);
     if (this->gamePanelsManager)
       if (auto* gpm = this->gamePanelsManager->template get<rules::GamePanelsManager>())

@@ -9,6 +9,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "rules/match_resume.h"
 #include "rules/player_selection.h"
 #include "rules/types.h"
 #include "services/ad_layer.h"
@@ -190,7 +191,9 @@ void GamePanelsManager::Cross_Resume_Btn() {
   ui::show(Arrow_DiceIndicator_Holder, true);
 }
 
+// Every way out of a match is on purpose: the match is not kept to be continued.
 void GamePanelsManager::leave_to(const std::string& screen) {
+  forget_match_snapshot(app());
   app().load_screen(screen);
 }
 
@@ -279,6 +282,7 @@ void GamePanelsManager::OnTournamentVictoryPanel_lose() {
 
 void GamePanelsManager::QuitGame() {
   App& a = app();
+  forget_match_snapshot(a);
   if (game::spend(a, game::kQuitPenalty))
     a.device().toast(game::coins_deducted_text(game::kQuitPenalty) + "!");
   a.device().quit();

@@ -38,6 +38,8 @@ void MatchCore::on_start() {
 }
 
 void MatchCore::on_tap() {
+  // The last moment of a stable point: the roll starts now.
+  keep_snapshot_at_stable_point();
   if (!mode_.Diceclick) return;
   if (match_complete()) return;  // a complete match rolls no more
   // A turn change may release the die again while it still spins (a pin that finishes with
@@ -164,6 +166,14 @@ void MatchCore::start_turn_change(float wait) {
 }
 
 Task MatchCore::ChangeColorToNextColor(float Timevalue) {
+  // Counted while it runs: no stable point comes before the turn has changed.
+  struct OnTheWay {
+    int& count;
+    explicit OnTheWay(int& c) : count(++c) {}
+    ~OnTheWay() { --count; }
+    OnTheWay(const OnTheWay&) = delete;
+    OnTheWay& operator=(const OnTheWay&) = delete;
+  } on_the_way(turn_changes_on_the_way_);
   for (;;) {
     DataBaseReset();
     co_await wait_real(Timevalue);

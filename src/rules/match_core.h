@@ -36,6 +36,7 @@
 #include "platform/behaviour.h"
 #include "platform/ui.h"
 #include "rules/match_mode.h"
+#include "rules/match_snapshot.h"
 #include "rules/move_rules.h"
 #include "rules/types.h"
 
@@ -141,6 +142,23 @@ class MatchCore : public Behaviour {
   void place_holder(Colour c);
   void place_ring(Colour c);
 
+  // --- the match snapshot (match_core_snapshot.cpp, rules/match_snapshot.h)
+  // A stable point: the match runs, the die is released with the roll record empty for the
+  // colour to move, no pin walks and no turn change is on its way. From here on nothing
+  // depends on how the match came here, so a snapshot taken here plays on the same.
+  bool at_stable_point() const;
+  // The match as a snapshot; nothing away from a stable point.
+  std::optional<MatchSnapshot> take_snapshot() const;
+  // Plays on from `s` on this screen, which has just started a match of its mode: the pins,
+  // flags, ranks and random source as `s` says, its colour to move with the die released, the
+  // record empty and the timer full. A snapshot of another mode changes nothing (false).
+  bool apply_snapshot(const MatchSnapshot& s);
+  // Once a frame, before the rest of the frame's update: plays on from the snapshot the screen
+  // was loaded to continue (true in that frame), lets restored pins come to rest, and keeps the
+  // snapshot in the store at every stable point (rules/match_resume.h).
+  bool watch_snapshot();
+  void update() override { (void)watch_snapshot(); }
+
   // --- what the mode supplies
   virtual void prepare_seats() = 0;
   virtual Seating seating() const = 0;
@@ -158,8 +176,15 @@ class MatchCore : public Behaviour {
   virtual void on_pin_left_yard() {}
   virtual void on_capture(Colour /*capturer*/) {}
   virtual void on_pin_finished() {}
+  // What a mode adds to its snapshot (fee, rule, ranks, points, opponent) and takes from it.
+  virtual void capture_mode(MatchSnapshot& /*s*/) const {}
+  virtual void restore_mode(const MatchSnapshot& /*s*/) {}
 
  protected:
+  // Keeps the snapshot when the match has come to a stable point since the die was last taken.
+  void keep_snapshot_at_stable_point();
+  // Something a snapshot holds changed while the die waits (an emoji sent): keep it again.
+  void snapshot_changed() { kept_since_release_ = false; }
   using PinField = ObjRef MatchCore::*;
   // A colour's arrow, ring look and lock among the fields.
   struct ColourFields {
@@ -184,6 +209,11 @@ class MatchCore : public Behaviour {
   const ModeInfo& mode_;
   bool spinning_ = false;
   int offers_ = 0;  // offers made so far; tells a no-move check whether its offer is the latest
+  int turn_changes_on_the_way_ = 0;
+  bool resume_looked_for_ = false;
+  bool kept_since_release_ = false;  // the snapshot of this release of the die is in the store
+  bool forgotten_ = false;           // a complete match has dropped its snapshot
+  double settled_after_ = -1;  // game time of the last fixed step before restored pins moved in
 };
 
 }  // namespace pawnrise::rules

@@ -7,6 +7,7 @@
 //   using Dice = ...;      the match controller class (Dice2D_Rotation, Computer_Dice, ...)
 //   using PinClass = ...;  the pin class (Pin, Computer_Pin, ...)
 //   static constexpr std::string_view kKillerSuffix;   "_Offline", "_Computer", ...
+//   static constexpr MatchKind kKind;                  which mode a match snapshot names
 //   static TurnLayout layout(Colour);                  where die, record and ring sit per turn
 //   static Shift corner(Colour);                       a pin's corner on a shared stop square
 //   static constexpr bool kFinishShowsExtraTurn;       the finish also shows the extra-turn picture
@@ -24,6 +25,7 @@
 
 #include "game/keys.h"
 #include "platform/class_wide.h"
+#include "rules/match_snapshot.h"
 #include "rules/types.h"
 
 namespace pawnrise::rules {
@@ -65,6 +67,7 @@ struct ModeInfo {
   TurnLayout (*layout)(Colour);
   bool finish_shows_extra_turn;
   bool walk_end_restarts_timer;
+  MatchKind kind;
 };
 
 template <class Mode>
@@ -78,7 +81,8 @@ const ModeInfo& mode_info() {
                              &killer_key<Mode>,
                              &Mode::layout,
                              Mode::kFinishShowsExtraTurn,
-                             Mode::kWalkEndRestartsTimer};
+                             Mode::kWalkEndRestartsTimer,
+                             Mode::kKind};
   return info;
 }
 

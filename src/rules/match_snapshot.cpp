@@ -190,8 +190,8 @@ bool well_formed(const MatchSnapshot& s) {
       seating_from_flags(s.playing[0], s.playing[1], s.playing[2], s.playing[3]);
   if (seating == Seating::None) return false;
   if (!offline && seating != Seating::Two) return false;
-  if (offline != one_of(s.rule, kRules)) return false;
-  if (!offline && !s.rule.empty()) return false;
+  // An offline match without one of the three rules (nothing in the store) plays under none.
+  if (!s.rule.empty() && (!offline || !one_of(s.rule, kRules))) return false;
   if ((s.mode == MatchKind::Computer) != one_of(s.difficulty, kDifficulties)) return false;
   if (s.mode != MatchKind::Computer && !s.difficulty.empty()) return false;
   const Rule rule = offline ? rule_from_text(s.rule) : Rule::Master;
@@ -199,8 +199,6 @@ bool well_formed(const MatchSnapshot& s) {
   for (Colour c : kTurnOrder) {
     for (const PinSnapshot& p : s.pins[at(c)]) {
       if (p.index < 0 || p.index > kFinishIndex) return false;
-      // A pin that never left its yard, or was taken back to it, is not resting after a walk.
-      if (p.at_home && p.on_final) return false;
       // Only a killer walks into its home column.
       if (!p.at_home && p.index > kLastLoopIndex && !s.killer[at(c)]) return false;
       // Nobody sits on the seats of a colour that does not play.

@@ -6,12 +6,19 @@
 // friends' room sends to bring a computer up to date.
 //
 // How to use it:
+//   - Take it: `MatchCore::take_snapshot()` on the running match's controller (any mode's,
+//     found with `app.find_behaviour<MatchCore>()`) gives the value at a stable point, nothing
+//     elsewhere. The controllers keep their own in the store at every stable point
+//     (rules/match_resume.h).
 //   - Send or keep it: `encode(s)` gives one line of text, under kMaxEncodedSize bytes.
 //   - Read it: `decode(text)` gives the value only when the text is a whole, valid snapshot of
 //     this version (checksum, ranges, seats and pins that agree with each other); anything
 //     else gives nothing, so a value is never half applied.
-//   - The random source's state goes with it (Random::state() and Random::set_state()): a
-//     match restored from it draws the same die values as the one it was taken from.
+//   - Play it: `resume_match(app, s)` (rules/match_resume.h) sets the seats, the rule and the
+//     difficulty, then loads the mode's match screen, whose controller applies `s` in its first
+//     frame (`MatchCore::apply_snapshot`): pins, flags, ranks, points, opponent and the random
+//     source's state, the colour to move with the die released, the record empty and the timer
+//     full. Restoring and playing on gives the same match as never stopping.
 
 #include <array>
 #include <cstdint>
@@ -45,7 +52,7 @@ struct MatchSnapshot {
 
   MatchKind mode = MatchKind::Offline;
   std::array<bool, kColourCount> playing{};  // the colours taking part, by colour index
-  std::string rule;                          // the offline rule: "Classic", "Master" or "Quick"
+  std::string rule;        // the offline rule: "Classic", "Master", "Quick", or empty for none
   std::string difficulty;  // versus computer: "Basic", "Standard", "Advance", "Expert"
   std::array<std::array<PinSnapshot, kPinsPerColour>, kColourCount> pins{};
   std::array<bool, kColourCount> killer{};  // may enter its home column

@@ -7,6 +7,7 @@
 #include "platform/prefs.h"
 #include "rules/draw.h"
 #include "rules/game_panels_manager.h"
+#include "rules/match_resume.h"
 #include "rules/player_selection.h"
 #include "services/ad_layer.h"
 
@@ -214,8 +215,30 @@ void Dice2D_Rotation::complete_match(const ObjRef& panel, const std::string& cap
   set_result_caption(a, caption);
 }
 
+void Dice2D_Rotation::capture_mode(MatchSnapshot& s) const {
+  // The rule as the match plays it: a text that names none of the three plays under none.
+  const std::string rule = app().prefs().get_text(keys::Rule);
+  if (rule_from_text(rule) != Rule::Other) s.rule = rule;
+  s.fee_paid = static_cast<int>(game::kOffline.fee);
+  const bool four = seating() == Seating::Four;
+  const int total = four ? TotalPlayerwin : TotalPlayerwin_3p;
+  const std::vector<std::string>& order = four ? ArrayForWinners : ArrayForWinners_3p;
+  for (int i = 0; i < total && i < static_cast<int>(order.size()); ++i)
+    if (std::optional<Colour> c = colour_from_text(order[static_cast<std::size_t>(i)]))
+      s.finish_order.push_back(*c);
+}
+
+void Dice2D_Rotation::restore_mode(const MatchSnapshot& s) {
+  const bool four = seating() == Seating::Four;
+  int& total = four ? TotalPlayerwin : TotalPlayerwin_3p;
+  std::vector<std::string>& order = four ? ArrayForWinners : ArrayForWinners_3p;
+  for (Colour c : s.finish_order) rank(c, total, order);
+}
+
 void Dice2D_Rotation::end_in_draw() {
   App& a = app();
+  // Before the fee comes back: a match kept now would pay again when continued.
+  forget_match_snapshot(a);
   GameWin = true;
   complete_match(ObjRef{}, kDrawCaption);
   // A friendly match took no fee, so none comes back.
@@ -238,6 +261,8 @@ void Dice2D_Rotation::Check_For_Winning() {
     return colour_finished(rule, finals);
   };
   auto pay = [&] {
+    // Before the prize: a match kept now would pay again when continued.
+    forget_match_snapshot(a);
     GameWin = true;
     if (seat_gate && seat_gate.get()->friendly()) return;
     game::credit(a, game::kOffline.prize);

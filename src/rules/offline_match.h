@@ -21,6 +21,7 @@ struct OfflineMode {
   using Dice = Dice2D_Rotation;
   using PinClass = Pin;
   static constexpr std::string_view kKillerSuffix = keys::mode_suffix::Offline;
+  static constexpr MatchKind kKind = MatchKind::Offline;
   static constexpr bool kFinishShowsExtraTurn = false;
   static constexpr bool kWalkEndRestartsTimer = false;
   static constexpr bool kRandomTimeoutPick = true;
@@ -143,6 +144,10 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
     return {BluePlayer_Win, RedPlayer_Win, GreenPlayer_Win, YellowPlayer_Win};
   }
   void give_turn_to(Colour to) override;
+
+  // --- the match snapshot: the rule, the fee and the ranks so far
+  void capture_mode(MatchSnapshot& s) const override;
+  void restore_mode(const MatchSnapshot& s) override;
 
  private:
   bool& win_flag(Colour c);

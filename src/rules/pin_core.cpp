@@ -92,6 +92,18 @@ void PinCore::BigInSize() {
   moving(PinMove::Layout, [&] { place_normally(); });
 }
 
+void PinCore::restore(const PinSnapshot& p) {
+  PinAtHome = p.at_home;
+  PinCurrentValue = PinFinalValue = p.index;
+  PinOnFinalPosition = p.on_final;
+  PinIsMoving = true;
+  // A jump, not a move the look draws.
+  if (p.at_home)
+    place_in_yard();
+  else
+    place_normally();
+}
+
 void PinCore::SmallInSize(float x, float y, float z) {
   if (AlreadySmall) return;
   moving(PinMove::Layout, [&] {

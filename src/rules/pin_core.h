@@ -15,6 +15,7 @@
 #include "platform/behaviour.h"
 #include "platform/ui.h"
 #include "rules/match_mode.h"
+#include "rules/match_snapshot.h"
 #include "rules/move_rules.h"
 #include "rules/pin_look.h"
 #include "rules/types.h"
@@ -78,6 +79,13 @@ class PinCore : public Behaviour {
   void BigInSize();
   void SmallInSize(float x, float y, float z);
   void BigInSize_WhenKill();
+
+  // --- a match snapshot's pin
+  // Puts the pin where the snapshot says at once, and not yet at rest: the meetings its new
+  // place brings (its own colour's pins, a foe on the square) count its stack but take nobody,
+  // until settle().
+  void restore(const PinSnapshot& p);
+  void settle() { PinIsMoving = false; }
 
   // --- meetings
   void on_overlap_enter(GameObject& other) override;

@@ -498,6 +498,18 @@ void build_exit(GameObject& canvas, const Menu& m) {
   m.lm.ExitPanel_MainMenu = *d.parent();
 }
 
+// The offer to continue a match the process lost, above every other panel: it has no close
+// button, so Back leaves it up until the player chooses.
+void build_match_resume(GameObject& canvas, const Menu& m) {
+  GameObject& d = dialog_panel(canvas, "ContinueMatch_Panel", "Welcome back", kDialogWidth, 760);
+  label(d, "Question", 0, 150, 800, 90, "Continue your match?", 52, colour::white, true);
+  m.lm.ContinueMatch_Text = label(d, "Match", 0, 50, 800, 80, "", 40, colour::soft).object();
+  m.button(d, "GiveUp_Btn", -210, -150, 360, 140, "Buttons/Red", "Give up", {m.op("GiveUpMatch")});
+  m.button(d, "Continue_Btn", 210, -150, 360, 140, "Buttons/Green", "Continue",
+           {m.op("ContinueMatch")}, "Icons/Dice");
+  m.lm.ContinueMatch_Panel = *d.parent();
+}
+
 // Full-screen covers: plain loading, and the one shown while an advertisement is asked for
 // before the next screen. The cover's caption is child 2 of its child 0, where match screens
 // look for it.
@@ -560,6 +572,7 @@ void build(App& app) {
   build_settings(canvas, m);
   build_privacy(canvas, m);
   build_exit(canvas, m);
+  build_match_resume(canvas, m);
   build_covers(canvas, m);
   build_outside_panels(canvas, m.lm);
   decorate_main_menu(canvas);

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/keys.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/data_folder.h"
@@ -16,6 +17,7 @@
 #include "platform/png_io.h"
 #include "platform/prefs.h"
 #include "platform/ui.h"
+#include "rules/match_resume.h"
 #include "script/resolve.h"
 
 namespace pawnrise {
@@ -707,6 +709,28 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          return std::nullopt;
        }},
 
+      // `match continue|give-up`: what the menu's offer to continue a match the process lost
+      // does with the kept snapshot.
+      {.name = "match",
+       .help = {{"match continue|give-up",
+                 "continue the kept match or give it up, as the menu offers (continue"},
+                {"", "runs two frames: the match screen loads and plays on from the snapshot)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         if (c.w[1] == "give-up") {
+           rules::give_up_kept_match(c.app());
+           return std::nullopt;
+         }
+         if (c.w[1] != "continue") return c.usage();
+         if (!rules::match_kept(c.app())) return c.unresolved("no match is kept to continue");
+         if (rules::continue_kept_match(c.app())) {
+           c.app().frame(c.frame());
+           c.app().frame(c.frame());
+         }
+         return std::nullopt;
+       }},
+
       {.name = "pref",
        .query = true,
        .help = {{"pref KEY"}},
@@ -895,6 +919,17 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          const char* log = log_of(c.w[1]);
          if (!log) return c.usage();
          c.reply = std::to_string(c.app().journal().count(log, c.w[2]));
+         return std::nullopt;
+       }},
+
+      {.name = "snapshot",
+       .query = true,
+       .help = {{"snapshot", "the kept match: none, unreadable, or its snapshot's text"}},
+       .run = [](Call& c) -> Outcome {
+         App& a = c.app();
+         c.reply = !rules::match_kept(a)   ? "none"
+                   : !rules::kept_match(a) ? "unreadable"
+                                           : a.prefs().get_text(keys::MatchSnapshot);
          return std::nullopt;
        }},
 
