@@ -84,10 +84,20 @@ const std::vector<Row>& rows() {
        6,
        {2, 0},
        1},
+      {"pin 2 at 3, 3 squares ahead of a Blue pin, runs to the safe square 8 rather than pin 1 "
+       "stopping 3 squares ahead of another",
+       {26, 17, kYard, kYard},
+       {41, 3, kYard, kYard},
+       false,
+       5,
+       {},
+       1},
   };
   return table;
 }
 
+// As the game plays it, and scoring its own turn's end without the foe's turn: the chance of a
+// foe's roll must show in the score alone, and the foe's turn played out must not undo it.
 TEST(ExpertChoice, PicksThePlainlyBestMove) {
   Random random(3);
   for (const Row& row : rows()) {
@@ -101,6 +111,10 @@ TEST(ExpertChoice, PicksThePlainlyBestMove) {
     ASSERT_GE(pick, 0);
     ASSERT_LT(pick, static_cast<int>(pins.size()));
     EXPECT_EQ(pins[static_cast<std::size_t>(pick)], row.best);
+    const int own_turn_only = expert_pick(view, {0});
+    ASSERT_GE(own_turn_only, 0);
+    ASSERT_LT(own_turn_only, static_cast<int>(pins.size()));
+    EXPECT_EQ(pins[static_cast<std::size_t>(own_turn_only)], row.best) << "own turn only";
   }
 }
 
