@@ -303,13 +303,24 @@ struct Search {
     return value(b);
   }
 
-  // The expected value of side s's whole turn, over the die's chances.
+  // The expected value of side s's whole turn, over the die's chances. Two sixes and a last value
+  // (5 chances in 216) are counted as one six and that value: playing out every way of spending
+  // two sixes would take three quarters of the work for a fortieth of the chance.
   double turn(const Board& b, int s, int turns) const {
     double sum = 0;
+    std::array<double, kSix> one_six{};
     for (const Rolls& r : turn_rolls()) {
-      const std::span<const int> vals(r.v.data(), static_cast<std::size_t>(r.n));
-      sum += r.chance *
-             (r.n == 0 ? end_of_turn(b, s, false, turns) : values(b, s, vals, false, turns));
+      double x = 0;
+      if (r.n == 0) {
+        x = end_of_turn(b, s, false, turns);
+      } else if (r.n == rules::kRecordSlots) {
+        x = one_six[static_cast<std::size_t>(r.v[2])];
+      } else {
+        x = values(b, s, std::span<const int>(r.v.data(), static_cast<std::size_t>(r.n)), false,
+                   turns);
+        if (r.n == 2) one_six[static_cast<std::size_t>(r.v[1])] = x;
+      }
+      sum += r.chance * x;
     }
     return sum;
   }
