@@ -149,13 +149,8 @@ namespace {
 // button keeps its path ("Quit_panel/Resume") whatever the panel looks like.
 GameObject& dialog(GameObject& parent, std::string name, const std::string& title, float w,
                    float h) {
-  GameObject& o = node(parent, std::move(name), 0, 0, kit::kCanvasWidth, kit::kCanvasHeight);
-  picture(o, "Panels/Dim").blocks_taps = true;
-  o.set_active(false);
-  GameObject& sheet = kit::image(o, "Sheet", "Panels/Dialog", 0, 0, w, h);
-  GameObject& ribbon = kit::image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
-  kit::label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, kit::colour::white, true);
-  return o;
+  return *kit::dimmed_sheet(parent, std::move(name), "Sheet", title, w, h, 0, kit::Shown::InPlace)
+              .parent();
 }
 
 GameObject& dialog_button(GameObject& panel, std::string name, float y, const std::string& face,
@@ -166,9 +161,7 @@ GameObject& dialog_button(GameObject& panel, std::string name, float y, const st
 
 // The round close mark at a dialog's top right corner.
 void close_mark(GameObject& panel, float w, float h, Behaviour& target, const std::string& op) {
-  kit::button(panel, "CloseMark", w / 2 - 60, h / 2 - 60, 110, 110, "Buttons/Red", "",
-              {{&target, op}}, "Icons/Close")
-      .set_tag("BackButton");
+  kit::close_mark(panel, "CloseMark", w, h, {{&target, op}});
 }
 
 // One line of the profile's record: a caption on the left, its value (the manager's text) on

@@ -8,22 +8,12 @@ namespace pawnrise::screens::kit {
 
 GameObject& dialog_panel(GameObject& parent, std::string panel_name, const std::string& title,
                          float w, float h, float y) {
-  GameObject& panel = node(parent, std::move(panel_name), 0, 0, kCanvasWidth, kCanvasHeight);
-  picture(panel, "Panels/Dim").blocks_taps = true;
-  panel.add<RaisedWhenShown>();
-  panel.set_active(false);
-  GameObject& sheet = image(panel, "Dialog", "Panels/Dialog", 0, y, w, h);
-  GameObject& ribbon = image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
-  label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, colour::white, true);
-  return sheet;
+  return dimmed_sheet(parent, std::move(panel_name), "Dialog", title, w, h, y, Shown::OnTop);
 }
 
 GameObject& close_button(GameObject& dialog, std::initializer_list<Op> ops) {
   const Transform& t = dialog.transform();
-  GameObject& b = button(dialog, "Close", t.width / 2 - 60, t.height / 2 - 60, 110, 110,
-                         "Buttons/Red", "", ops, "Icons/Close");
-  b.set_tag("BackButton");
-  return b;
+  return close_mark(dialog, "Close", t.width, t.height, ops);
 }
 
 GameObject& slider(GameObject& parent, std::string name, float x, float y, float w, float min,

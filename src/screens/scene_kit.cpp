@@ -67,6 +67,26 @@ GameObject& button(GameObject& parent, std::string name, float x, float y, float
   return o;
 }
 
+GameObject& dimmed_sheet(GameObject& parent, std::string panel_name, std::string sheet_name,
+                         const std::string& title, float w, float h, float y, Shown shown) {
+  GameObject& panel = node(parent, std::move(panel_name), 0, 0, kCanvasWidth, kCanvasHeight);
+  picture(panel, "Panels/Dim").blocks_taps = true;
+  if (shown == Shown::OnTop) panel.add<RaisedWhenShown>();
+  panel.set_active(false);
+  GameObject& sheet = image(panel, std::move(sheet_name), "Panels/Dialog", 0, y, w, h);
+  GameObject& ribbon = image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
+  label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, colour::white, true);
+  return sheet;
+}
+
+GameObject& close_mark(GameObject& parent, std::string name, float w, float h,
+                       std::initializer_list<Op> ops) {
+  GameObject& b = button(parent, std::move(name), w / 2 - 60, h / 2 - 60, 110, 110, "Buttons/Red",
+                         "", ops, "Icons/Close");
+  b.set_tag("BackButton");
+  return b;
+}
+
 void register_scene_pictures(Resources& r) {
   for (const char* p : {"Panels/Dim", "Panels/Dialog", "Panels/Header"}) r.add_picture(p, 512, 512);
   for (const char* p : {"Buttons/Gold", "Buttons/Green", "Buttons/Red", "Buttons/Blue",

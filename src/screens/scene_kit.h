@@ -53,6 +53,20 @@ GameObject& button(GameObject& parent, std::string name, float x, float y, float
                    const std::string& face, const std::string& caption,
                    std::initializer_list<Op> ops, const std::string& icon = "");
 
+// Where a panel is drawn among its open siblings when it shows: where it was built, or on top of
+// those already open.
+enum class Shown { InPlace, OnTop };
+
+// A full-screen dimmed panel that keeps taps from the screen beneath, hidden at first, with a
+// dialog sheet `sheet_name` of w x h at y under a title ribbon. Returns the sheet; its parent is
+// the panel.
+GameObject& dimmed_sheet(GameObject& parent, std::string panel_name, std::string sheet_name,
+                         const std::string& title, float w, float h, float y, Shown shown);
+// The round close mark at the top right corner of a box of w x h centred on `parent`, tagged
+// "BackButton" so the Back key uses it.
+GameObject& close_mark(GameObject& parent, std::string name, float w, float h,
+                       std::initializer_list<Op> ops);
+
 // The faces of the buttons above, and the pictures of the dialogs both kits build: the dimmed
 // ground, the sheet, its title ribbon and the close mark.
 void register_scene_pictures(Resources& r);

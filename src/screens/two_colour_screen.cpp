@@ -225,10 +225,8 @@ EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
     b.add<Button>().bind(match, "Set_EmojiPlyer1", i);
   }
   // The round close mark of every other panel, which the Back key uses too.
-  kit::button(picker, "Close", picker.transform().width / 2 - 60,
-              picker.transform().height / 2 - 60, 110, 110, "Buttons/Red", "",
-              {{&match, "Close_EmojiChatPanel"}}, "Icons/Close")
-      .set_tag("BackButton");
+  kit::close_mark(picker, "Close", picker.transform().width, picker.transform().height,
+                  {{&match, "Close_EmojiChatPanel"}});
   parts.picker = &picker;
   return parts;
 }
