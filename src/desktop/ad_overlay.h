@@ -114,7 +114,7 @@ inline const std::array<HouseCard, 6>& house_cards() {
       {"Icons/Profile", "Pass and play",
        "Two to four friends share one device: classic, quick or master rules."},
       {"Icons/Dice", "Beat the computer",
-       "Three difficulties, from a gentle start to a sharp rival."},
+       "Four difficulties, from a gentle start to a sharp rival."},
       {"Icons/Chat", "One versus one",
        "Enter for 500 coins, win 1000, and trade emoji as you play."},
       {"Icons/Trophy", "Tournaments",
