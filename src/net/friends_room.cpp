@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/enet_transport.h"
+#include "rules/offline_match.h"
 
 namespace pawnrise::net {
 namespace {
@@ -90,7 +91,28 @@ void FriendsRoom::leave() {
 }
 
 void FriendsRoom::update() {
-  if (room_) room_->update();
+  if (!room_) return;
+  room_->update();
+  if (autoplay) play_for_me();
+}
+
+void FriendsRoom::play_for_me() {
+  App& a = app();
+  if (room_->phase() != Room::Phase::Match || a.current_screen() != "OffLine_GP") return;
+  auto* d = a.find_behaviour<rules::Dice2D_Rotation>();
+  if (!d || !d->started() || d->match_complete() || a.time().real < next_tap_) return;
+  const std::optional<rules::Colour> turn = rules::colour_from_text(d->CurrentColor);
+  if (!turn || !room_->owns(*turn)) return;
+  for (int i = 0; i < rules::kPinsPerColour; ++i)
+    if (rules::Pin* p = d->pin(*turn, i); p && p->highlighted()) {
+      a.tap(p->object());
+      next_tap_ = a.time().real + 0.3;
+      return;
+    }
+  if (rules::Dice2D_Rotation::Diceclick && d->DicePosition) {
+    a.tap(*d->DicePosition);
+    next_tap_ = a.time().real + 0.3;
+  }
 }
 
 }  // namespace pawnrise::net

@@ -37,14 +37,19 @@ class FriendsRoom : public Controller<FriendsRoom> {
   void leave();
 
   Room* room() const { return room_.get(); }
+  // This computer's player taps for its own colours as soon as they may (scripts, the fuzzer):
+  // the released die, else the first offered pin, a few times a second.
+  bool autoplay = false;
   // Why the last host or join did not happen.
   const std::string& error() const { return error_; }
 
   void update() override;
 
  private:
+  void play_for_me();
   std::unique_ptr<Room> room_;
   std::string error_;
+  double next_tap_ = 0;
 };
 
 }  // namespace pawnrise::net

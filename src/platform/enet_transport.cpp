@@ -80,9 +80,20 @@ void EnetTransport::disconnect(PeerId peer) {
 
 void EnetTransport::close() {
   if (!enet_) return;
-  // A goodbye each peer sees at once, then the socket goes.
-  for (auto& [id, p] : peers_) enet_peer_disconnect_now(p, 0);
-  enet_host_flush(enet_);
+  // A goodbye once what was sent has gone out, so a last message (the host's leaving) reaches
+  // every peer before the line ends; no peer is waited for longer than kGoodbyeWait.
+  for (auto& [id, p] : peers_) enet_peer_disconnect_later(p, 0);
+  ENetEvent e;
+  const enet_uint32 until = enet_time_get() + kGoodbyeWait;
+  while (!peers_.empty() && enet_time_get() < until && enet_host_service(enet_, &e, 10) >= 0) {
+    if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
+    if (e.type == ENET_EVENT_TYPE_DISCONNECT) {
+      peers_.erase(id_of(e.peer));
+      e.peer->data = nullptr;
+    }
+  }
+  // A peer that did not answer in time has the goodbye already, in order after everything else:
+  // a goodbye sent now instead would overtake it and drop what it had not yet handed over.
   enet_host_destroy(enet_);
   enet_ = nullptr;
   peers_.clear();

@@ -34,6 +34,8 @@ class EnetTransport final : public Transport {
   static constexpr std::size_t kMaxPeers = 8;
   // The largest message ENet will take in from a peer; a room's own limits are far smaller.
   static constexpr std::size_t kMaxPacket = 64 * 1024;
+  // Closing waits this long at most (ms) for every peer to take its last messages.
+  static constexpr unsigned kGoodbyeWait = 300;
 
  private:
   PeerId id_of(_ENetPeer* p);

@@ -19,6 +19,7 @@
 #include "platform/ui.h"
 #include "rules/match_resume.h"
 #include "script/resolve.h"
+#include "script/room_commands.h"
 
 namespace pawnrise {
 
@@ -731,6 +732,28 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          return std::nullopt;
        }},
 
+      // Rooms of friends across computers: host, join and play as a friend's computer would.
+      {.name = "room",
+       .help = {{"room host 2|3|4 RULE SEATS [PORT]",
+                 "open a room; SEATS: here|friend|basic|standard|advance, one a colour,"},
+                {"", "comma-separated in turn order; PORT 0: any free one"},
+                {"room join ADDRESS[:PORT] CODE", "join a room (runs no frame)"},
+                {"room rejoin | start | leave", "take the seat back; start a game; leave"},
+                {"room intent roll|pin N|emoji K [COLOUR]", "send the host an intent"},
+                {"room raw HEX", "send the host these bytes as a message"},
+                {"room force N", "the host's following die values (0: random again)"},
+                {"room autoplay on|off", "this computer's player taps for its own colours"}},
+       .least = 1,
+       .most = 5,
+       .usage = room_script::kCommandUsage,
+       .takes = [](const Words& w) { return room_script::is_command(w); },
+       .run = [](Call& c) -> Outcome {
+         const room_script::Outcome o = room_script::command(c.app(), c.w);
+         if (o.kind == room_script::Outcome::Kind::Usage) return c.usage(o.text);
+         if (o.kind == room_script::Outcome::Kind::Refused) return c.unresolved(o.text);
+         return std::nullopt;
+       }},
+
       {.name = "pref",
        .query = true,
        .help = {{"pref KEY"}},
@@ -933,6 +956,19 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          return std::nullopt;
        }},
 
+      {.name = "room",
+       .query = true,
+       .help = {{"room phase|code|port|status|seats|mine|game|turn|complete|sum|frames"},
+                {"room counters|board|ranking|error|card COLOUR|emoji COLOUR"}},
+       .least = 1,
+       .most = 2,
+       .usage = room_script::kQueryUsage,
+       .run = [](Call& c) -> Outcome {
+         const room_script::Outcome o = room_script::query(c.app(), c.w, c.reply);
+         if (o.kind == room_script::Outcome::Kind::Usage) return c.usage(o.text);
+         if (o.kind == room_script::Outcome::Kind::Refused) return c.unresolved(o.text);
+         return std::nullopt;
+       }},
       {.name = "toasts",
        .help = {{"toasts"}},
        .heading = "Logs print what happened since their last call, then \"end\":",
