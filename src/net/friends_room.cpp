@@ -4,6 +4,7 @@
 
 #include "platform/app.h"
 #include "platform/enet_transport.h"
+#include "platform/ui.h"
 #include "rules/offline_match.h"
 
 namespace pawnrise::net {
@@ -65,7 +66,7 @@ static std::unique_ptr<Transport> new_transport(FriendsRoom& r) {
 bool FriendsRoom::host(const RoomSetup& setup, std::uint16_t port) {
   leave();
   error_.clear();
-  room_ = Room::host(app(), new_transport(*this), setup, port, error_);
+  room_ = Room::host(app(), new_transport(*this), setup, port, error_, fixed_code);
   return room_ != nullptr;
 }
 
@@ -93,7 +94,22 @@ void FriendsRoom::leave() {
 void FriendsRoom::update() {
   if (!room_) return;
   room_->update();
+  show_names();
   if (autoplay) play_for_me();
+}
+
+// Each colour's card on the match screen names its player, or says that a friend's line dropped.
+void FriendsRoom::show_names() {
+  App& a = app();
+  if (room_->phase() != Room::Phase::Match || a.current_screen() != "OffLine_GP") return;
+  for (rules::Colour c : rules::kTurnOrder) {
+    const std::string colour(rules::colour_text(c));
+    GameObject* o = a.find_any(c == rules::Colour::Blue ? "UserName_Blue" : colour + "Name");
+    Text* t = o ? o->get<Text>() : nullptr;
+    if (!t) continue;
+    const std::string name = room_->card_name(c);
+    if (!name.empty() && t->text != name) t->text = name;
+  }
 }
 
 void FriendsRoom::play_for_me() {

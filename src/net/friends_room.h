@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "net/room.h"
 #include "platform/behaviour.h"
@@ -40,6 +41,10 @@ class FriendsRoom : public Controller<FriendsRoom> {
   // This computer's player taps for its own colours as soon as they may (scripts, the fuzzer):
   // the released die, else the first offered pin, a few times a second.
   bool autoplay = false;
+  // The addresses the lobby shows in place of this computer's own (scripts, pictures).
+  std::vector<std::string> shown_addresses;
+  // The code of the next room hosted, in place of one drawn from the system (pictures, tests).
+  std::string fixed_code;
   // Why the last host or join did not happen.
   const std::string& error() const { return error_; }
 
@@ -47,6 +52,7 @@ class FriendsRoom : public Controller<FriendsRoom> {
 
  private:
   void play_for_me();
+  void show_names();
   std::unique_ptr<Room> room_;
   std::string error_;
   double next_tap_ = 0;

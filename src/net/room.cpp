@@ -111,7 +111,8 @@ Room::~Room() {
 }
 
 std::unique_ptr<Room> Room::host(App& app, std::unique_ptr<Transport> transport,
-                                 const RoomSetup& setup, std::uint16_t port, std::string& error) {
+                                 const RoomSetup& setup, std::uint16_t port, std::string& error,
+                                 const std::string& fixed_code) {
   if (setup.colours < 2 || setup.colours > 4) {
     error = "A room has two, three or four colours";
     return nullptr;
@@ -140,7 +141,8 @@ std::unique_ptr<Room> Room::host(App& app, std::unique_ptr<Transport> transport,
     return nullptr;
   }
   room->state_.rule = rule_byte(setup.rule);
-  const std::optional<std::string> code = new_room_code();
+  const std::optional<std::string> code =
+      is_code(fixed_code) ? std::optional<std::string>(fixed_code) : new_room_code();
   if (!code) {
     error = "The system gave no random numbers for a room code";
     return nullptr;

@@ -63,7 +63,8 @@ class Room final : public rules::SeatGate {
   // Opens a room on `port` (0: any free one). None, and `error` said, when the setup makes no
   // room or the port cannot be had.
   static std::unique_ptr<Room> host(App& app, std::unique_ptr<Transport> transport,
-                                    const RoomSetup& setup, std::uint16_t port, std::string& error);
+                                    const RoomSetup& setup, std::uint16_t port, std::string& error,
+                                    const std::string& fixed_code = "");
   // Starts joining the room at `address`:`port` with `code`.
   static std::unique_ptr<Room> join(App& app, std::unique_ptr<Transport> transport,
                                     const std::string& address, std::uint16_t port,

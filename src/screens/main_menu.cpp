@@ -34,6 +34,7 @@
 #include "rules/player_selection.h"
 #include "screens/coin_flight.h"
 #include "screens/decorations.h"
+#include "screens/friends_panels.h"
 #include "screens/menu_kit.h"
 #include "screens/mode_entry_panels.h"
 #include "screens/outside_panels.h"
@@ -561,6 +562,7 @@ void build(App& app) {
   build_mode_entry_panels(canvas, m.lm);
   build_tournament_entry_panels(canvas, m.lm);
   build_offline_entry(canvas, m);
+  build_friends_panels(canvas, m.lm);
   build_statistics(canvas, m);
   build_login_offer(canvas, m);
   build_login_welcome(canvas, m);

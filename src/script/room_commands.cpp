@@ -70,7 +70,7 @@ rules::Dice2D_Rotation* match(App& app) {
 
 bool is_command(const std::vector<std::string>& w) {
   static const char* const kCommands[] = {"host",   "join", "rejoin", "start",   "leave",
-                                          "intent", "raw",  "force",  "autoplay"};
+                                          "intent", "raw",  "force",  "autoplay", "addresses", "fixed-code"};
   if (w.size() < 2) return false;
   for (const char* c : kCommands)
     if (w[1] == c) return true;
@@ -124,6 +124,18 @@ Outcome command(App& app, const std::vector<std::string>& w) {
   if (what == "autoplay") {
     if (n != 3 || (w[2] != "on" && w[2] != "off")) return {Kind::Usage, "room autoplay on|off"};
     friends->autoplay = w[2] == "on";
+    return {};
+  }
+  if (what == "addresses") {
+    if (n != 3) return {Kind::Usage, "room addresses A[,B...]"};
+    friends->shown_addresses.clear();
+    std::stringstream list(w[2]);
+    for (std::string item; std::getline(list, item, ',');) friends->shown_addresses.push_back(item);
+    return {};
+  }
+  if (what == "fixed-code") {
+    if (n != 3 || !net::is_code(w[2])) return {Kind::Usage, "room fixed-code CODE"};
+    friends->fixed_code = w[2];
     return {};
   }
   Room* room = friends->room();
