@@ -93,7 +93,9 @@ void FriendsMenu::OpenFriends() {
     return show_only(LobbyPanel);
   show_only(FriendsPanel);
 }
-void FriendsMenu::CloseFriends() { show_only(ObjRef{}); }
+void FriendsMenu::CloseFriends() {
+  show_only(ObjRef{});
+}
 void FriendsMenu::ShowHost() {
   refresh_setup();
   show_only(HostPanel);
@@ -239,8 +241,7 @@ void FriendsMenu::refresh_lobby(const Room& room) {
     if (GameObject* p = app().find_any("LobbyPicture_" + colour))
       if (Image* img = p->get<Image>()) {
         const bool seat_picture = is_computer(s.kind) || (s.kind == SeatKind::Friend && !s.taken);
-        const std::string want =
-            seat_picture ? "Seats/" + colour : game::avatar_picture(s.picture);
+        const std::string want = seat_picture ? "Seats/" + colour : game::avatar_picture(s.picture);
         if (img->sprite.path != want) img->sprite = Image(want).sprite;
       }
   }

@@ -60,7 +60,7 @@ FriendsRoom* FriendsRoom::of(App& app) {
 
 static std::unique_ptr<Transport> new_transport(FriendsRoom& r) {
   if (r.make_transport) return r.make_transport();
-  return std::make_unique<EnetTransport>();
+  return std::make_unique<EnetTransport>(FriendsRoom::this_machine_only);
 }
 
 bool FriendsRoom::host(const RoomSetup& setup, std::uint16_t port) {

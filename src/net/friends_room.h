@@ -29,6 +29,10 @@ class FriendsRoom : public Controller<FriendsRoom> {
   // The one on this game's persistent objects.
   static FriendsRoom* of(App& app);
 
+  // Rooms of this process reach no other machine: set by scripted sessions, so a script (or the
+  // fuzzer typing anything into the join panel) never listens beyond 127.0.0.1 nor looks up or
+  // sends to another address.
+  static inline bool this_machine_only = false;
   // Makes the transport of a new room: ENet over UDP, or what a test puts in its place.
   std::function<std::unique_ptr<Transport>()> make_transport;
 

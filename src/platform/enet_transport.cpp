@@ -18,7 +18,7 @@ void limit(ENetHost* h) {
 
 }  // namespace
 
-EnetTransport::EnetTransport() = default;
+EnetTransport::EnetTransport(bool this_machine_only) : this_machine_only_(this_machine_only) {}
 EnetTransport::~EnetTransport() {
   close();
 }
@@ -27,6 +27,7 @@ bool EnetTransport::host(std::uint16_t port) {
   if (!enet_ready() || enet_) return false;
   ENetAddress address{};
   address.host = ENET_HOST_ANY;
+  if (this_machine_only_) enet_address_set_host_ip(&address, "127.0.0.1");
   address.port = port;
   enet_ = enet_host_create(&address, kMaxPeers, kChannelCount, 0, 0);
   if (!enet_) return false;
@@ -39,7 +40,12 @@ bool EnetTransport::host(std::uint16_t port) {
 bool EnetTransport::connect(const std::string& address, std::uint16_t port) {
   if (!enet_ready() || enet_) return false;
   ENetAddress to{};
-  if (enet_address_set_host(&to, address.c_str()) != 0) return false;
+  if (this_machine_only_) {
+    if (address != "127.0.0.1" && address != "localhost") return false;
+    if (enet_address_set_host_ip(&to, "127.0.0.1") != 0) return false;
+  } else if (enet_address_set_host(&to, address.c_str()) != 0) {
+    return false;
+  }
   to.port = port;
   enet_ = enet_host_create(nullptr, 1, kChannelCount, 0, 0);
   if (!enet_) return false;

@@ -17,7 +17,9 @@ namespace pawnrise {
 
 class EnetTransport final : public Transport {
  public:
-  EnetTransport();
+  // `this_machine_only`: listens on the loopback address alone and connects only to it, looking
+  // no name up (scripted sessions and the fuzzer, which must never reach another address).
+  explicit EnetTransport(bool this_machine_only = false);
   ~EnetTransport() override;
   EnetTransport(const EnetTransport&) = delete;
   EnetTransport& operator=(const EnetTransport&) = delete;
@@ -39,6 +41,7 @@ class EnetTransport final : public Transport {
 
  private:
   PeerId id_of(_ENetPeer* p);
+  bool this_machine_only_;
   _ENetHost* enet_ = nullptr;
   std::uint16_t port_ = 0;
   PeerId next_id_ = 1;

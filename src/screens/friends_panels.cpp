@@ -73,8 +73,8 @@ void build_friends_panels(GameObject& canvas, frontend::LevelManager& lm) {
   const char* first_kind[] = {"This computer", "A friend", "A friend", "Computer: Standard"};
   for (int i = 0; i < rules::kColourCount; ++i) {
     const std::string colour(rules::colour_text(rules::kTurnOrder[static_cast<std::size_t>(i)]));
-    GameObject& row = node(host, "SeatRow_" + colour, 0, 60.0f - 130.0f * static_cast<float>(i),
-                           780, 120);
+    GameObject& row =
+        node(host, "SeatRow_" + colour, 0, 60.0f - 130.0f * static_cast<float>(i), 780, 120);
     image(row, "SeatPicture_" + colour, "Seats/" + colour, -320, 0, 90, 90);
     GameObject& b = bound(row, "SeatKind_" + colour, 70, 0, 560, 110, "Buttons/Violet",
                           first_kind[i], lm, menu, "CycleSeat", Value(i));
@@ -98,8 +98,8 @@ void build_friends_panels(GameObject& canvas, frontend::LevelManager& lm) {
         menu, "CopyInvitation");
   for (int i = 0; i < rules::kColourCount; ++i) {
     const std::string colour(rules::colour_text(rules::kTurnOrder[static_cast<std::size_t>(i)]));
-    GameObject& row = node(lobby, "LobbyRow_" + colour, 0, 170.0f - 140.0f * static_cast<float>(i),
-                           800, 130);
+    GameObject& row =
+        node(lobby, "LobbyRow_" + colour, 0, 170.0f - 140.0f * static_cast<float>(i), 800, 130);
     image(row, "LobbyPin_" + colour, "Seats/" + colour, -350, 0, 60, 60);
     image(row, "LobbyPicture_" + colour, "Seats/" + colour, -250, 0, 110, 110);
     one_line(label(row, "LobbyName_" + colour, 10, 0, 380, 70, "", 42, colour::white, true,

@@ -69,8 +69,9 @@ rules::Dice2D_Rotation* match(App& app) {
 }  // namespace
 
 bool is_command(const std::vector<std::string>& w) {
-  static const char* const kCommands[] = {"host",   "join", "rejoin", "start",   "leave",
-                                          "intent", "raw",  "force",  "autoplay", "addresses", "fixed-code"};
+  static const char* const kCommands[] = {"host",     "join",      "rejoin",    "start",
+                                          "leave",    "intent",    "raw",       "force",
+                                          "autoplay", "addresses", "fixed-code"};
   if (w.size() < 2) return false;
   for (const char* c : kCommands)
     if (w[1] == c) return true;

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "game/keys.h"
+#include "net/friends_room.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/data_folder.h"
@@ -175,7 +176,10 @@ std::optional<std::vector<std::string>> split_words(const std::string& line) {
 }
 
 ScriptSession::ScriptSession(Options options)
-    : options_(std::move(options)), pending_(std::make_unique<Pending>()) {}
+    : options_(std::move(options)), pending_(std::make_unique<Pending>()) {
+  // A scripted game is a test or a tool: its rooms stay on this machine.
+  net::FriendsRoom::this_machine_only = true;
+}
 
 ScriptSession::~ScriptSession() {
   app_.reset();
