@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "clip_test_support.h"
 #include "game/keys.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
@@ -240,6 +241,38 @@ TEST(GroupBracketKnockout, AKnockedOutPlayerSeesTheBracketAndNoNextMatch) {
   EXPECT_FALSE(g.t().player_2s->active_self());
   EXPECT_FALSE(g.prefs().has(keys::T16_2_Player1)) << "no final is drawn for the player";
   EXPECT_EQ(Bracket::text(g.t().PlayerName4[1]), "");
+}
+
+// Both pages keep what they show inside the space under the tabs, from the first group match to
+// the title, and while the groups play the knockout page shows its waiting card alone.
+TEST(GroupBracketPages, EveryPageKeepsItsContentInsideItsClipAtEveryStage) {
+  for (int players : {16, 32}) {
+    const GroupFormat& f = *group_format(players);
+    for (int played = 0; played <= kGroupMatchDays + f.wins_to_win; ++played) {
+      SCOPED_TRACE(std::to_string(players) + " players, " + std::to_string(played) + " played");
+      Bracket g(players, 5);
+      g.prefs().set_text(keys::UserName, "Maximilianus XV");
+      g.prefs().set_int(f.played_key, played);
+      g.prefs().set_int(f.wins_key, std::max(0, played - kGroupMatchDays));
+      g.open();
+      g.app.run_for(1, 60);
+      GameObject* root = g.app.find_any("NumberOfPlayers_" + std::to_string(players));
+      ASSERT_NE(root, nullptr);
+      for (const char* page : {"Groups_Page", "Knockout_Page"}) {
+        GameObject* p = root->find_child(page);
+        ASSERT_NE(p, nullptr);
+        ASSERT_NE(p->get<ClipRect>(), nullptr) << page;
+        const bool groups = std::string(page) == "Groups_Page";
+        root->find_child(groups ? "Table_Button" : "Knockout_Tab")->need<Button>().click();
+        g.app.run_for(0.1, 60);
+        ASSERT_TRUE(p->active_in_hierarchy()) << page;
+        EXPECT_EQ(clip_test::strays(*p), std::vector<std::string>{}) << page;
+      }
+      const bool waiting = played < kGroupMatchDays;
+      EXPECT_EQ(root->find_child("Knockout_Waiting")->active_in_hierarchy(), waiting);
+      EXPECT_EQ(root->find_child("Columns_Ahead")->active_in_hierarchy(), !waiting);
+    }
+  }
 }
 
 TEST(GroupBracketRecords, ARecordPanelShowsTheEntrantsNameAndNumbers) {

@@ -9,6 +9,7 @@
 
 #include "game/keys.h"
 #include "game/profile.h"
+#include "game/wallet.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
@@ -79,11 +80,13 @@ class BracketPages : public Controller<BracketPages> {
         .field("Knockout_Tab", &BracketPages::Knockout_Tab)
         .field("Knockout_Waiting", &BracketPages::Knockout_Waiting)
         .field("First_Column", &BracketPages::First_Column)
+        .field("Columns_Ahead", &BracketPages::Columns_Ahead)
         .op("ShowGroups", &BracketPages::ShowGroups)
         .op("ShowKnockout", &BracketPages::ShowKnockout);
   }
 
-  ObjRef Groups_Page, Knockout_Page, Groups_Tab, Knockout_Tab, Knockout_Waiting, First_Column;
+  ObjRef Groups_Page, Knockout_Page, Groups_Tab, Knockout_Tab, Knockout_Waiting, First_Column,
+      Columns_Ahead;
   std::string_view played_key;
 
   void ShowGroups() { show(true); }
@@ -95,8 +98,12 @@ class BracketPages : public Controller<BracketPages> {
     show(app().prefs().get_int(played_key) < tournament::kGroupMatchDays);
   }
   void update() override {
-    if (Knockout_Waiting && First_Column)
-      Knockout_Waiting->set_active(!First_Column->active_self());
+    if (!Knockout_Waiting || !First_Column) return;
+    // While the groups play, their card stands alone: the bracket it waits for stays hidden.
+    const bool waiting = !First_Column->active_self();
+    if (Knockout_Waiting->active_self() != waiting) Knockout_Waiting->set_active(waiting);
+    if (Columns_Ahead && Columns_Ahead->active_self() == waiting)
+      Columns_Ahead->set_active(!waiting);
   }
 
  private:
@@ -308,21 +315,31 @@ void knockout_columns(GameObject& page, GroupBracket& t, const GroupFormat& f) {
   label(trophy, "Caption", 0, -70, 220, 44, "FINAL", 34, kGold, true);
 }
 
-// Shown on the knockout page while the groups are still being played.
+// Shown on the knockout page while the groups are still being played, on a card of its own: who
+// goes on, the player's group and what the final pays.
 GameObject& knockout_waiting(GameObject& page, GroupBracket& t, const GroupFormat& f) {
-  GameObject& w = node(page, "Knockout_Waiting", 0, 0, 1000, 700);
-  label(w, "Text", 0, 200, 900, 160,
+  GameObject& w = image(page, "Knockout_Waiting", "Panels/Dialog", 0, -55, 960, 1040);
+  image(w, "Trophy", "Icons/Trophy", 0, 360, 170, 170).get<Image>()->color = kGold;
+  label(w, "Text", 0, 185, 840, 160,
         "The top two of every group go on to the last " + std::to_string(f.qualifiers()) +
             ". You play on whatever your place.",
         40, colour::soft, true);
   label(w, "Caption", 0, 40, 600, 50, "Your group", 36, kGold, true);
   std::vector<ObjRef> faces;
   for (int i = 0; i < tournament::kGroupSize; ++i) {
-    GameObject& frame = node(w, "Face_" + std::to_string(i), -330 + 220 * i, -110, 180, 180);
-    plate(frame, i == 0 ? kGold : kCard, 30);
-    faces.push_back(image(frame, "Picture", game::avatar_picture(0), 0, 0, 160, 160));
+    GameObject& frame = framed_picture(w, "Face_" + std::to_string(i), -330 + 220.0f * i, -110, 190,
+                                       game::avatar_picture(0), i == 0);
+    faces.push_back(*frame.child(0));
   }
   t.Pic_In_Heirarchy = faces;
+  const PrefStore& prefs = page.app().prefs();
+  if (const game::City* city = game::city_of(prefs.get_text(keys::Tournament_WhichCity))) {
+    GameObject& prize = node(w, "Prize", 0, -330, 760, 80);
+    image(prize, "Coin", "Coins/Coin", -300, 0, 70, 70);
+    label(prize, "Text", 30, 0, 560, 80,
+          "The final pays " + game::coins_text(game::tournament_prize(*city, f.players)), 42, kGold,
+          true, TextAlign::Left);
+  }
   return w;
 }
 
@@ -344,9 +361,8 @@ void record_panels(GameObject& root, GroupBracket& t, const GroupFormat& f) {
                      c == 0 ? 46 : 38, c == 0 ? kGold : colour::white, c == 0));
     GameObject& ribbon = image(card, "Title", "Panels/Header", 0, 370, 560, 120);
     label(ribbon, "Text", 0, 6, 520, 110, "Record", 54, colour::white, true);
-    GameObject& face = node(card, "Portrait_Frame", 0, 190, 190, 190);
-    plate(face, i == 0 ? kGold : kCard, 34);
-    image(face, "Portrait", game::avatar_picture(0), 0, 0, 170, 170);
+    framed_picture(card, "Portrait_Frame", 0, 190, 200, game::avatar_picture(0), i == 0,
+                   "Portrait");
     close_button(card, {{&t, "Close_OnProfile", i}});
     panels.push_back(p);
   }
@@ -354,6 +370,15 @@ void record_panels(GameObject& root, GroupBracket& t, const GroupFormat& f) {
 }
 
 // --- the root
+
+// A page: the space under the tabs, whose content it clips, and the content laid out from the
+// canvas's centre (returned).
+GameObject& page(GameObject& root, std::string name) {
+  constexpr float kMiddle = (kPageTop + kPageBottom) / 2;
+  GameObject& p = node(root, std::move(name), 0, kMiddle, kCanvasWidth, kPageTop - kPageBottom);
+  p.add<ClipRect>();
+  return node(p, "Content", 0, -kMiddle);
+}
 
 template <class Bracket>
 GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
@@ -396,12 +421,12 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
                                     "Knockout", {{&pages, "ShowKnockout"}});
   t.Table_Button = groups_tab;
 
-  GameObject& groups = node(root, "Groups_Page", 0, 0, kCanvasWidth, kPageTop - kPageBottom);
+  GameObject& groups = page(root, "Groups_Page");
   group_table(groups, t);
   group_cards(groups, t, f);
   label(groups, "Hint", 0, -668, 900, 44, "Tap anyone to see their record", 30, kFaint, false);
-  GameObject& knockout = node(root, "Knockout_Page", 0, 0, kCanvasWidth, kPageTop - kPageBottom);
-  knockout.set_active(false);
+  GameObject& knockout = page(root, "Knockout_Page");
+  knockout.parent()->set_active(false);
   knockout_columns(knockout, t, f);
   GameObject& waiting = knockout_waiting(knockout, t, f);
 
@@ -424,12 +449,13 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
 
   record_panels(root, t, f);
 
-  pages.Groups_Page = groups;
-  pages.Knockout_Page = knockout;
+  pages.Groups_Page = *groups.parent();
+  pages.Knockout_Page = *knockout.parent();
   pages.Groups_Tab = groups_tab;
   pages.Knockout_Tab = knockout_tab;
   pages.Knockout_Waiting = waiting;
   pages.First_Column = *t.column_object(f.qualifiers());
+  pages.Columns_Ahead = *knockout.find_child("Columns_Ahead");
   return root;
 }
 

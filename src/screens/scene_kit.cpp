@@ -93,6 +93,16 @@ void register_scene_pictures(Resources& r) {
                         "Buttons/Violet", "Buttons/Grey"})
     r.add_picture(p, 400, 140);
   r.add_picture("Icons/Close", 96, 96);
+  r.add_picture("UI/PictureRing", 256, 256);
+  r.add_picture("UI/PlayerRing", 256, 256);
+}
+
+GameObject& framed_picture(GameObject& parent, std::string name, float x, float y, float size,
+                           const std::string& picture_path, bool player, std::string picture_name) {
+  GameObject& ring =
+      image(parent, std::move(name), player ? "UI/PlayerRing" : "UI/PictureRing", x, y, size, size);
+  image(ring, std::move(picture_name), picture_path, 0, 0, size * 0.84f, size * 0.84f);
+  return ring;
 }
 
 }  // namespace pawnrise::screens::kit

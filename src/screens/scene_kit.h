@@ -67,6 +67,12 @@ GameObject& dimmed_sheet(GameObject& parent, std::string panel_name, std::string
 GameObject& close_mark(GameObject& parent, std::string name, float w, float h,
                        std::initializer_list<Op> ops);
 
+// A player's picture in the one round frame every picture has: the ring (returned), gold for the
+// player, and the picture on it (child 0, `picture_name`) at 84% of its size.
+GameObject& framed_picture(GameObject& parent, std::string name, float x, float y, float size,
+                           const std::string& picture_path, bool player,
+                           std::string picture_name = "Picture");
+
 // The faces of the buttons above, and the pictures of the dialogs both kits build: the dimmed
 // ground, the sheet, its title ribbon and the close mark.
 void register_scene_pictures(Resources& r);

@@ -228,6 +228,22 @@ void avatar(const Pen& p, int index) {
   framed(p, f, Frame::Round);
 }
 
+void picture_ring(const Pen& p, bool player) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  // Behind a round picture drawn at 84% of the ring: a band of gold for the player, of lilac for
+  // everyone else, lit from the top left like the buttons.
+  const Rgb band = player ? gold : lilac;
+  shape(
+      cr, [&] { circle(cr, 50, 50, 47); }, Shadow{2.5, 0.35},
+      Fill::radial(36, 30, 66, lighter(band, 0.55), darker(band, 0.15)),
+      Rim{darker(band, 0.4), 2.5});
+  circle(cr, 50, 50, 42.5);
+  set(cr, darker(band, 0.45), 0.8);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
 void portrait(const Pen& p, std::string_view seed, Frame frame) {
   framed(p, face_from(name_hash(seed)), frame);
 }

@@ -32,6 +32,8 @@ void crown(const Pen& p);
 void avatar(const Pen& p, int index);
 enum class Frame { Round, Square };
 void portrait(const Pen& p, std::string_view seed, Frame frame);
+// The one frame of every player's picture: a round band the picture sits in.
+void picture_ring(const Pen& p, bool player);
 inline constexpr int kAvatarCount = 24;
 
 // Chat.

@@ -85,11 +85,11 @@ const std::vector<Rule>& rules() {
                    if (!number_after(name.substr(0, slash), "AVATAR/", 1, 50)) return {};
                    auto who = rest_after(name, name.substr(0, slash + 1));
                    if (!who) return {};
-                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Square); };
+                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Round); };
                  }});
     r.push_back({"pic_32/{name}", [](std::string_view name) -> Painter {
                    if (!rest_after(name, "pic_32/")) return {};
-                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Square); };
+                   return [n = std::string(name)](const Pen& p) { portrait(p, n, Frame::Round); };
                  }});
     // The match screens' pictures.
     r.push_back(seated("Dice/Timer_{colour}", "Dice/Timer_", timer_ring));
@@ -142,6 +142,8 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("UI/SliderKnob", slider_knob));
     r.push_back(exact("UI/Question", question_mark));
     r.push_back(exact("UI/Logo", logo));
+    r.push_back(exact("UI/PictureRing", [](const Pen& p) { picture_ring(p, false); }));
+    r.push_back(exact("UI/PlayerRing", [](const Pen& p) { picture_ring(p, true); }));
     r.push_back(exact("UI/Tick", checkmark));
     r.push_back(exact("UI/White", white_square));
     r.push_back(exact("Panels/Dialog", [](const Pen& p) { panel(p, PanelLook::Dialog); }));
