@@ -86,25 +86,16 @@ struct ModeOf<rules::Dice2D_Rotation> {
   using type = rules::OfflineMode;
 };
 
-// The Expert's pick for colour `mover` among its offered pins (pin 1 to 4 order), seeing every
-// seat of the match as the board shows it.
+// The Expert's pick for colour `mover` among its offered pins, pin 1 to 4 in order.
 template <class Dice, class Mode>
 int expert_pick_for(App& app, const Dice& d, Colour mover, std::vector<Colour> colours, Mode,
                     int turns = modes::ExpertDepth{}.turns, rules::Rule rule = rules::Rule::Master,
                     const std::array<bool, rules::kColourCount>& finished = {}) {
-  std::vector<modes::SeatView> seats;
-  for (Colour c : colours) {
-    seats.push_back(modes::seat_view<Mode>(d, app.prefs(), c));
-    seats.back().finished = finished[static_cast<std::size_t>(rules::index_of(c))];
-  }
   std::vector<int> offered;
   for (int i = 0; i < rules::kPinsPerColour; ++i)
     if (const auto* p = d.pin(mover, i); p && p->highlighted()) offered.push_back(i);
-  modes::MatchView view{seats, mover, offered, Dice::DiceCurrentValue};
-  view.later = modes::later_values(d.record());
-  view.extra_turn = d.ExtraTurn;
-  view.rule = rule;
-  return modes::expert_pick(view, {turns});
+  return modes::expert_pick_on<Mode>(d, app.prefs(), mover, colours, offered, rule, finished,
+                                     {turns});
 }
 
 // How far an Expert on Blue looks (modes::ExpertDepth); the depth study below changes it for its

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "menu_fixture.h"
 #include "modes/computer_choice.h"
 #include "modes/seat_view.h"
 #include "platform/random.h"
+#include "rules/offline_match.h"
+#include "rules/player_selection.h"
 #include "screens/mode_entry_panels.h"
 #include "two_colour_fixture.h"
 
@@ -116,6 +119,44 @@ TEST(ExpertComputer, MovesOnlyOfferedPinsByTheValueNowPlayedThroughWholeMatches)
     EXPECT_TRUE(Computer_Dice::GameWin) << "every match ends with a result";
     EXPECT_GT(green_moves, 20);
   }
+}
+
+// Four colours under the Master rule, every colour an Expert (as a friends' room may seat them):
+// each pick is an offered pin, and the match goes on until a colour is home.
+TEST(ExpertComputer, PlaysEveryColourOfAFourColourMatchWithOfferedPinsOnly) {
+  using rules::Dice2D_Rotation;
+  using rules::PlayerSelection;
+  App app(AppConfig{{}, 4242});
+  PlayerSelection::BluePlayerEnable = PlayerSelection::RedPlayerEnable =
+      PlayerSelection::GreenPlayerEnable = PlayerSelection::YellowPlayerEnable = true;
+  Dice2D_Rotation::specificNumber = 0;
+  app.prefs().set_text(keys::Rule, "Master");
+  ASSERT_TRUE(app.load_screen_now("OffLine_GP"));
+  app.frame(kTwoColourFrame);
+  Dice2D_Rotation& d = *app.find_behaviour<Dice2D_Rotation>();
+  int picks = 0;
+  for (int frame = 0; frame < 400000 && d.TotalPlayerwin == 0 && !Dice2D_Rotation::GameWin;
+       ++frame) {
+    const std::optional<Colour> mover = rules::colour_from_text(d.CurrentColor);
+    ASSERT_TRUE(mover.has_value());
+    std::vector<int> offered;
+    for (int i = 0; i < rules::kPinsPerColour; ++i)
+      if (d.pin(*mover, i)->highlighted()) offered.push_back(i);
+    if (!offered.empty()) {
+      const int pick = modes::expert_pick_on<rules::OfflineMode>(
+          d, app.prefs(), *mover, rules::kTurnOrder, offered, rules::Rule::Master,
+          d.finished_flags());
+      ASSERT_GE(pick, 0);
+      ASSERT_LT(pick, static_cast<int>(offered.size()));
+      app.tap(d.pin(*mover, offered[static_cast<std::size_t>(pick)])->object());
+      ++picks;
+    } else if (Dice2D_Rotation::Diceclick) {
+      app.tap(*d.DicePosition);
+    }
+    app.frame(kTwoColourFrame);
+  }
+  EXPECT_EQ(d.TotalPlayerwin, 1) << "a colour came home";
+  EXPECT_GT(picks, 100);
 }
 
 }  // namespace
