@@ -147,7 +147,9 @@ class MatchCore : public Behaviour {
   // colour to move, no pin walks and no turn change is on its way. From here on nothing
   // depends on how the match came here, so a snapshot taken here plays on the same.
   bool at_stable_point() const;
-  // The match as a snapshot; nothing away from a stable point.
+  // The match as a snapshot; nothing away from a stable point. A stable point lasts until the
+  // die is rolled, and its snapshot is the one of its first moment: the device's think time
+  // drawn while it waits is drawn again by a match continued from it.
   std::optional<MatchSnapshot> take_snapshot() const;
   // Plays on from `s` on this screen, which has just started a match of its mode: the pins,
   // flags, ranks and random source as `s` says, its colour to move with the die released, the
@@ -184,7 +186,10 @@ class MatchCore : public Behaviour {
   // Keeps the snapshot when the match has come to a stable point since the die was last taken.
   void keep_snapshot_at_stable_point();
   // Something a snapshot holds changed while the die waits (an emoji sent): keep it again.
-  void snapshot_changed() { kept_since_release_ = false; }
+  void snapshot_changed() {
+    kept_since_release_ = false;
+    kept_.reset();
+  }
   using PinField = ObjRef MatchCore::*;
   // A colour's arrow, ring look and lock among the fields.
   struct ColourFields {
@@ -211,8 +216,9 @@ class MatchCore : public Behaviour {
   int offers_ = 0;  // offers made so far; tells a no-move check whether its offer is the latest
   int turn_changes_on_the_way_ = 0;
   bool resume_looked_for_ = false;
-  bool kept_since_release_ = false;  // the snapshot of this release of the die is in the store
-  bool forgotten_ = false;           // a complete match has dropped its snapshot
+  bool kept_since_release_ = false;    // the snapshot of this release of the die is in the store
+  std::optional<MatchSnapshot> kept_;  // and that snapshot
+  bool forgotten_ = false;             // a complete match has dropped its snapshot
   double settled_after_ = -1;  // game time of the last fixed step before restored pins moved in
 };
 

@@ -39,6 +39,7 @@ bool MatchCore::at_stable_point() const {
 
 std::optional<MatchSnapshot> MatchCore::take_snapshot() const {
   if (!at_stable_point()) return std::nullopt;
+  if (kept_since_release_ && kept_) return kept_;
   App& a = app();
   MatchSnapshot s;
   s.mode = mode_.kind;
@@ -95,7 +96,7 @@ bool MatchCore::apply_snapshot(const MatchSnapshot& s) {
   a.random().set_state(s.random_state);
   // The pins' new places bring their meetings at the next fixed step.
   settled_after_ = a.time().fixed_game;
-  kept_since_release_ = false;
+  snapshot_changed();
   return true;
 }
 
@@ -125,11 +126,13 @@ bool MatchCore::watch_snapshot() {
 void MatchCore::keep_snapshot_at_stable_point() {
   if (!mode_.Diceclick) {
     kept_since_release_ = false;
+    kept_.reset();
     return;
   }
   if (kept_since_release_) return;
   if (std::optional<MatchSnapshot> s = take_snapshot()) {
     keep_match(app(), *s);
+    kept_ = std::move(s);
     kept_since_release_ = true;
   }
 }
