@@ -46,6 +46,24 @@ TEST_F(MixerPause, AOneShotCutOffByThePauseEndsWhileMusicAndScreenSoundsGoOn) {
   EXPECT_TRUE(mixer_->sounding("dice_roll")) << "a one-shot after the pause plays as ever";
 }
 
+// The music fades out while the window is away and back in when it returns; a one-shot is left
+// as it plays.
+TEST_F(MixerPause, MusicFadesWhileTheWindowIsAwayAndComesBack) {
+  mixer_->set_source(1, "music", 0.8f, true, true);
+  ASSERT_TRUE(mixer_->sounding("music"));
+  mixer_->set_away(true);
+  mixer_->update(0.25);
+  EXPECT_FLOAT_EQ(mixer_->fade(), 0.5f);
+  mixer_->update(1.0);
+  EXPECT_FLOAT_EQ(mixer_->fade(), 0.0f);
+  EXPECT_TRUE(mixer_->sounding("music")) << "faded, not stopped";
+  mixer_->set_away(false);
+  mixer_->update(0.1);
+  EXPECT_NEAR(mixer_->fade(), 0.2f, 1e-6);
+  mixer_->update(5);
+  EXPECT_FLOAT_EQ(mixer_->fade(), 1.0f);
+}
+
 }  // namespace
 }  // namespace pawnrise::desktop
 

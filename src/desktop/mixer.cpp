@@ -99,8 +99,19 @@ void Mixer::start(Source& s) {
   s.channel = Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0);
   if (s.channel < 0) return;
   over_pause_.erase(s.channel);
-  Mix_Volume(s.channel, mix_volume(s.volume));
+  Mix_Volume(s.channel, mix_volume(s.loop ? s.volume * fade_ : s.volume));
   if (paused_) Mix_Pause(s.channel);
+}
+
+void Mixer::update(double real_seconds) {
+  const float target = away_ ? 0.0f : 1.0f;
+  if (fade_ == target) return;
+  constexpr double kFadeSeconds = 0.5;
+  const float step = static_cast<float>(std::max(real_seconds, 0.0) / kFadeSeconds);
+  fade_ = away_ ? std::max(target, fade_ - step) : std::min(target, fade_ + step);
+  if (!open_) return;
+  for (auto& [id, s] : sources_)
+    if (s.loop && owns_channel(s)) Mix_Volume(s.channel, mix_volume(s.volume * fade_));
 }
 
 void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, bool loop,
@@ -117,7 +128,7 @@ void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, 
   s.volume = volume;
   if (!playing) return;
   if (same) {
-    Mix_Volume(s.channel, mix_volume(volume));
+    Mix_Volume(s.channel, mix_volume(loop ? volume * fade_ : volume));
   } else if (loop || sounding) {
     // A looping source that should be playing is heard at once; a one-shot clip starts only when
     // the game starts it (restart_source), so a finished one does not play again.

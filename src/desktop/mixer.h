@@ -33,6 +33,13 @@ class Mixer : public Audio::Backend {
   void set_paused(bool paused) override;
   void restart_source(std::uint64_t id) override;
 
+  // The window is away (minimised or hidden): looping sounds, the music, fade out over about
+  // half a second, and back in when it returns. `update` moves the fade on by the real time
+  // that passed.
+  void set_away(bool away) { away_ = away; }
+  void update(double real_seconds);
+  float fade() const { return fade_; }
+
  private:
   struct Sound {
     sound::Pcm pcm;  // the chunk plays from this buffer, so it lives as long as the chunk
@@ -51,6 +58,8 @@ class Mixer : public Audio::Backend {
 
   bool open_ = false;
   bool paused_ = false;
+  bool away_ = false;
+  float fade_ = 1;
   std::map<sound::Clip, std::unique_ptr<Sound>> sounds_;
   std::map<std::uint64_t, Source> sources_;
   // Voices playing a sound that a pause leaves alone, with the chunk each was given.

@@ -239,6 +239,16 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           case SDL_WINDOWEVENT:
             // Back from the taskbar is the app coming back to the foreground on a phone.
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.device().come_to_foreground();
+            // Minimised or hidden is the app leaving a phone's screen: a match pauses, and the
+            // music fades until the window is back.
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+              app.device().go_to_background();
+              mixer.set_away(true);
+            }
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN)
+              mixer.set_away(false);
             // What the window showed may be gone: the next frame is drawn whole again.
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -308,6 +318,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       // The clock gets the real time that passed; the platform caps a long stall (a dragged
       // window) so the game does not leap.
       app.frame(static_cast<double>(now - last) / freq);
+      mixer.update(static_cast<double>(now - last) / freq);
       last = now;
       if (drawn) SDL_RenderPresent(sdl_renderer);
       if (!vsync || !drawn) {

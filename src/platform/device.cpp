@@ -82,6 +82,7 @@ void ForegroundSubscription::reset() {
 Device::Device(Journal& journal)
     : journal_(journal),
       foreground_listeners_(std::make_shared<ForegroundSubscription::Table>()),
+      background_listeners_(std::make_shared<ForegroundSubscription::Table>()),
       debug_to_stderr_(std::getenv("PAWNRISE_DEBUG") != nullptr) {}
 
 void Device::tick(double real_seconds) {
@@ -221,23 +222,48 @@ bool Device::open_notification(std::size_t index) {
   return true;
 }
 
-ForegroundSubscription Device::on_foreground(std::function<void()> listener) {
-  std::uint64_t id = next_listener_id_++;
-  foreground_listeners_->emplace(id, std::move(listener));
-  return ForegroundSubscription(foreground_listeners_, id);
+namespace {
+using Listeners = std::map<std::uint64_t, std::function<void()>>;
+
+std::uint64_t add_listener(Listeners& table, std::uint64_t& next_id,
+                           std::function<void()> listener) {
+  const std::uint64_t id = next_id++;
+  table.emplace(id, std::move(listener));
+  return id;
 }
 
-void Device::come_to_foreground() {
-  // A listener may load a screen and so drop other listeners (or itself): each is looked up
-  // again just before it is called, and those added meanwhile wait for the next time.
+// A listener may load a screen and so drop other listeners (or itself): each is looked up again
+// just before it is called, and those added meanwhile wait for the next time.
+void call_listeners(const Listeners& table) {
   std::vector<std::uint64_t> ids;
-  for (const auto& [id, listener] : *foreground_listeners_) ids.push_back(id);
+  for (const auto& [id, listener] : table) ids.push_back(id);
   for (std::uint64_t id : ids) {
-    auto it = foreground_listeners_->find(id);
-    if (it == foreground_listeners_->end()) continue;
+    auto it = table.find(id);
+    if (it == table.end()) continue;
     std::function<void()> call = it->second;  // survives the listener removing itself
     call();
   }
+}
+}  // namespace
+
+ForegroundSubscription Device::on_foreground(std::function<void()> listener) {
+  return ForegroundSubscription(
+      foreground_listeners_,
+      add_listener(*foreground_listeners_, next_listener_id_, std::move(listener)));
+}
+
+void Device::come_to_foreground() {
+  call_listeners(*foreground_listeners_);
+}
+
+ForegroundSubscription Device::on_background(std::function<void()> listener) {
+  return ForegroundSubscription(
+      background_listeners_,
+      add_listener(*background_listeners_, next_listener_id_, std::move(listener)));
+}
+
+void Device::go_to_background() {
+  call_listeners(*background_listeners_);
 }
 
 // ---- links

@@ -63,8 +63,9 @@ struct Notification {
   std::string channel;
 };
 
-// Removes its foreground listener when destroyed or reset, so a listener whose owner is gone is
-// never called. Safe to outlive the Device.
+// Removes its listener (of the app coming to the foreground or going to the background) when
+// destroyed or reset, so a listener whose owner is gone is never called. Safe to outlive the
+// Device.
 class ForegroundSubscription {
  public:
   ForegroundSubscription() = default;
@@ -125,6 +126,10 @@ class Device {
   bool open_notification(std::size_t index);
   [[nodiscard]] ForegroundSubscription on_foreground(std::function<void()> listener);
   void come_to_foreground();
+  // The app leaves the screen (the window minimised or hidden, a phone's home button): a match
+  // pauses as its pause button would, so its timer plays nobody's turn meanwhile.
+  [[nodiscard]] ForegroundSubscription on_background(std::function<void()> listener);
+  void go_to_background();
 
   // --- links, mail and sharing. Subject and body go into the mail link as given: callers escape
   // them for a link first. The handler (the desktop's) receives each link; headless has none.
@@ -185,6 +190,7 @@ class Device {
   std::vector<Notification> displayed_;
   std::optional<Notification> opened_from_;
   std::shared_ptr<ForegroundSubscription::Table> foreground_listeners_;
+  std::shared_ptr<ForegroundSubscription::Table> background_listeners_;
   std::uint64_t next_listener_id_ = 1;
   std::function<void(const std::string&)> link_handler_;
   std::function<void(const std::string&)> clipboard_handler_;

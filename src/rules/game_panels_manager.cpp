@@ -87,6 +87,7 @@ GameObject* GamePanelsManager::loading_caption() const {
 
 void GamePanelsManager::on_start() {
   App& a = app();
+  background_ = a.device().on_background([this] { pause_for_background(); });
   a.prefs().set_int(keys::IsTournamentPause, 0);
   ads::banner(a, "BOTTOM");
   a.audio().pause_all(false);
@@ -177,6 +178,12 @@ void GamePanelsManager::Exit_Button() {
   start_sequence(interstitial_sequence());
   ui::show(Quit_panel, true);
   a.analytics().log_event("A_Pause_Game");
+}
+
+void GamePanelsManager::pause_for_background() {
+  // Already paused, or stopped by a result or a panel over the match: nothing runs to stop.
+  if (pauseBool || app().time().scale == 0) return;
+  Exit_Button();
 }
 
 void GamePanelsManager::Cross_Resume_Btn() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/behaviour.h"
+#include "platform/device.h"
 #include "platform/resources.h"
 
 namespace pawnrise::rules {
@@ -68,6 +69,10 @@ class GamePanelsManager : public Controller<GamePanelsManager> {
  private:
   Task interstitial_sequence();
   void show_player_picture(const std::optional<Sprite>& picture);
+  // The app left the screen: a match in play pauses as its pause button pauses it, and stays
+  // paused until the player resumes.
+  void pause_for_background();
+  ForegroundSubscription background_;
   void leave_to(const std::string& screen);
 
   int counter = 0;

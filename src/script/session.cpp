@@ -598,6 +598,13 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          c.app().frame(c.frame());
          return std::nullopt;
        }},
+      {.name = "away",
+       .help = {{"away", "the game leaves the screen, as a minimised window (runs one frame)"}},
+       .run = [](Call& c) -> Outcome {
+         c.app().device().go_to_background();
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
       // `set Controller.field VALUE` writes a plain value of a controller, as a debugger would: a
       // session can lay out a position (a pin near the finish) without playing up to it.
       {.name = "set",
