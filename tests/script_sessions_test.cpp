@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <string>
 
 namespace {
@@ -36,6 +37,21 @@ Outcome run_script(const std::string& script, const std::string& extra_args = ""
   return r;
 }
 
+// A script, the exit code it must end with and a text its output must hold.
+struct SessionCase {
+  const char* script;
+  int code;
+  const char* says;
+};
+
+void expect_sessions(std::span<const SessionCase> cases) {
+  for (const SessionCase& c : cases) {
+    Outcome r = run_script(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << r.out;
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
+  }
+}
+
 struct ScriptSessions : ::testing::Test {
   fs::path dir = fs::temp_directory_path() / ("pawnrise-data-" + std::to_string(::getpid()));
   void SetUp() override { fs::remove_all(dir); }
@@ -59,12 +75,7 @@ TEST_F(ScriptSessions, PreferencesWrittenInOneRunReadBackInTheNextWithTheirTypes
 }
 
 TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLineApart) {
-  struct Case {
-    const char* script;
-    int code;
-    const char* says;
-  };
-  const Case cases[] = {
+  const SessionCase cases[] = {
       {"# a comment\n\npref set A int 3\nexpect pref A == 3\nexpect pref A >= 2.5\nexpect type A "
        "!= text\n",
        0, ""},
@@ -94,23 +105,14 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
       {"screen MainMenu Extra\n", 2, "usage: screen"},
       {"displayed 1\n", 2, "usage: displayed"},
   };
-  for (const Case& c : cases) {
-    Outcome r = run_script(c.script);
-    EXPECT_EQ(r.code, c.code) << c.script << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
-  }
+  expect_sessions(cases);
 }
 
 // `screen`, `pref` and `type` are both a command and a query: the words of the line choose one,
 // and a wrong count of words is answered with the usage of the one chosen. `expect` asks only
 // queries.
 TEST_F(ScriptSessions, ANameThatIsACommandAndAQueryGoesToTheOneItsWordsFit) {
-  struct Case {
-    const char* script;
-    int code;
-    const char* says;
-  };
-  const Case cases[] = {
+  const SessionCase cases[] = {
       {"type Coins\n", 0, "type Coins = absent\n"},
       {"type\n", 2, "usage: type REF TEXT\n"},
       {"type a b c\n", 2, "usage: type REF TEXT\n"},
@@ -128,12 +130,9 @@ TEST_F(ScriptSessions, ANameThatIsACommandAndAQueryGoesToTheOneItsWordsFit) {
       {"push prerequisites\n", 2, "usage: push JSON-OBJECT (the message's data, quoted)\n"},
       {"push a b\n", 2, "usage: push JSON-OBJECT | push prerequisites STATUS\n"},
   };
-  for (const Case& c : cases) {
-    Outcome r = run_script(c.script);
-    EXPECT_EQ(r.code, c.code) << c.script << r.out;
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << c.script << r.out;
-  }
+  expect_sessions(cases);
 }
+
 TEST_F(ScriptSessions, AFolderNamedAsTheScriptIsRefusedNotRunAsAnEmptySession) {
   fs::create_directories(dir);
   for (const std::string words : {" script ", " shot --out /tmp/pawnrise-unused.png --script "}) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 #include "game/keys.h"
 #include "net/friends_room.h"
@@ -292,7 +293,7 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
 // order, and a line with the wrong count of words is answered with the row's usage.
 struct ScriptSession::Row {
   struct Help {
-    const char* form;       // as written in a script; "" goes on with the line above
+    std::string form;       // as written in a script; "" goes on with the line above
     const char* what = "";  // what it does, in the help's second column
   };
   static constexpr int kAny = 1 << 30;
@@ -307,8 +308,10 @@ struct ScriptSession::Row {
   // A command sharing its name with a query takes only the lines it accepts; the query the rest.
   bool (*takes)(const Words&) = nullptr;
   std::optional<Failure> (*run)(Call&) = nullptr;
+  // Instead of `run`, a query about the object its one word names.
+  std::optional<Failure> (*about)(Call&, GameObject&) = nullptr;
 
-  const char* usage_form() const { return usage ? usage : help.front().form; }
+  std::string usage_form() const { return usage ? usage : help.front().form; }
 };
 
 // What a row's handler works with: the session, its words, and the reply it builds (what a
@@ -326,6 +329,13 @@ struct ScriptSession::Call {
   Failure usage() const { return usage(row.usage_form()); }
   static Failure usage(const std::string& form) { return {kParseError, "usage: " + form}; }
   static Failure unresolved(const std::string& why) { return {kExpectFailed, why}; }
+
+  // The canvas point its two words give, if both are numbers.
+  std::optional<std::pair<float, float>> point() const {
+    auto x = parse_number(w[1]), y = parse_number(w[2]);
+    if (!x || !y) return std::nullopt;
+    return std::pair{static_cast<float>(*x), static_cast<float>(*y)};
+  }
 
   // The object `ref` names, or why there is none.
   std::optional<Failure> object(const std::string& ref, GameObject*& o) const {
@@ -370,6 +380,17 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
     for (const auto& l : c.app().journal().take(c.row.name)) c.reply += l + "\n";
     c.reply += "end\n";
     return std::nullopt;
+  };
+  // A query about the object its one word (REF) names; `--help` lists it after the row above, on
+  // that line, unless it starts a line of its own.
+  const auto about = [](const char* name, bool on_line_above, Outcome (*ask)(Call&, GameObject&)) {
+    return Row{.name = name,
+               .query = true,
+               .help = {{std::string(name) + " REF"}},
+               .same_line = on_line_above,
+               .least = 1,
+               .most = 1,
+               .about = ask};
   };
   static const std::vector<Row> table = {
       {.name = "seed",
@@ -494,9 +515,9 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
        .least = 2,
        .most = 2,
        .run = [](Call& c) -> Outcome {
-         auto x = parse_number(c.w[1]), y = parse_number(c.w[2]);
-         if (!x || !y) return c.usage();
-         c.app().tap_at(static_cast<float>(*x), static_cast<float>(*y));
+         const auto at = c.point();
+         if (!at) return c.usage();
+         c.app().tap_at(at->first, at->second);
          c.app().frame(c.frame());
          return std::nullopt;
        }},
@@ -507,10 +528,10 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
        .least = 2,
        .most = 2,
        .run = [](Call& c) -> Outcome {
-         auto x = parse_number(c.w[1]), y = parse_number(c.w[2]);
-         if (!x || !y) return c.usage();
+         const auto at = c.point();
+         if (!at) return c.usage();
          ScriptSession& s = c.session;
-         s.finger_ = {static_cast<float>(*x), static_cast<float>(*y), true, false};
+         s.finger_ = {at->first, at->second, true, false};
          s.finger_.took = s.pointer_.press(c.app(), s.finger_.x, s.finger_.y);
          return std::nullopt;
        }},
@@ -818,59 +839,35 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          c.reply = c.app().current_screen();
          return std::nullopt;
        }},
-      {.name = "shown",
-       .query = true,
-       .help = {{"shown REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               c.reply = o.active_in_hierarchy() ? "1" : "0";
-               return std::nullopt;
-             });
-           }},
-      {.name = "interactable",
-       .query = true,
-       .help = {{"interactable REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               bool yes = false;
-               if (auto* b = o.get<Button>())
-                 yes = b->interactable;
-               else if (auto* s = o.get<Slider>())
-                 yes = s->interactable;
-               else if (auto* f = o.get<InputField>())
-                 yes = f->interactable;
-               else
-                 return c.not_a("has no button, slider or input field");
-               c.reply = yes ? "1" : "0";
-               return std::nullopt;
-             });
-           }},
-      {.name = "text",
-       .query = true,
-       .help = {{"text REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               if (auto* t = o.get<Text>())
-                 c.reply = t->text;
-               else if (auto* f = o.get<InputField>())
-                 c.reply = f->text;
-               else
-                 return c.not_a("has no text");
-               return std::nullopt;
-             });
-           }},
+      about("shown", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              c.reply = o.active_in_hierarchy() ? "1" : "0";
+              return std::nullopt;
+            }),
+      about("interactable", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              bool yes = false;
+              if (auto* b = o.get<Button>())
+                yes = b->interactable;
+              else if (auto* s = o.get<Slider>())
+                yes = s->interactable;
+              else if (auto* f = o.get<InputField>())
+                yes = f->interactable;
+              else
+                return c.not_a("has no button, slider or input field");
+              c.reply = yes ? "1" : "0";
+              return std::nullopt;
+            }),
+      about("text", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              if (auto* t = o.get<Text>())
+                c.reply = t->text;
+              else if (auto* f = o.get<InputField>())
+                c.reply = f->text;
+              else
+                return c.not_a("has no text");
+              return std::nullopt;
+            }),
       {.name = "displayed",
        .query = true,
        .help = {{"displayed", "notifications now in the phone's tray"}},
@@ -878,74 +875,35 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          c.reply = std::to_string(c.app().device().displayed().size());
          return std::nullopt;
        }},
-      {.name = "picture",
-       .query = true,
-       .help = {{"picture REF"}},
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               auto* img = o.get<Image>();
-               if (!img) return c.not_a("has no image");
-               c.reply = img->picture();
-               return std::nullopt;
-             });
-           }},
-      {.name = "scale",
-       .query = true,
-       .help = {{"scale REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               c.reply = format_float(o.transform().sx);
-               return std::nullopt;
-             });
-           }},
-      {.name = "pos",
-       .query = true,
-       .help = {{"pos REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               c.reply = format_float(o.transform().x) + " " + format_float(o.transform().y);
-               return std::nullopt;
-             });
-           }},
-      {.name = "fill",
-       .query = true,
-       .help = {{"fill REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               auto* img = o.get<Image>();
-               if (!img) return c.not_a("has no image");
-               c.reply = format_float(img->fill_amount);
-               return std::nullopt;
-             });
-           }},
-      {.name = "children",
-       .query = true,
-       .help = {{"children REF"}},
-       .same_line = true,
-       .least = 1,
-       .most = 1,
-       .run =
-           [](Call& c) {
-             return c.about_object([](Call& c, GameObject& o) -> Outcome {
-               c.reply = std::to_string(o.child_count());
-               return std::nullopt;
-             });
-           }},
+      about("picture", false,
+            [](Call& c, GameObject& o) -> Outcome {
+              auto* img = o.get<Image>();
+              if (!img) return c.not_a("has no image");
+              c.reply = img->picture();
+              return std::nullopt;
+            }),
+      about("scale", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              c.reply = format_float(o.transform().sx);
+              return std::nullopt;
+            }),
+      about("pos", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              c.reply = format_float(o.transform().x) + " " + format_float(o.transform().y);
+              return std::nullopt;
+            }),
+      about("fill", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              auto* img = o.get<Image>();
+              if (!img) return c.not_a("has no image");
+              c.reply = format_float(img->fill_amount);
+              return std::nullopt;
+            }),
+      about("children", true,
+            [](Call& c, GameObject& o) -> Outcome {
+              c.reply = std::to_string(o.child_count());
+              return std::nullopt;
+            }),
       {.name = "count",
        .query = true,
        .help = {{"count toast|event|sound|notification|ad|link NAME"}},
@@ -1024,7 +982,7 @@ std::optional<ScriptSession::Failure> ScriptSession::run_row(const Row& row, con
   const int words = static_cast<int>(w.size()) - 1;
   if (words < row.least || words > row.most) return Call::usage(row.usage_form());
   Call call{*this, row, w, reply};
-  return row.run(call);
+  return row.about ? call.about_object(row.about) : row.run(call);
 }
 
 std::optional<ScriptSession::Failure> ScriptSession::execute(const Words& w, std::ostream& out) {
