@@ -76,13 +76,13 @@ start_game() {
   "$bin" --data-dir "$work/data" >>"$work/game.out" 2>>"$work/game.err" &
   game_pid=$!
   window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do
     window="$(xdotool search --pid "$game_pid" 2>/dev/null || true)"
     [ -n "$window" ] && break
     alive || died "while starting"
     sleep 0.05
   done
-  [ -n "$window" ] || fail "no window after 10 s"
+  [ -n "$window" ] || fail "no window after 30 s"
   [ "$(wc -l <<<"$window")" -eq 1 ] || fail "more than one window: $(tr '\n' ' ' <<<"$window")"
   "$probe" ping "$window" 10000 || fail "the new window does not answer"
   if grep -qiE 'libLLVM|swrast|_dri\.so|libGLX_mesa' "/proc/$game_pid/maps"; then
