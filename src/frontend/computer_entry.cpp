@@ -18,7 +18,7 @@ namespace {
 // Game time the loading cover stays up before "Computer_GP" loads.
 constexpr double kCoverBeforeComputerMatch = 0.91;
 
-const LevelManager::Part kPart("computer entry", &LevelManager::describe_computer_entry);
+const LevelManager::Facet kFacet("computer entry", &LevelManager::describe_computer_entry);
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Part kPart("rewards", &LevelManager::describe_rewards);
+const LevelManager::Facet kFacet("rewards", &LevelManager::describe_rewards);
 
 }  // namespace
 

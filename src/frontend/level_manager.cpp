@@ -21,35 +21,35 @@
 namespace pawnrise::frontend {
 namespace {
 
-struct NamedPart {
+struct NamedFacet {
   const char* name;
-  LevelManager::DescribePart describe;
+  LevelManager::DescribeFacet describe;
 };
 
-std::vector<NamedPart>& parts() {
-  static std::vector<NamedPart> all;
+std::vector<NamedFacet>& facets() {
+  static std::vector<NamedFacet> all;
   return all;
 }
 bool described = false;
 
 }  // namespace
 
-LevelManager::Part::Part(const char* name, DescribePart describe) {
-  // A part that came after the description was made would be missing from it without a word.
-  check(!described, "a part of LevelManager was added after its description was made");
-  parts().push_back({name, describe});
+LevelManager::Facet::Facet(const char* name, DescribeFacet describe) {
+  // A facet that came after the description was made would be missing from it without a word.
+  check(!described, "a facet of LevelManager was added after its description was made");
+  facets().push_back({name, describe});
 }
 
 const ClassInfo& LevelManager::class_info() const {
   static const ClassInfo info = [] {
     described = true;
-    std::vector<NamedPart> sorted = parts();
-    std::sort(sorted.begin(), sorted.end(), [](const NamedPart& a, const NamedPart& b) {
+    std::vector<NamedFacet> sorted = facets();
+    std::sort(sorted.begin(), sorted.end(), [](const NamedFacet& a, const NamedFacet& b) {
       return std::string_view(a.name) < std::string_view(b.name);
     });
     Describer<LevelManager> d(kClassName);
     describe(d);
-    for (const NamedPart& p : sorted) p.describe(d);
+    for (const NamedFacet& p : sorted) p.describe(d);
     return d.take();
   }();
   return info;

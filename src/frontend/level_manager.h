@@ -12,7 +12,7 @@
 //   offline_entry.cpp, computer_entry.cpp, online_entry.cpp   the mode entries
 // A concern describes its own fields and operations in its own file and joins the menu's one
 // description with a namespace-scope
-//   const LevelManager::Part kPart("tournament entry", &LevelManager::describe_tournament_entry);
+//   const LevelManager::Facet kFacet("tournament entry", &LevelManager::describe_tournament_entry);
 
 #include <cstdint>
 #include <optional>
@@ -223,11 +223,11 @@ class LevelManager : public Controller<LevelManager> {
   void WellcomeFBPanel_to_FBPanel();
   void WellcomeFBPanel_To_MainMenuPanel();
 
-  // --- the description, one part per concern
-  using DescribePart = void (*)(Describer<LevelManager>&);
-  struct Part {
-    // Parts are described in the order of their names, whatever order the files start in.
-    Part(const char* name, DescribePart describe);
+  // --- the description, one facet per concern
+  using DescribeFacet = void (*)(Describer<LevelManager>&);
+  struct Facet {
+    // Facets are described in the order of their names, whatever order the files start in.
+    Facet(const char* name, DescribeFacet describe);
   };
   const ClassInfo& class_info() const override;
   static void describe_navigation(Describer<LevelManager>& d);

@@ -11,7 +11,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Part kPart("match resume", &LevelManager::describe_match_resume);
+const LevelManager::Facet kFacet("match resume", &LevelManager::describe_match_resume);
 
 }  // namespace
 

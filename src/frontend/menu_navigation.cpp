@@ -12,7 +12,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Part kPart("navigation", &LevelManager::describe_navigation);
+const LevelManager::Facet kFacet("navigation", &LevelManager::describe_navigation);
 
 }  // namespace
 

@@ -15,7 +15,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Part kPart("offline entry", &LevelManager::describe_offline_entry);
+const LevelManager::Facet kFacet("offline entry", &LevelManager::describe_offline_entry);
 
 }  // namespace
 

@@ -27,7 +27,7 @@ constexpr double kFirstStar = 2.0;
 constexpr double kNextStar = 0.1;
 constexpr double kStarsHeld = 0.4;
 
-const LevelManager::Part kPart("rating and sharing", &LevelManager::describe_rating_and_sharing);
+const LevelManager::Facet kFacet("rating and sharing", &LevelManager::describe_rating_and_sharing);
 
 }  // namespace
 

@@ -36,7 +36,7 @@ void set_picture(const ObjRef& o, const std::optional<Sprite>& picture) {
 const char* const kNameRequest = "/me?fields=name";
 const char* const kPictureRequest = "/me/picture?type=square&height=128&width=128";
 
-const LevelManager::Part kPart("social login", &LevelManager::describe_social_login);
+const LevelManager::Facet kFacet("social login", &LevelManager::describe_social_login);
 
 }  // namespace
 

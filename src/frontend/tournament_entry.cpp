@@ -23,7 +23,7 @@ namespace {
 // Game time the advertisement cover stays up before the bracket screen loads.
 constexpr double kCoverBeforeBracket = 0.91;
 
-const LevelManager::Part kPart("tournament entry", &LevelManager::describe_tournament_entry);
+const LevelManager::Facet kFacet("tournament entry", &LevelManager::describe_tournament_entry);
 
 }  // namespace
 
