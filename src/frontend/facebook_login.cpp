@@ -1,5 +1,4 @@
 #include "frontend/facebook_login.h"
-#include "frontend/social_listener.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -49,10 +48,6 @@ void FacebookLogin::describe(Describer<FacebookLogin>& d) {
       .op("SetInit", &F::SetInit);
 }
 
-void FacebookLogin::on_created() {
-  frontend::listen_to_social_account(*this);
-}
-
 // The ready report fills the panel the first time it is shown. A login made meanwhile on the
 // welcome panel reaches this panel through no report of its own, so every later showing asks
 // the account again.
@@ -61,16 +56,8 @@ void FacebookLogin::on_shown() {
   shown_before_ = true;
 }
 
-void FacebookLogin::SetInit() {
-  DealWithFbMenus(app().device().social().is_logged_in());
-}
-
-void FacebookLogin::OnGameVisibility(bool isGameShown) {
-  app().set_time_scale(isGameShown ? 1 : 0);
-}
-
 void FacebookLogin::FBLogin() {
-  frontend::ask_social_login(*this);
+  ask_social_login();
 }
 
 void FacebookLogin::AuthCallBack(const SocialLoginResult& result) {
@@ -81,15 +68,10 @@ void FacebookLogin::AuthCallBack(const SocialLoginResult& result) {
 void FacebookLogin::DealWithFbMenus(bool isLoggedIn) {
   if (!isLoggedIn) return;
   SocialAccount& social = app().device().social();
-  auto reply = [this, alive = object().handle()](void (FacebookLogin::*to)(const GraphResult&)) {
-    return [this, alive, to](const GraphResult& r) {
-      if (alive) (this->*to)(r);
-    };
-  };
-  social.graph_get("/me?fields=first_name", reply(&FacebookLogin::DisplayUsername));
-  social.graph_get("/me?fields=last_name", reply(&FacebookLogin::DisplayUserLastname));
+  social.graph_get("/me?fields=first_name", reply_to(&FacebookLogin::DisplayUsername));
+  social.graph_get("/me?fields=last_name", reply_to(&FacebookLogin::DisplayUserLastname));
   social.graph_get("/me/picture?type=square&height=128&width=128",
-                   reply(&FacebookLogin::DisplayProfilePic));
+                   reply_to(&FacebookLogin::DisplayProfilePic));
 }
 
 void FacebookLogin::DisplayUsername(const GraphResult& result) {
@@ -117,10 +99,7 @@ void FacebookLogin::DisplayProfilePic(const GraphResult& result) {
 }
 
 void FacebookLogin::GetFriendsPlayingThisGame() {
-  app().device().social().graph_get("/me/friends",
-                                    [this, alive = object().handle()](const GraphResult& r) {
-                                      if (alive) DisplayFriends(r);
-                                    });
+  app().device().social().graph_get("/me/friends", reply_to(&FacebookLogin::DisplayFriends));
 }
 
 // One copy of the text item per friend, under the list, in the order the reply gives them.
@@ -169,13 +148,7 @@ void FacebookLogin::loadHomeScean() {
   app().load_screen("MainMenu");
 }
 
-void FacebookLogin::CallLogout() {
-  app().device().social().log_out();
-  start_sequence(logout_sequence());
-}
-
-Task FacebookLogin::logout_sequence() {
-  while (app().device().social().is_logged_in()) co_await next_frame();
+void FacebookLogin::forget_account() {
   if (FB_useerDp)
     if (Image* img = FB_useerDp->get<Image>()) img->sprite = Sprite{};
   set_text(FB_userName, "");

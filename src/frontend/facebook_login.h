@@ -6,12 +6,13 @@
 
 #include <string>
 
+#include "frontend/social_listener.h"
 #include "platform/behaviour.h"
 #include "platform/social_account.h"
 
 namespace pawnrise::frontend {
 
-class FacebookLogin : public Controller<FacebookLogin> {
+class FacebookLogin : public Controller<FacebookLogin, SocialListener> {
  public:
   static constexpr const char* kClassName = "FacebookLogin";
   static void describe(Describer<FacebookLogin>& d);
@@ -20,28 +21,24 @@ class FacebookLogin : public Controller<FacebookLogin> {
   ObjRef friendstxtprefab, GetFriendsPos;
   ObjRef SplashPanel, HomePanel;
 
-  void on_created() override;
   void on_shown() override;
 
   void FBLogin();
   void GuestLogin();
   void BacktoSplash();
-  void CallLogout();
   void GetFriendsPlayingThisGame();
   void FacebookShare();
   void loadHomeScean();
 
-  void SetInit();
-  void OnGameVisibility(bool isGameShown);
-  void AuthCallBack(const SocialLoginResult& result);
-  void DealWithFbMenus(bool isLoggedIn);
+  void AuthCallBack(const SocialLoginResult& result) override;
+  void DealWithFbMenus(bool isLoggedIn) override;
   void DisplayUsername(const GraphResult& result);
   void DisplayUserLastname(const GraphResult& result);
   void DisplayProfilePic(const GraphResult& result);
   void DisplayFriends(const GraphResult& result);
 
  private:
-  Task logout_sequence();
+  void forget_account() override;
 
   bool shown_before_ = false;
 };

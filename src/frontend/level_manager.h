@@ -21,13 +21,14 @@
 #include <vector>
 
 #include "frontend/entry_flow.h"
+#include "frontend/social_listener.h"
 #include "platform/behaviour.h"
 #include "platform/resources.h"
 #include "platform/social_account.h"
 
 namespace pawnrise::frontend {
 
-class LevelManager : public Controller<LevelManager> {
+class LevelManager : public Controller<LevelManager, SocialListener> {
  public:
   static constexpr const char* kClassName = "LevelManager";
   static void describe(Describer<LevelManager>& d);
@@ -87,8 +88,6 @@ class LevelManager : public Controller<LevelManager> {
   // The click clip played on "SoundManager".
   std::string clicksound = "clicksound";
 
-  // Starts the social account's service (social_login.cpp).
-  void on_created() override;
   void on_shown() override;
   void on_start() override;
   void update() override;
@@ -210,15 +209,12 @@ class LevelManager : public Controller<LevelManager> {
   void MoreGame();
   void PrivacyPolicy_Link();
 
-  // --- social login
-  void SetInit();
-  void OnGameVisibility(bool isGameShown);
+  // --- social login (social_login.cpp); the service's reports come through SocialListener
   void FBLogin();
-  void AuthCallBack(const SocialLoginResult& result);
-  void DealWithFbMenus(bool isLoggedIn);
+  void AuthCallBack(const SocialLoginResult& result) override;
+  void DealWithFbMenus(bool isLoggedIn) override;
   void DisplayUsername(const GraphResult& result);
   void DisplayProfilePic(const GraphResult& result);
-  void CallLogout();
   void FB_Panel_to_WellcomeFBPanel();
   void WellcomeFBPanel_to_FBPanel();
   void WellcomeFBPanel_To_MainMenuPanel();
@@ -260,7 +256,7 @@ class LevelManager : public Controller<LevelManager> {
   Task star_animation();
   std::optional<std::uint64_t> star_animation_;
   Task share_sequence();
-  Task logout_sequence();
+  void forget_account() override;
 };
 
 }  // namespace pawnrise::frontend

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "frontend/level_manager.h"
-#include "frontend/social_listener.h"
 #include "game/keys.h"
 #include "game/profile.h"
 #include "platform/app.h"
@@ -50,23 +49,10 @@ void LevelManager::describe_social_login(Describer<LevelManager>& d) {
       .op("WellcomeFBPanel_To_MainMenuPanel", &L::WellcomeFBPanel_To_MainMenuPanel);
 }
 
-void LevelManager::on_created() {
-  frontend::listen_to_social_account(*this);
-}
-
-void LevelManager::SetInit() {
-  DealWithFbMenus(app().device().social().is_logged_in());
-}
-
-// The service's own screens cover the game: game time stands still meanwhile.
-void LevelManager::OnGameVisibility(bool isGameShown) {
-  app().set_time_scale(isGameShown ? 1 : 0);
-}
-
 void LevelManager::FBLogin() {
   App& a = app();
   ads::destroy_all_banners(app());
-  frontend::ask_social_login(*this);
+  ask_social_login();
   // Written before the answer: starting the login counts as having chosen a route.
   a.prefs().set_int(keys::isLogin, 1);
 }
@@ -84,12 +70,8 @@ void LevelManager::AuthCallBack(const SocialLoginResult& result) {
 void LevelManager::DealWithFbMenus(bool isLoggedIn) {
   if (!isLoggedIn) return;
   SocialAccount& social = app().device().social();
-  social.graph_get(kNameRequest, [this, alive = object().handle()](const GraphResult& r) {
-    if (alive) DisplayUsername(r);
-  });
-  social.graph_get(kPictureRequest, [this, alive = object().handle()](const GraphResult& r) {
-    if (alive) DisplayProfilePic(r);
-  });
+  social.graph_get(kNameRequest, reply_to(&LevelManager::DisplayUsername));
+  social.graph_get(kPictureRequest, reply_to(&LevelManager::DisplayProfilePic));
 }
 
 void LevelManager::DisplayUsername(const GraphResult& result) {
@@ -122,14 +104,8 @@ void LevelManager::DisplayProfilePic(const GraphResult& result) {
   a.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
 }
 
-void LevelManager::CallLogout() {
-  app().device().social().log_out();
-  start_sequence(logout_sequence());
-}
-
 // The name, the picture, its file and "isLogin" stay: only the welcome panel forgets the account.
-Task LevelManager::logout_sequence() {
-  while (app().device().social().is_logged_in()) co_await next_frame();
+void LevelManager::forget_account() {
   set_picture(FB_useerDp_inWellcomFBPanel, std::nullopt);
   set_text(FB_userName_inWellcomFBPanel, "");
 }
