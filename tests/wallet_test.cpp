@@ -34,6 +34,12 @@ TEST(Wallet, TextsReadAsThePlayerSeesThem) {
       {game::win_takes_text(game::kVersusComputer.prize), "Win and take 800 coins"},
       {game::entry_fee_text(game::kOffline.fee), "Entry fee: 200 coins"},
       {game::match_costs_text(game::kOffline.fee), "This match costs 200 coins"},
+      {game::spent_text(game::kAllBoardsPrice), "15000 Coins Deducted"},
+      {game::reward_added_text(game::kRewardedVideo), "1000 coins successfully Added"},
+      {game::buy_for_text("All boards", game::kAllBoardsPrice), "All boards for 15000"},
+      {game::plus_coins_text("Watch a video", game::kRewardedVideo), "Watch a video +1000"},
+      {game::plus_coins_text("Coin chest", game::kCoinChest), "Coin chest +50000"},
+      {game::collect_text(game::kDailyCoins), "Collect 100 coins"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.made, c.reads);
 }

@@ -161,7 +161,7 @@ void ShopBoards::YesUnlockAllBoards() {
   if (Allboards_btn)
     if (Button* b = Allboards_btn->get<Button>()) b->interactable = false;
   p.set_text(keys::AllBoardUnlock, "Yes");
-  showMsg("15000 Coins Deducted");
+  showMsg(game::spent_text(game::kAllBoardsPrice));
 }
 
 void ShopBoards::ApplyButtonMethod() {

@@ -43,8 +43,8 @@ void RewardedCoins::on_start() {
 void RewardedCoins::rewarded_successful_coin() {
   App& a = app();
   game::credit(a, game::kRewardedVideo);
-  a.analytics().log_event("A_rewarded_successful_coin_1000");
-  a.device().toast("1000 coins successfully Added");
+  a.analytics().log_event("A_rewarded_successful_coin_" + game::coins_text(game::kRewardedVideo));
+  a.device().toast(game::reward_added_text(game::kRewardedVideo));
   ads::request_rewarded(app());
 }
 

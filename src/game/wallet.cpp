@@ -110,4 +110,33 @@ std::string win_takes_text(float prize) {
   return out;
 }
 
+std::string spent_text(float price) {
+  return coins_text(price) + " Coins Deducted";
+}
+
+std::string reward_added_text(float amount) {
+  return coins_text(amount) + " coins successfully Added";
+}
+
+std::string buy_for_text(std::string_view what, float price) {
+  std::string out(what);
+  out += " for ";
+  out += coins_text(price);
+  return out;
+}
+
+std::string plus_coins_text(std::string_view what, float amount) {
+  std::string out(what);
+  out += " +";
+  out += coins_text(amount);
+  return out;
+}
+
+std::string collect_text(float amount) {
+  std::string out = "Collect ";
+  out += coins_text(amount);
+  out += " coins";
+  return out;
+}
+
 }  // namespace pawnrise::game

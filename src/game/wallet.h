@@ -97,5 +97,11 @@ std::string entry_fee_text(float fee);           // "Entry fee: 200 coins"
 std::string match_costs_text(float fee);         // "This match costs 200 coins"
 std::string entry_and_prize_text(MatchMoney m);  // "Entry 400 coins - a win pays 800"
 std::string win_takes_text(float prize);         // "Win and take 800 coins"
+// The shop's and the rewards' own lines.
+std::string spent_text(float price);                           // "15000 Coins Deducted"
+std::string reward_added_text(float amount);                   // "1000 coins successfully Added"
+std::string buy_for_text(std::string_view what, float price);  // "All boards for 15000"
+std::string plus_coins_text(std::string_view what, float amount);  // "Watch a video +1000"
+std::string collect_text(float amount);                            // "Collect 100 coins"
 
 }  // namespace pawnrise::game

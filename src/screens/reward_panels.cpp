@@ -31,7 +31,7 @@ const char* const kBoardNames[frontend::kBoardCount] = {"Classic", "Wood",  "Neo
 
 // Every menu button clicks first, then runs its operations.
 GameObject& menu_button(GameObject& parent, LevelManager& lm, std::string name, float x, float y,
-                        float w, float h, const char* face, const char* caption,
+                        float w, float h, const char* face, const std::string& caption,
                         std::initializer_list<Op> ops, const char* icon = "") {
   GameObject& b = button(parent, std::move(name), x, y, w, h, face, caption, {}, icon);
   Button& btn = b.need<Button>();
@@ -40,9 +40,14 @@ GameObject& menu_button(GameObject& parent, LevelManager& lm, std::string name, 
   return b;
 }
 
-GameObject& video_button(GameObject& parent, LevelManager& lm, float y, const char* caption) {
-  GameObject& b = menu_button(parent, lm, "Video_Btn", 0, y, 660, 140, "Buttons/Green", caption,
-                              {{&lm, "AddCoinsForRevardedVideo"}}, "Icons/Video");
+// What watching a rewarded video pays, on every button that offers one.
+std::string video_caption() {
+  return game::plus_coins_text("Watch a video", game::kRewardedVideo);
+}
+
+GameObject& video_button(GameObject& parent, LevelManager& lm, float y) {
+  GameObject& b = menu_button(parent, lm, "Video_Btn", 0, y, 660, 140, "Buttons/Green",
+                              video_caption(), {{&lm, "AddCoinsForRevardedVideo"}}, "Icons/Video");
   b.add<frontend::Rewarded_Link>();
   return b;
 }
@@ -146,10 +151,10 @@ void build_shop_panel(GameObject& canvas, LevelManager& lm) {
   for (int n = 0; n < frontend::kBoardCount; ++n)
     build_card(grid, lm, shop, n, (static_cast<float>(n % 3) - 1) * 295, n < 3 ? 215 : -215);
 
-  shop.Allboards_btn =
-      menu_button(d, lm, "Allboards_btn", 0, -440, 720, 140, "Buttons/Gold", "All boards for 15000",
-                  {{&shop, "YesUnlockAllBoards"}}, "Icons/Shop");
-  menu_button(d, lm, "ShopVideo_Btn", 0, -600, 720, 140, "Buttons/Green", "Watch a video +1000",
+  shop.Allboards_btn = menu_button(d, lm, "Allboards_btn", 0, -440, 720, 140, "Buttons/Gold",
+                                   game::buy_for_text("All boards", game::kAllBoardsPrice),
+                                   {{&shop, "YesUnlockAllBoards"}}, "Icons/Shop");
+  menu_button(d, lm, "ShopVideo_Btn", 0, -600, 720, 140, "Buttons/Green", video_caption(),
               {{&shop, "Rewarded_Vedio_Btn_Method"}}, "Icons/Video");
   GameObject& close = close_button(d, {});
   Button& b = close.need<Button>();
@@ -166,9 +171,10 @@ void build_coin_bundle_panel(GameObject& canvas, LevelManager& lm) {
   lm.coinbundleText =
       label(d, "coinbundleText", 40, 110, 300, 70, "0", 60, colour::gold, true, TextAlign::Left)
           .object();
-  video_button(d, lm, -50, "Watch a video +1000");
-  menu_button(d, lm, "FreeCoins_Btn", 0, -210, 660, 140, "Buttons/Blue", "Free coins +100",
-              {{&lm, "AddCoins"}}, "Icons/Plus");
+  video_button(d, lm, -50);
+  menu_button(d, lm, "FreeCoins_Btn", 0, -210, 660, 140, "Buttons/Blue",
+              game::plus_coins_text("Free coins", game::kDailyCoins), {{&lm, "AddCoins"}},
+              "Icons/Plus");
   menu_button(d, lm, "Daily_Btn", 0, -370, 660, 140, "Buttons/Gold", "Daily reward",
               {{&lm, "DailyReward_Btn"}}, "Icons/Gift");
   GameObject& close = close_button(d, {});
@@ -187,11 +193,12 @@ void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
   label(d, "Balance", 50, 100, 260, 64, "0", 50, colour::gold, true, TextAlign::Left)
       .object()
       .add<game::CoinText>();
-  menu_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue", "Collect 100 coins",
-              {{&lm, "AddCoins"}}, "Icons/Calendar");
-  video_button(d, lm, -200, "Watch a video +1000");
-  menu_button(d, lm, "Chest_Btn", 0, -360, 660, 140, "Buttons/Gold", "Coin chest +50000",
-              {{&lm, "Add_5000_Coins"}}, "Icons/Gift");
+  menu_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue",
+              game::collect_text(game::kDailyCoins), {{&lm, "AddCoins"}}, "Icons/Calendar");
+  video_button(d, lm, -200);
+  menu_button(d, lm, "Chest_Btn", 0, -360, 660, 140, "Buttons/Gold",
+              game::plus_coins_text("Coin chest", game::kCoinChest), {{&lm, "Add_5000_Coins"}},
+              "Icons/Gift");
   GameObject& close = close_button(d, {});
   Button& b = close.need<Button>();
   b.bind(lm, "clickSoundPlay");

@@ -38,9 +38,19 @@ inline constexpr std::array<CityNames, 6> kCityNames{{
     {"TorontoMode", "TorontoModelock", "Toronto", "TorontoInfo", "torontotext", "Toronto_LockText",
      "TorontoLock", "Toronto_PrizeText", 130, 149},
 }};
-static_assert(kCityNames.size() == game::kCities.size());
+// Both tables list the same cities in the same order, so a city's entry in one is found by its
+// place in the other.
+constexpr bool lists_the_wallets_cities() {
+  if (kCityNames.size() != game::kCities.size()) return false;
+  for (std::size_t i = 0; i < kCityNames.size(); ++i)
+    if (kCityNames[i].mode != game::kCities[i].mode) return false;
+  return true;
+}
+static_assert(lists_the_wallets_cities(),
+              "tournament/cities.h and game::kCities must list the "
+              "same cities in the same order");
 
-// The wallet's entry of the same city (both tables list the cities in one order).
+// The wallet's entry of the same city.
 inline const game::City& money_of(const CityNames& c) {
   return game::kCities[static_cast<std::size_t>(&c - kCityNames.data())];
 }
