@@ -16,6 +16,7 @@
 #include "desktop/quiet_stderr.h"
 #include "desktop/renderer.h"
 #include "desktop/renderer_choice.h"
+#include "desktop/window_state.h"
 #include "platform/app.h"
 #include "platform/data_folder.h"
 #include "platform/device.h"
@@ -51,12 +52,25 @@ void set_icon(SDL_Window* window) {
 }
 
 // The window's first size: a phone held upright, 90% of the display's height.
-SDL_Rect first_window_size() {
+// Where the window opens: where it stood last time, when that is still on a display, else a
+// portrait window nine tenths of the display's height, centred.
+SDL_Rect first_window_size(const std::optional<WindowState>& kept) {
+  if (kept) {
+    const SDL_Rect r{kept->x, kept->y, kept->w, kept->h};
+    for (int d = 0; d < SDL_GetNumVideoDisplays(); ++d) {
+      SDL_Rect bounds{}, overlap{};
+      if (SDL_GetDisplayBounds(d, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &overlap) &&
+          overlap.w >= 100 && overlap.h >= 100)
+        return r;
+    }
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kept->w, kept->h};
+  }
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
   int h = static_cast<int>(usable.h * 0.9);
   int w = static_cast<int>(h * kCanvasWidth / kCanvasHeight);
-  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 270), std::max(h, 480)};
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, WindowState::kMinWidth),
+          std::max(h, WindowState::kMinHeight)};
 }
 
 struct SdlSession {
@@ -131,8 +145,10 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   Drawing drawing = choose_drawing(facts);
   SDL_Window* window = nullptr;
   SDL_Renderer* sdl_renderer = nullptr;
+  const std::filesystem::path folder = opened.folder->path();
+  const std::optional<WindowState> kept = load_window_state(folder);
   for (int tries = 0; tries < 2 && !sdl_renderer; ++tries) {
-    const SDL_Rect size = first_window_size();
+    const SDL_Rect size = first_window_size(kept);
     window = SDL_CreateWindow("Pawnrise", size.x, size.y, size.w, size.h, window_flags(drawing));
     if (!window) {
       std::fprintf(stderr, "%s\n", no_display_message(SDL_GetError()).c_str());
@@ -150,9 +166,30 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     window = nullptr;
     drawing = Drawing::Software;
   }
-  SDL_SetWindowMinimumSize(window, 270, 480);
+  SDL_SetWindowMinimumSize(window, WindowState::kMinWidth, WindowState::kMinHeight);
   set_icon(window);
   SDL_ShowWindow(window);
+  WindowedPlace place = [window] {
+    WindowState s;
+    SDL_GetWindowPosition(window, &s.x, &s.y);
+    SDL_GetWindowSize(window, &s.w, &s.h);
+    return WindowedPlace(s);
+  }();
+  auto full_screen = [window] {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  };
+  auto set_full_screen = [&](bool full) {
+    SDL_SetWindowFullscreen(window, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!full) {
+      // Back to the windowed size and place it had, which a desktop without a window manager
+      // does not restore by itself.
+      const WindowState& s = place.state();
+      SDL_SetWindowSize(window, s.w, s.h);
+      SDL_SetWindowPosition(window, s.x, s.y);
+    }
+    place.set_full_screen(full);
+  };
+  if (kept && kept->full_screen) set_full_screen(true);
   {
     Renderer renderer(sdl_renderer);
     Mixer mixer;
@@ -237,6 +274,13 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             break;
           }
           case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MOVED)
+              place.moved(e.window.data1, e.window.data2, full_screen());
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+              int w = 0, h = 0;
+              SDL_GetWindowSize(window, &w, &h);
+              place.resized(w, h, full_screen());
+            }
             // Back from the taskbar is the app coming back to the foreground on a phone.
             if (e.window.event == SDL_WINDOWEVENT_RESTORED) app.device().come_to_foreground();
             // Minimised or hidden is the app leaving a phone's screen: a match pauses, and the
@@ -275,8 +319,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             } else if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
               app.press_back();
             } else if (k == SDLK_F11) {
-              bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-              SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+              set_full_screen(!full_screen());
             } else if (k == SDLK_SPACE && !e.key.repeat) {
               tap_die(app);
             } else if (k >= SDLK_1 && k <= SDLK_4 && !e.key.repeat) {
@@ -338,6 +381,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   }
   SDL_DestroyRenderer(sdl_renderer);
   SDL_DestroyWindow(window);
+  save_window_state(folder, place.state());
   return 0;
 }
 
