@@ -11,6 +11,7 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "menu_fixture.h"
+#include "modes/one_vs_one_match.h"
 #include "platform/device.h"
 #include "rules/game_panels_manager.h"
 #include "rules/match_resume.h"
@@ -159,6 +160,71 @@ TEST(MatchResume, EveryWayOutOfAMatchKeepsNothingToContinue) {
     info->call(*panels, Value{});
     EXPECT_FALSE(rules::match_kept(*g.app)) << op;
   }
+}
+
+TEST(MatchResume, ClosingTheWindowFromAMatchQuitsItButNotTheOfferToContinue) {
+  TempFolder folder("resume-window");
+  ASSERT_FALSE(lose_a_match(folder).empty());
+  {
+    MenuGame g(in(folder));
+    g.screen("MainMenu");
+    ASSERT_TRUE(g.shown("ContinueMatch_Panel"));
+    rules::window_closed(*g.app);
+    EXPECT_TRUE(rules::match_kept(*g.app)) << "the player has not chosen yet";
+  }
+  MenuGame g(in(folder));
+  g.screen("MainMenu");
+  ASSERT_TRUE(g.shown("ContinueMatch_Panel"));
+  g.tap_in("ContinueMatch_Panel", "Continue_Btn");
+  g.frame();
+  ASSERT_EQ(g.app->current_screen(), "OffLine_GP");
+  rules::window_closed(*g.app);
+  EXPECT_FALSE(rules::match_kept(*g.app));
+}
+
+// The opponent on the card and a reply the opponent still owes come back with the match, even
+// when the store's last opponent search drew someone else since.
+TEST(MatchResume, AnOpponentMatchComesBackWithItsOpponentAndTheRepliesOwed) {
+  TempFolder folder("resume-opponent");
+  std::string kept, picture;
+  {
+    MenuGame g(in(folder));
+    g.prefs().set_text(keys::Opponent_Name, "Mira");
+    g.prefs().set_text(keys::Opponent_Pic, "7");
+    g.app->device().override_network(true);
+    g.screen("Online_GP");
+    g.frame();
+    auto& d = *g.app->find_behaviour<modes::One_Vs_One_Ludo_Dice>();
+    d.Set_EmojiPlyer1(2);
+    g.frame();
+    kept = g.prefs().get_text(keys::MatchSnapshot);
+    picture = g.picture(g.app->find_behaviour<modes::ProfilePIc_Name>()->OpponentProfile_Pic);
+  }
+  const std::optional<rules::MatchSnapshot> s = rules::decode(kept);
+  ASSERT_TRUE(s.has_value()) << kept;
+  EXPECT_EQ(s->opponent_name, "Mira");
+  EXPECT_EQ(s->opponent_picture, "Pic/7");
+  EXPECT_EQ(s->emoji_replies_owed, 1);
+  EXPECT_EQ(s->fee_paid, game::kOneVsOne.fee);
+
+  MenuGame g(in(folder));
+  g.prefs().set_text(keys::Opponent_Name, "Someone else");
+  g.prefs().set_text(keys::Opponent_Pic, "9");
+  g.app->device().override_network(true);
+  g.screen("MainMenu");
+  g.tap_in("ContinueMatch_Panel", "Continue_Btn");
+  g.frame();
+  ASSERT_EQ(g.app->current_screen(), "Online_GP");
+  auto& card = *g.app->find_behaviour<modes::ProfilePIc_Name>();
+  EXPECT_EQ(g.text(card.Opponent_NameText), "Mira");
+  EXPECT_EQ(g.picture(card.OpponentProfile_Pic), picture);
+  auto& d = *g.app->find_behaviour<modes::One_Vs_One_Ludo_Dice>();
+  bool replied = false;
+  for (int f = 0; f < 60 * 8 && !replied; ++f) {
+    g.frame();
+    replied = d.Player2_Emoji->active_self();
+  }
+  EXPECT_TRUE(replied) << "the owed reply comes within its longest delay";
 }
 
 }  // namespace match_resume

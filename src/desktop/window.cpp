@@ -23,7 +23,6 @@
 #include "platform/error.h"
 #include "platform/system_link.h"
 #include "rules/match_resume.h"
-#include "rules/match_snapshot.h"
 
 namespace pawnrise::desktop {
 
@@ -235,10 +234,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
         float kx = static_cast<float>(out_w) / win_w, ky = static_cast<float>(out_h) / win_h;
         switch (e.type) {
           case SDL_QUIT:
-            // Closing the window from a match is quitting the match: it is not kept to be
-            // continued, as it is after the process was killed.
-            if (rules::match_kind_of_screen(app.current_screen()))
-              rules::forget_match_snapshot(app);
+            rules::window_closed(app);
             running = false;
             break;
           case SDL_MOUSEBUTTONDOWN:

@@ -41,6 +41,10 @@ void forget_match_snapshot(App& app) {
     app.prefs().set_text(keys::MatchSnapshot, "");
 }
 
+void window_closed(App& app) {
+  if (match_kind_of_screen(app.current_screen())) forget_match_snapshot(app);
+}
+
 bool continue_kept_match(App& app) {
   if (!match_kept(app)) return false;
   const std::optional<MatchSnapshot> s = kept_match(app);

@@ -28,6 +28,10 @@ void keep_match(App& app, const MatchSnapshot& s);
 // Drops the kept snapshot, if any.
 void forget_match_snapshot(App& app);
 
+// The window is closed. From a match that is quitting it: nothing is kept to continue.
+// Anywhere else (the menu still offering a kept match) the kept match stays for the next start.
+void window_closed(App& app);
+
 // Continue: sets the seats, the rule and the difficulty the snapshot names, then asks for the
 // mode's match screen, whose controller applies the snapshot once the screen has started. A
 // snapshot that cannot be read is dropped with a toast instead, and false returned.

@@ -504,7 +504,8 @@ void build_exit(GameObject& canvas, const Menu& m) {
 void build_match_resume(GameObject& canvas, const Menu& m) {
   GameObject& d = dialog_panel(canvas, "ContinueMatch_Panel", "Welcome back", kDialogWidth, 760);
   label(d, "Question", 0, 150, 800, 90, "Continue your match?", 52, colour::white, true);
-  m.lm.ContinueMatch_Text = label(d, "Match", 0, 50, 800, 80, "", 40, colour::soft).object();
+  m.lm.ContinueMatch_Text =
+      label(d, "ContinueMatch_Text", 0, 50, 800, 80, "", 40, colour::soft).object();
   m.button(d, "GiveUp_Btn", -210, -150, 360, 140, "Buttons/Red", "Give up", {m.op("GiveUpMatch")});
   m.button(d, "Continue_Btn", 210, -150, 360, 140, "Buttons/Green", "Continue",
            {m.op("ContinueMatch")}, "Icons/Dice");
