@@ -9,6 +9,7 @@
 #include "net/protocol.h"
 #include "net/room.h"
 #include "platform/device.h"
+#include "rules/match_resume.h"
 #include "rules/offline_match.h"
 
 namespace pawnrise::testing {
@@ -96,6 +97,8 @@ TEST_F(FriendsRoom, ASeededMatchOfFourColoursOverThreeGamesEndsAlikeOnEveryScree
       EXPECT_EQ(f->room().match_frames(), host.room().match_frames()) << f->name;
       EXPECT_EQ(f->room().counters().drift, 0) << f->name;
       EXPECT_EQ(f->room().game(), static_cast<std::uint32_t>(game));
+      EXPECT_FALSE(computers.on(*f, [&] { return rules::match_kept(*f->app); }))
+          << "no computer's store keeps a friends' match to continue alone";
     }
   }
   EXPECT_GT(host.room().counters().played_intents, 100);

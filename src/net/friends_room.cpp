@@ -91,7 +91,36 @@ void FriendsRoom::leave() {
   room_.reset();
 }
 
+void FriendsRoom::probe(std::vector<std::uint8_t> bytes) {
+  if (!room_ || !room_->is_host()) return;
+  if (!probe_) {
+    probe_ = std::make_unique<EnetTransport>(true);
+    probe_peer_ = 0;
+    if (!probe_->connect("127.0.0.1", room_->port())) {
+      probe_.reset();
+      return;
+    }
+  }
+  probe_queue_.push_back(std::move(bytes));
+}
+
 void FriendsRoom::update() {
+  if (probe_) {
+    std::vector<NetEvent> in;
+    probe_->poll(in);
+    for (const NetEvent& e : in) {
+      if (e.kind == NetEvent::Kind::Connected) probe_peer_ = e.peer;
+      if (e.kind == NetEvent::Kind::Disconnected) probe_peer_ = 0;
+    }
+    if (probe_peer_ != 0) {
+      for (const auto& b : probe_queue_) probe_->send(probe_peer_, kControlChannel, b);
+      probe_queue_.clear();
+    } else if (!in.empty()) {
+      // Turned away or cut off: the next probe connects afresh.
+      probe_.reset();
+      probe_queue_.clear();
+    }
+  }
   if (!room_) return;
   room_->update();
   show_names();

@@ -54,12 +54,19 @@ class FriendsRoom : public Controller<FriendsRoom> {
 
   void update() override;
 
+  // A second connection of this computer to its own room, for the fuzzer: `bytes` go to the
+  // room's host as an outside computer's message would, once that connection is up.
+  void probe(std::vector<std::uint8_t> bytes);
+
  private:
   void play_for_me();
   void show_names();
   std::unique_ptr<Room> room_;
   std::string error_;
   double next_tap_ = 0;
+  std::unique_ptr<Transport> probe_;
+  PeerId probe_peer_ = 0;
+  std::vector<std::vector<std::uint8_t>> probe_queue_;
 };
 
 }  // namespace pawnrise::net

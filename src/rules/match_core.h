@@ -178,6 +178,9 @@ class MatchCore : public Behaviour {
   virtual void on_pin_left_yard() {}
   virtual void on_capture(Colour /*capturer*/) {}
   virtual void on_pin_finished() {}
+  // Whether the store keeps this match's snapshot to continue it after the process ends; a
+  // friends' match lives on the host, not in any one computer's store.
+  virtual bool keeps_snapshot() const { return true; }
   // What a mode adds to its snapshot (fee, rule, ranks, points, opponent) and takes from it.
   virtual void capture_mode(MatchSnapshot& /*s*/) const {}
   virtual void restore_mode(const MatchSnapshot& /*s*/) {}

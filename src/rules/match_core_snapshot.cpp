@@ -124,6 +124,7 @@ bool MatchCore::watch_snapshot() {
 }
 
 void MatchCore::keep_snapshot_at_stable_point() {
+  if (!keeps_snapshot()) return;
   if (!mode_.Diceclick) {
     kept_since_release_ = false;
     kept_.reset();

@@ -137,6 +137,7 @@ class Dice2D_Rotation : public MatchDice<Dice2D_Rotation, OfflineMode> {
   static inline ClassWide<SeatGate*> seat_gate{nullptr};
   bool may_roll_now();
   void on_turn_given(Colour to);
+  bool keeps_snapshot() const override { return seat_gate.get() == nullptr; }
 
   // --- what the shared turn change asks of this mode
   Seating seating() const override;

@@ -60,8 +60,9 @@ int run_fuzz(const std::vector<std::string>& args) {
   fuzz::Options options;
   for (std::size_t i = 0; i < args.size(); i += 2) {
     // A flag without a value.
-    while (i < args.size() && args[i] == "--counters-at-ceiling") {
-      options.counters_at_ceiling = true;
+    while (i < args.size() &&
+           (args[i] == "--counters-at-ceiling" || args[i] == "--room-messages")) {
+      (args[i] == "--room-messages" ? options.room_messages : options.counters_at_ceiling) = true;
       ++i;
     }
     if (i == args.size()) break;
@@ -73,7 +74,8 @@ int run_fuzz(const std::vector<std::string>& args) {
       target = &events;
     if (!target || i + 1 >= args.size() || !parse_whole(args[i + 1], *target) ||
         (target == &events && (events == 0 || events > 1'000'000'000))) {
-      std::cerr << "usage: pawnrise fuzz [--seed N] [--events N] [--counters-at-ceiling]\n";
+      std::cerr << "usage: pawnrise fuzz [--seed N] [--events N] [--counters-at-ceiling] "
+                   "[--room-messages]\n";
       return 2;
     }
     if (target == &events) options.events = static_cast<long>(events);
@@ -104,6 +106,8 @@ void print_help(const FrontEnd& fe) {
          "        [--counters-at-ceiling] FILE...     with every counter at the largest value\n"
          "  pawnrise fuzz [--seed N] [--events N]     random play checked after every action\n"
          "        [--counters-at-ceiling]             with every counter at the largest value\n"
+         "        [--room-messages]                   hosting rooms that an outsider on 127.0.0.1\n"
+         "                                            sends random and damaged messages\n"
       << fe.help
       << "  pawnrise --help | --version\n\n"
          "The data folder is --data-dir, else $PAWNRISE_DATA_DIR, else $XDG_DATA_HOME/pawnrise,\n"

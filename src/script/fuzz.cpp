@@ -18,6 +18,8 @@
 #include "game/counters.h"
 #include "game/keys.h"
 #include "game/wallet.h"
+#include "net/friends_room.h"
+#include "net/protocol.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/journal.h"
@@ -70,9 +72,10 @@ void walk_shown(GameObject& o, F&& f) {
 
 class Generator {
  public:
-  explicit Generator(std::uint64_t seed) : rng_(seed) {}
+  Generator(std::uint64_t seed, bool room_messages) : rng_(seed), room_(room_messages) {}
 
   std::string next(App& app) {
+    if (room_ && range(0, 4) == 0) return room_line(app);
     const int pick = range(0, 100);
     if (pick < 28) return tap(app);
     if (pick < 36) return tapat();
@@ -211,7 +214,80 @@ class Generator {
 
   std::string screen() { return "screen " + one_of(ScreenRegistry::names()); }
 
+  // A room to host, or an outsider's message to the room this game hosts.
+  std::string room_line(App& app) {
+    net::FriendsRoom* friends = net::FriendsRoom::of(app);
+    const net::Room* room = friends ? friends->room() : nullptr;
+    if (!room || !room->is_host() || room->phase() == net::Room::Phase::Closed) {
+      static const std::vector<std::string> rooms = {"2 Quick here,friend",
+                                                     "4 Classic here,friend,friend,basic",
+                                                     "3 Master friend,here,standard"};
+      return "room host " + one_of(rooms) + " 0";
+    }
+    if (range(0, 12) == 0) return "room start";
+    std::vector<std::uint8_t> bytes = net::encode(message(*room));
+    switch (range(0, 6)) {
+      case 0:
+        if (!bytes.empty())
+          bytes[static_cast<std::size_t>(range(0, static_cast<int>(bytes.size())))] =
+              static_cast<std::uint8_t>(range(0, 256));
+        break;
+      case 1:
+        bytes.resize(static_cast<std::size_t>(range(0, static_cast<int>(bytes.size()))));
+        break;
+      case 2:
+        for (int i = range(1, 700); i > 0; --i)
+          bytes.push_back(static_cast<std::uint8_t>(range(0, 256)));
+        break;
+      case 3:
+        bytes.assign(static_cast<std::size_t>(range(0, 600)), 0);
+        for (auto& b : bytes) b = static_cast<std::uint8_t>(range(0, 256));
+        break;
+      default:
+        break;  // whole and valid
+    }
+    static const char* const kHex = "0123456789abcdef";
+    std::string hex;
+    for (std::uint8_t b : bytes) {
+      hex.push_back(kHex[b >> 4]);
+      hex.push_back(kHex[b & 15]);
+    }
+    // An empty message still needs a word.
+    return "room probe " + (hex.empty() ? std::string("00") : hex);
+  }
+
+  net::Message message(const net::Room& room) {
+    const auto colour = static_cast<rules::Colour>(range(0, rules::kColourCount));
+    const auto small = static_cast<std::uint8_t>(range(0, 14));
+    switch (range(0, 9)) {
+      case 0:
+      case 1:
+        return net::Hello{room.code(),
+                          PAWNRISE_VERSION,
+                          text_arg(),
+                          small,
+                          static_cast<std::uint64_t>(range(0, 3)),
+                          1,
+                          0};
+      case 2:
+        return net::Hello{"ZZZZZZ", PAWNRISE_VERSION, "x", 0, 0, 0, 0};
+      case 3:
+        return net::Intent{net::IntentKind::Roll, colour, 0};
+      case 4:
+        return net::Intent{net::IntentKind::Pin, colour, static_cast<std::uint8_t>(range(1, 5))};
+      case 5:
+        return net::Intent{net::IntentKind::Emoji, colour, small};
+      case 6:
+        return net::Drift{small};
+      case 7:
+        return net::Event{1, small, net::EventKind::Rolled, colour, 6};
+      default:
+        return net::Closing{};
+    }
+  }
+
   std::mt19937_64 rng_;
+  bool room_ = false;
 };
 
 bool is_result_event(const std::string& line) {
@@ -469,13 +545,13 @@ Outcome run(const Options& options) {
   const pid_t pid = ::pipe(channel) == 0 ? ::fork() : -1;
   if (pid < 0) {
     // No child to be had: play here; a crash then ends this process with its own report.
-    Generator generator(options.seed);
+    Generator generator(options.seed, options.room_messages);
     Played played = play(lines, &generator, options.events + 1 + preset, {}, options.fault);
     out.events = std::max(0L, static_cast<long>(played.lines) - 1 - preset);
     if (played.failure) out.failure = *played.failure;
   } else if (pid == 0) {
     ::close(channel[0]);
-    Generator generator(options.seed);
+    Generator generator(options.seed, options.room_messages);
     Played played = play(
         lines, &generator, options.events + 1 + preset,
         [&](const std::string& line) { write_all(channel[1], "L" + escaped(line) + "\n"); },

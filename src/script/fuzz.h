@@ -27,6 +27,10 @@ struct Options {
   // Every counter of the game starts at the largest value it can hold, so each result, point and
   // match day counted on top of it is checked for wrapping round.
   bool counters_at_ceiling = false;
+  // The game also hosts rooms of friends, and an outside computer on 127.0.0.1 sends its host
+  // messages: valid ones of every kind, with the wrong code or none, and damaged ones (a byte
+  // changed, cut short, lengthened, or random bytes of any length).
+  bool room_messages = false;
 };
 
 struct Outcome {

@@ -69,9 +69,9 @@ rules::Dice2D_Rotation* match(App& app) {
 }  // namespace
 
 bool is_command(const std::vector<std::string>& w) {
-  static const char* const kCommands[] = {"host",     "join",      "rejoin",    "start",
-                                          "leave",    "intent",    "raw",       "force",
-                                          "autoplay", "addresses", "fixed-code"};
+  static const char* const kCommands[] = {"host",     "join",      "rejoin",     "start",
+                                          "leave",    "intent",    "raw",        "force",
+                                          "autoplay", "addresses", "fixed-code", "probe"};
   if (w.size() < 2) return false;
   for (const char* c : kCommands)
     if (w[1] == c) return true;
@@ -151,16 +151,22 @@ Outcome command(App& app, const std::vector<std::string>& w) {
     const std::optional<int> v = n == 3 ? number(w[2]) : std::nullopt;
     if (!v || *v < 0 || *v > 6) return {Kind::Usage, "room force 0..6"};
     room->force_die(*v);
-  } else if (what == "raw") {
-    if (n != 3 || w[2].size() % 2 != 0) return {Kind::Usage, "room raw HEX"};
+  } else if (what == "raw" || what == "probe") {
+    if (n != 3 || w[2].size() % 2 != 0) return {Kind::Usage, "room raw|probe HEX"};
     std::vector<std::uint8_t> bytes;
     for (std::size_t i = 0; i < w[2].size(); i += 2) {
       unsigned v = 0;
       const auto [end, ec] = std::from_chars(w[2].data() + i, w[2].data() + i + 2, v, 16);
-      if (ec != std::errc() || end != w[2].data() + i + 2) return {Kind::Usage, "room raw HEX"};
+      if (ec != std::errc() || end != w[2].data() + i + 2)
+        return {Kind::Usage, "room raw|probe HEX"};
       bytes.push_back(static_cast<std::uint8_t>(v));
     }
-    room->send_raw(bytes);
+    if (what == "probe") {
+      if (!room->is_host()) return refused("only a host is probed");
+      friends->probe(std::move(bytes));
+    } else {
+      room->send_raw(bytes);
+    }
   } else if (what == "intent") {
     if (n < 3 || n > 5) return {Kind::Usage, "room intent roll|pin N|emoji K [COLOUR]"};
     net::Intent intent;

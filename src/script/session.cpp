@@ -773,6 +773,7 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
                 {"room rejoin | start | leave", "take the seat back; start a game; leave"},
                 {"room intent roll|pin N|emoji K [COLOUR]", "send the host an intent"},
                 {"room raw HEX", "send the host these bytes as a message"},
+                {"room probe HEX", "the host sends these bytes to itself, as an outsider"},
                 {"room force N", "the host's following die values (0: random again)"},
                 {"room autoplay on|off", "this computer's player taps for its own colours"},
                 {"room addresses A[,B...]", "the addresses the lobby shows (pictures)"},
