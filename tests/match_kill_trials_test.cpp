@@ -66,34 +66,48 @@ const std::vector<Mode>& modes() {
 // if the session is still playing, between two frames if it has played them all.
 void play_and_kill(const Mode& mode, const TempFolder& folder, std::uint64_t seed, int seconds,
                    std::chrono::milliseconds after) {
-  int in[2];
+  int in[2], out[2];
   ASSERT_EQ(::pipe(in), 0);
+  ASSERT_EQ(::pipe(out), 0);
   const pid_t pid = ::fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     ::dup2(in[0], 0);
+    ::dup2(out[1], 1);
     ::close(in[0]);
     ::close(in[1]);
-    std::FILE* null = std::fopen("/dev/null", "w");
-    if (null) {
-      ::dup2(::fileno(null), 1);
-      ::dup2(::fileno(null), 2);
-    }
+    ::close(out[0]);
+    ::close(out[1]);
+    if (std::FILE* null = std::fopen("/dev/null", "w")) ::dup2(::fileno(null), 2);
     ::execl(PAWNRISE_BINARY, "pawnrise", "script", "-", static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(in[0]);
-  std::string lines = "data " + folder.path.string() + "\nseed " + std::to_string(seed) +
-                      "\npref set Coins float 5000\n";
-  for (const std::string& l : mode.setup) lines += l + "\n";
-  lines += "screen " + std::string(rules::match_screen(mode.kind)) + "\nwait " +
-           std::to_string(seconds) + "\n";
+  ::close(out[1]);
+  // The match is started and played to its first stable point before the clock of the kill
+  // starts, however long the program takes to start on a busy machine: the session answers
+  // every line, so its answers say when it got there.
+  std::vector<std::string> start = {"data " + folder.path.string(), "seed " + std::to_string(seed),
+                                    "pref set Coins float 5000"};
+  for (const std::string& l : mode.setup) start.push_back(l);
+  start.push_back("screen " + std::string(rules::match_screen(mode.kind)));
+  start.push_back("wait 1");
+  std::string lines;
+  for (const std::string& l : start) lines += l + "\n";
   ASSERT_EQ(::write(in[1], lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  std::size_t answers = 0;
+  char c = 0;
+  while (answers < start.size() && ::read(out[0], &c, 1) == 1)
+    if (c == '\n') ++answers;
+  const std::string play = "wait " + std::to_string(seconds) + "\n";
+  ASSERT_EQ(::write(in[1], play.data(), play.size()), static_cast<ssize_t>(play.size()));
   std::this_thread::sleep_for(after);
   ::kill(pid, SIGKILL);
   int status = 0;
   ::waitpid(pid, &status, 0);
   ::close(in[1]);
+  ::close(out[0]);
+  EXPECT_EQ(answers, start.size()) << "the session ended before its match started";
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
       << "the session ended by itself before the kill";
 }
