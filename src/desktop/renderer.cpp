@@ -400,13 +400,11 @@ void Renderer::draw_tree(GameObject& o, double t) {
     }
     // The opponent search shakes the unknown picture a little while names roll past.
     if (loop == "search") q.rotation += static_cast<float>(6 * std::sin(t * 13));
-    if (loop == "spin" || loop == "rotate")
-      q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
+    if (loop == "rotate") q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     pressed(q);
     if (img) image(q, *img, alpha, playing && anim->keyed_color ? &*anim->keyed_color : nullptr);
     if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
-    // A spinning die shows its tumbling blank face over whatever face it last showed.
-    if (!img && loop == "spin") picture(q, "Dice/0");
+    if (!img && loop == "spin") tumbling_die(q, t);
     if (txt) {
       // Text grows with the object's vertical scale, as a scaled UI element's text does.
       // Captions darken less than the face under them, so they stay easy to read.
@@ -436,9 +434,34 @@ void Renderer::draw_tree(GameObject& o, double t) {
     clip_now_ = outer_clip;
     clip(&clip_now_);
   } else {
-    for (const auto& c : o.children()) draw_tree(*c, t);
+    // A tumbling die stands in for the face it last showed, which waits under it unseen.
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < o.children().size(); ++i) {
+      const GameObject& c = *o.children()[i];
+      const AnimationSwitch* a = c.get<AnimationSwitch>();
+      if (a && a->playing && a->name == "spin" && c.active_self()) from = i;
+    }
+    for (std::size_t i = from; i < o.children().size(); ++i) draw_tree(*o.children()[i], t);
   }
   press_ = outer;
+}
+
+void Renderer::tumbling_die(Quad q, double t) {
+  // Faces flick by a dozen times a second, each tipped its own way, while the die bounces on its
+  // shadow: a die in the air rather than a spinning blank.
+  const auto flick = static_cast<long long>(std::floor(t * 12));
+  const int face = static_cast<int>((flick * 5 + flick / 3) % 6) + 1;
+  const double hop = std::fabs(std::sin(t * 3.14159265 * 4));
+  const float base = q.cy;
+  rect({q.cx, base - q.h * 0.52f, q.w * (0.78f - 0.18f * static_cast<float>(hop)), q.h * 0.14f},
+       {20, 8, 40, static_cast<Uint8>(90 - 40 * hop)}, q.h * 0.07f);
+  q.cy = base + q.h * 0.16f * static_cast<float>(hop);
+  q.rotation += static_cast<float>(24 * std::sin(t * 17.0) + ((flick % 2) ? 9 : -9));
+  const float squash = 1 + 0.05f * static_cast<float>(std::sin(t * 25.0));
+  q.w *= squash;
+  q.h /= squash;
+  static const std::string kFaces[] = {"Dice/1", "Dice/2", "Dice/3", "Dice/4", "Dice/5", "Dice/6"};
+  picture(q, kFaces[face - 1]);
 }
 
 void Renderer::image(const Quad& q, const Image& img, float alpha, const Color* color) {

@@ -75,6 +75,8 @@ class Renderer {
  private:
   void draw_tree(GameObject& o, double real_time);
   void draw_toast(App& app);
+  // The die in the air while its spin plays, at real time `t`.
+  void tumbling_die(Quad q, double t);
   void draw_focus(double real_time);
   // A selection behind the text of the field `o`, when the pointer has it all selected.
   void draw_selection(GameObject& o);

@@ -4,8 +4,13 @@
 // back to the bracket, the waiting panel of the scheduled modes, and the victory and defeat of
 // the tournament. No control on it wins or loses a match.
 
+#include <algorithm>
+#include <string>
+
+#include "game/keys.h"
 #include "modes/tournament_match.h"
 #include "platform/app.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "screens/two_colour_screen.h"
 #include "tournament/entrants.h"
@@ -23,6 +28,71 @@ GameObject& medal(GameObject& parent, std::string name, const char* icon, float 
   picture(disc, "Buttons/Violet");
   picture(node(disc, "Icon", 0, 0, size * 0.62f, size * 0.62f), icon);
   return disc;
+}
+
+// The points a player has earned this match, on a chip at their card's picture: the group
+// tables are decided by them. Each time they grow, the gain rises from the chip and fades.
+class PointsChip : public Behaviour {
+ public:
+  std::string_view key;
+  Text* count = nullptr;
+  GameObject* gain = nullptr;
+  static constexpr double kRiseSeconds = 0.9;
+  static constexpr float kRise = 90;
+
+  void update() override {
+    const int now = app().prefs().get_int(key);
+    const double t = app().time().real;
+    if (count && now != shown_) {
+      if (now > shown_ && shown_ >= 0 && gain) {
+        if (Text* g = gain->get<Text>()) g->text = "+" + std::to_string(now - shown_);
+        gain->set_active(true);
+        rose_at_ = t;
+      }
+      shown_ = now;
+      count->text = std::to_string(now);
+    }
+    if (!gain || !gain->active_self()) return;
+    const float u = static_cast<float>(std::clamp((t - rose_at_) / kRiseSeconds, 0.0, 1.0));
+    gain->transform().y = start_y_ + kRise * (1 - (1 - u) * (1 - u));
+    if (Text* g = gain->get<Text>()) g->color.a = u < 0.6f ? 1.f : (1 - u) / 0.4f;
+    if (u >= 1) gain->set_active(false);
+  }
+  void on_start() override {
+    if (gain) start_y_ = gain->transform().y;
+    update();
+  }
+
+ private:
+  int shown_ = -1;
+  double rose_at_ = 0;
+  float start_y_ = 0;
+};
+
+// A chip with the points of `key` by the picture of the card `bar`, toward the board; the gain
+// rises on `over`, above the board.
+void points_chip(GameObject& bar, GameObject& over, std::string_view key, bool above) {
+  GameObject* frame = bar.find_child("PictureFrame");
+  if (!frame) return;
+  const float dy = (above ? 1.f : -1.f) * (kCardPicture / 2 + 24);
+  GameObject& chip = node(*frame, "PointsChip", 0, dy, 150, 52);
+  picture(chip, "Panels/Bar").color = Color{0.16f, 0.09f, 0.32f, 0.95f};
+  picture(node(chip, "Star", -48, 0, 40, 40), "Icons/Star");
+  Text& count = label(chip, "Points", 18, 0, 96, 50, "0", 34);
+  count.bold = true;
+  count.color = Color{1.0f, 0.82f, 0.3f, 1};
+  kit::one_line(count);
+  const WorldPlacement at = frame->world(), base = over.world();
+  GameObject& gain =
+      node(over, "PointsGain", at.x - base.x, at.y - base.y + dy + (above ? 40.f : -40.f), 200, 60);
+  Text& g = gain.add<Text>("", 42);
+  g.bold = true;
+  g.color = Color{1.0f, 0.86f, 0.35f, 1};
+  gain.set_active(false);
+  auto& look = chip.add<PointsChip>();
+  look.key = key;
+  look.count = &count;
+  look.gain = &gain;
 }
 
 // A stage's panel wears the slate sheet of a defeat while it tells of one, so a lost group match
@@ -93,6 +163,8 @@ void build(App& app) {
   card.OpponentProfile_Pic = built.opponent_picture->object();
 
   build_emoji_exchange(built, match);
+  points_chip(*built.player_bar, *built.hud, keys::MyPoints, true);
+  points_chip(*built.opponent_bar, *built.hud, keys::OpponentPoints, false);
 
   // The final's prize flies from its trophy.
   built.coins->pays_from(*match.VictoryPanel,
