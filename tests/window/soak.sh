@@ -65,11 +65,19 @@ export XDG_RUNTIME_DIR="$work"
 RANDOM=$seed
 reports() { grep -E 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: ' "$work/game.err"; }
 alive() { kill -0 "$game_pid" 2>/dev/null; }
-died() {
+# The game ended without being asked: a clean exit is the quit panel answered by the random
+# input, after which the game is started again; anything else fails.
+quits=0
+ended() {
   wait "$game_pid" 2>/dev/null && code=0 || code=$?
   game_pid=""
   if reports >/dev/null; then fail "a sanitizer report"; fi
-  fail "the game ended by itself (exit $code) $1"
+  [ "$code" -eq 0 ] || fail "the game ended by itself (exit $code) $1"
+  quits=$((quits + 1))
+}
+died() {
+  ended "$1"
+  fail "the game quit $1"
 }
 
 start_game() {
@@ -142,9 +150,18 @@ for run in $(seq "$starts"); do
   end=$((SECONDS + per_start)) next_ping=$((SECONDS + 2))
   while [ $SECONDS -lt $end ]; do
     act
-    alive || died "during input $inputs"
+    if ! alive; then
+      ended "during input $inputs"
+      start_game
+    fi
     if [ $SECONDS -ge $next_ping ]; then
-      "$probe" ping "$window" 10000 || { alive || died "during input $inputs"; fail "the window stopped answering after input $inputs"; }
+      if ! "$probe" ping "$window" 10000; then
+        # A game on its way out (the quit panel answered) no longer answers either.
+        for _ in $(seq 200); do alive || break; sleep 0.05; done
+        alive && fail "the window stopped answering after input $inputs"
+        ended "during input $inputs"
+        start_game
+      fi
       next_ping=$((SECONDS + 2))
     fi
     sleep 0.0$((RANDOM % 5))
@@ -160,4 +177,5 @@ for run in $(seq "$starts"); do
   if reports >/dev/null; then fail "a sanitizer report"; fi
   [ "$code" -eq 0 ] || fail "the game ended with $code on SIGTERM"
 done
-echo "soak: passed: $starts starts, $inputs inputs, $resizes resizes, no report"
+echo "soak: passed: $((starts + quits)) starts ($quits after the input quit the game), $inputs inputs," \
+  "$resizes resizes, no report"
