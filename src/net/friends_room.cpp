@@ -2,8 +2,10 @@
 
 #include <charconv>
 
+#include "game/profile.h"
 #include "platform/app.h"
 #include "platform/enet_transport.h"
+#include "platform/resources.h"
 #include "platform/ui.h"
 #include "rules/offline_match.h"
 
@@ -138,6 +140,21 @@ void FriendsRoom::show_names() {
     if (!t) continue;
     const std::string name = room_->card_name(c);
     if (!name.empty() && t->text != name) t->text = name;
+    // A person's seat shows their picture; the computer's keeps its pin.
+    const SeatInfo& s = room_->state().seats[static_cast<std::size_t>(rules::index_of(c))];
+    if (s.kind != SeatKind::Host && !(s.kind == SeatKind::Friend && s.taken)) continue;
+    GameObject* p =
+        a.find_any(c == rules::Colour::Blue ? "ProfilePic_BlueProfile" : colour + "Picture");
+    Image* img = p ? p->get<Image>() : nullptr;
+    const std::string want = game::avatar_picture(s.picture);
+    if (img && img->sprite.path != want) {
+      if (std::optional<Sprite> sprite = a.resources().picture(want)) {
+        img->sprite = *sprite;
+        img->sprite.path = want;
+      } else {
+        img->sprite = Image(want).sprite;
+      }
+    }
   }
 }
 

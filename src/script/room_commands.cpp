@@ -1,7 +1,9 @@
 #include "script/room_commands.h"
 
 #include <charconv>
+#include <chrono>
 #include <sstream>
+#include <thread>
 
 #include "net/friends_room.h"
 #include "platform/app.h"
@@ -69,9 +71,9 @@ rules::Dice2D_Rotation* match(App& app) {
 }  // namespace
 
 bool is_command(const std::vector<std::string>& w) {
-  static const char* const kCommands[] = {"host",     "join",      "rejoin",     "start",
-                                          "leave",    "intent",    "raw",        "force",
-                                          "autoplay", "addresses", "fixed-code", "probe"};
+  static const char* const kCommands[] = {"host",       "join",  "rejoin", "start",    "leave",
+                                          "intent",     "raw",   "force",  "autoplay", "addresses",
+                                          "fixed-code", "probe", "pump",   "linger"};
   if (w.size() < 2) return false;
   for (const char* c : kCommands)
     if (w[1] == c) return true;
@@ -141,6 +143,31 @@ Outcome command(App& app, const std::vector<std::string>& w) {
   }
   Room* room = friends->room();
   if (!room) return refused("this computer is in no room");
+  if (what == "pump") {
+    // Frames in step with real time, so another game's messages can arrive between them, until
+    // every seat is taken (full) or the match has started here (match), for at most SECONDS.
+    const std::optional<int> secs = n == 4 ? number(w[2]) : std::nullopt;
+    if (!secs || *secs < 1 || *secs > 60 || (w[3] != "full" && w[3] != "match"))
+      return {Kind::Usage, "room pump SECONDS full|match"};
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(*secs);
+    for (;;) {
+      const bool done = w[3] == "full" ? room->can_start()
+                                       : room->phase() == Room::Phase::Match && match(app) &&
+                                             match(app)->started();
+      if (done) return {};
+      if (room->phase() == Room::Phase::Closed || std::chrono::steady_clock::now() > end)
+        return refused("the room did not get there: " + room->status());
+      app.frame(1.0 / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  }
+  if (what == "linger") {
+    // Real time passes and nothing runs: what was sent goes on its way while the screen stays.
+    const std::optional<int> secs = n == 3 ? number(w[2]) : std::nullopt;
+    if (!secs || *secs < 1 || *secs > 30) return {Kind::Usage, "room linger SECONDS"};
+    std::this_thread::sleep_for(std::chrono::seconds(*secs));
+    return {};
+  }
   if (what == "rejoin") {
     if (!friends->rejoin()) return refused("no seat to take back");
   } else if (what == "start") {

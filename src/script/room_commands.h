@@ -25,7 +25,7 @@ Outcome query(App& app, const std::vector<std::string>& words, std::string& answ
 inline constexpr const char* kCommandUsage =
     "room host COLOURS RULE SEATS [PORT] | join ADDRESS CODE | rejoin | start | leave | "
     "intent roll|pin N|emoji K [COLOUR] | raw HEX | force N | autoplay on|off | addresses LIST | "
-    "fixed-code CODE | probe HEX";
+    "fixed-code CODE | probe HEX | pump SECONDS full|match | linger SECONDS";
 inline constexpr const char* kQueryUsage =
     "room phase|code|port|status|seats|mine|game|turn|complete|sum|frames|counters|board|"
     "ranking|card COLOUR|emoji COLOUR";
