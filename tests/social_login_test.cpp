@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -211,6 +212,37 @@ TEST(FriendsPanel, APlayerLoggedInElsewhereSeesTheNamesAndPictureOnOpeningIt) {
   EXPECT_EQ(s.g.text(fb->FB_userName_LastName), "Lovelace");
   EXPECT_EQ(s.g.picture(fb->FB_useerDp), "FB_useerDp");
   EXPECT_EQ(s.g.count("links", "social login"), 1) << "no login of its own";
+}
+
+// The computer's account brings the face picture the desktop keeps for the user. A large one
+// is decoded shrinking, a row at a time, as the custom picture is, and only a small copy stays.
+TEST(ComputerAccount, ALargeFacePictureIsKeptSmallAndStillAnswersTheSquarePicture) {
+  struct Case {
+    int width, height;
+    int kept_width, kept_height;  // at most 512 a side, proportions kept
+  };
+  for (const Case& c :
+       {Case{2048, 2048, 512, 512}, Case{3000, 1000, 512, 171}, Case{300, 200, 300, 200}}) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    TempFolder home{"face"};
+    ASSERT_TRUE(
+        write_png(home.path / ".face", plain_picture(c.width, c.height, 90), PngCompression::Fast));
+    const char* old_home = std::getenv("HOME");
+    const std::string kept = old_home ? old_home : "";
+    ::setenv("HOME", home.path.c_str(), 1);
+    const SocialIdentity me = computer_account();
+    if (old_home)
+      ::setenv("HOME", kept.c_str(), 1);
+    else
+      ::unsetenv("HOME");
+    ASSERT_TRUE(me.picture.has_value());
+    EXPECT_EQ(me.picture->width, c.kept_width);
+    EXPECT_EQ(me.picture->height, c.kept_height);
+    EXPECT_EQ(me.picture->rgba[0], 90) << "the face's own colour, not a painted avatar";
+    const Picture square = square_picture(*me.picture, SocialAccount::kPictureSide);
+    EXPECT_EQ(square.width, SocialAccount::kPictureSide);
+    EXPECT_EQ(square.rgba[0], 90);
+  }
 }
 
 }  // namespace

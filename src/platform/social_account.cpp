@@ -8,9 +8,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/picture_fit.h"
+
 namespace pawnrise {
 
 namespace {
+
+// The face picture is kept at most this large: room for the centred square the picture request
+// answers with, even from a picture four times as wide as it is high.
+constexpr int kFaceSide = 4 * SocialAccount::kPictureSide;
 
 std::string join(const std::vector<std::string>& words) {
   std::string out;
@@ -132,7 +138,9 @@ SocialIdentity computer_account() {
         user.empty() ? std::filesystem::path()
                      : std::filesystem::path("/var/lib/AccountsService/icons") / user}) {
     if (face.empty()) continue;
-    if (std::optional<Picture> p = read_png(face)) {
+    // Decoded a row at a time into a picture no larger than needed, as the custom picture is:
+    // a face of thousands of pixels a side never sits whole in memory.
+    if (std::optional<Picture> p = read_png_within(face, kFaceSide)) {
       me.picture = std::move(p);
       break;
     }
