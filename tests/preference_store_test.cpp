@@ -20,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <random>
 #include <regex>
 #include <string>
@@ -254,11 +255,7 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
        [](const fs::path& f) { run_sql(f, "CREATE TABLE prefs(name TEXT, number INTEGER);"); }},
       {"a prefs table whose keys are not unique",
        [](const fs::path& f) { run_sql(f, "CREATE TABLE prefs(key TEXT, kind TEXT, value);"); }},
-      {"a value that does not match its type",
-       [](const fs::path& f) {
-         make_store_with_keys(f, 1);
-         run_sql(f, "INSERT INTO prefs VALUES ('Coins', 'int', 'plenty');");
-       }},
+      {"an empty file", [](const fs::path& f) { write_file(f, ""); }},
   };
   const std::regex aside_name(R"(prefs\.sqlite\.damaged-\d{8}-\d{6}(-\d+)?)");
 
@@ -283,6 +280,129 @@ TEST(PreferenceStore, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     auto fresh = open_clean(file);
     ASSERT_TRUE(fresh);
     EXPECT_EQ(fresh->get_int(keys::TotalGames), 3);
+  }
+}
+
+// Rows of the side table, as "key|kind|value|typeof(value)", and whether every time is set.
+std::vector<std::string> set_aside_rows(const fs::path& file, bool& timed) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> rows;
+  timed = true;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  if (sqlite3_prepare_v2(db,
+                         "SELECT key, kind, quote(value), typeof(value), set_aside_at"
+                         " FROM prefs_set_aside ORDER BY quote(key)",
+                         -1, &s, nullptr) == SQLITE_OK) {
+    while (sqlite3_step(s) == SQLITE_ROW) {
+      std::string row;
+      for (int c = 0; c < 4; ++c) {
+        const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(s, c));
+        row += (c ? "|" : "") + std::string(t ? t : "");
+      }
+      rows.push_back(row);
+      const auto* at = reinterpret_cast<const char*>(sqlite3_column_text(s, 4));
+      timed = timed && at && std::regex_match(at, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"));
+    }
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return rows;
+}
+
+TEST(PreferenceStore, ARowThatCannotBeReadCostsOnlyItselfAndIsKeptAsideWithTheTime) {
+  struct Bad {
+    const char* what;
+    const char* row;   // the SQL values of one row
+    const char* kept;  // how the side table holds it
+  };
+  const Bad bads[] = {
+      {"a kind the game does not know", "('Sound', 'bool', 1)", "Sound|bool|1|integer"},
+      {"an int that is text", "('Coins', 'int', 'plenty')", "Coins|int|'plenty'|text"},
+      {"an int past 32 bits", "('TotalGames', 'int', 5000000000)",
+       "TotalGames|int|5000000000|integer"},
+      {"a float that is text", "('MusicSavedValue', 'float', 'loud')",
+       "MusicSavedValue|float|'loud'|text"},
+      {"a float's bits out of range", "('SoundSavedValue', 'float', -1)",
+       "SoundSavedValue|float|-1|integer"},
+      {"a text that is a number", "('UserName', 'text', 42)", "UserName|text|42|integer"},
+      {"a text that is a blob", "('Opponent_Name', 'text', x'00ff')",
+       "Opponent_Name|text|X'00FF'|blob"},
+  };
+  for (const Bad& b : bads) {
+    SCOPED_TRACE(b.what);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite";
+    {
+      auto store = open_clean(file);
+      ASSERT_TRUE(store);
+      store->set_float(keys::Coins, 2500);
+      store->set_text(keys::UserName, "Ada");
+      store->set_int(keys::TotalGames, 12);
+      store->set_int(keys::WinGames, 7);
+    }
+    const std::string bad_key = std::string(b.row).substr(2, std::string(b.row).find('\'', 2) - 2);
+    run_sql(file, ("DELETE FROM prefs WHERE key = '" + bad_key + "';" +
+                   "INSERT INTO prefs VALUES " + b.row + ";")
+                      .c_str());
+
+    PrefStore::Opened opened = PrefStore::open(file);
+    ASSERT_TRUE(opened.store) << opened.error;
+    EXPECT_EQ(opened.set_aside, "") << "the file itself is kept";
+    EXPECT_EQ(opened.rows_set_aside, 1);
+    EXPECT_FALSE(opened.store->has(bad_key));
+    // Every other value is there.
+    const std::map<std::string, Written> others = {{std::string(keys::Coins), 2500.0f},
+                                                   {std::string(keys::UserName), "Ada"},
+                                                   {std::string(keys::TotalGames), 12},
+                                                   {std::string(keys::WinGames), 7}};
+    for (const auto& [key, value] : others) {
+      if (key == bad_key) continue;
+      const PrefStore& st = *opened.store;
+      const Written read = std::holds_alternative<int>(value)     ? Written(st.get_int(key))
+                           : std::holds_alternative<float>(value) ? Written(st.get_float(key))
+                                                                  : Written(st.get_text(key));
+      EXPECT_TRUE(read == value) << key;
+    }
+    opened.store->set_int("AfterwardsToo", 1);
+    opened.store.reset();
+
+    bool timed = false;
+    EXPECT_EQ(set_aside_rows(file, timed), std::vector<std::string>{b.kept});
+    EXPECT_TRUE(timed);
+    // The next start finds nothing to set aside, and still every value.
+    PrefStore::Opened again = PrefStore::open(file);
+    ASSERT_TRUE(again.store);
+    EXPECT_EQ(again.rows_set_aside, 0);
+    EXPECT_EQ(again.store->get_int("AfterwardsToo"), 1);
+    EXPECT_EQ(again.store->keys().size(), 5 - others.count(bad_key));
+  }
+}
+
+TEST(PreferenceStore, AGameWithOneUnreadableRowKeepsEveryOtherValueAndSaysSoOnce) {
+  TempDir dir;
+  {
+    App app{AppConfig{dir.path()}};
+    app.prefs().set_float(keys::Coins, 4321);
+    app.prefs().set_text(keys::UserName, "Grace");
+    app.prefs().set_int(keys::TotalGames, 40);
+  }
+  run_sql(dir.path() / "prefs.sqlite",
+          "INSERT INTO prefs VALUES ('Rule', 'int', 'master'), ('NewThing', 'colour', 'red');");
+  const std::string told =
+      "2 saved values could not be read and were set aside; everything else is kept";
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    App app{AppConfig{dir.path()}};
+    EXPECT_FLOAT_EQ(app.prefs().get_float(keys::Coins), 4321);
+    EXPECT_EQ(app.prefs().get_text(keys::UserName), "Grace");
+    EXPECT_EQ(app.prefs().get_int(keys::TotalGames), 40);
+    EXPECT_FALSE(app.prefs().has(keys::Rule));
+    EXPECT_EQ(app.journal().count("toasts", told), start == 1 ? 1 : 0);
+    EXPECT_EQ(app.journal().count("toasts",
+                                  "Saved data could not be read and was set aside; the "
+                                  "game starts afresh"),
+              0);
   }
 }
 

@@ -110,6 +110,12 @@ App::App(AppConfig config)
     };
     if (!opened.set_aside.empty())
       device_->toast("Saved data could not be read and was set aside; the game starts afresh");
+    else if (opened.rows_set_aside == 1)
+      device_->toast(
+          "One saved value could not be read and was set aside; everything else is kept");
+    else if (opened.rows_set_aside > 1)
+      device_->toast(std::to_string(opened.rows_set_aside) +
+                     " saved values could not be read and were set aside; everything else is kept");
     analytics_ = std::make_unique<Analytics>(journal_, config_.data_folder / data_files::Analytics);
   }
   for (const auto& startup : ScreenRegistry::startups()) {

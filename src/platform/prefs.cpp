@@ -93,6 +93,15 @@ std::string timestamp_now() {
   return stamp;
 }
 
+std::string utc_now() {
+  std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return stamp;
+}
+
 std::filesystem::path with_suffix(std::filesystem::path p, std::string_view suffix) {
   p += std::string(suffix);
   return p;
@@ -122,6 +131,42 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string& 
   return target;
 }
 
+// Moves the rows of `keys` into the side table "prefs_set_aside", each with the time it was set
+// aside, in one transaction: a row that cannot be read costs only itself, and stays there as
+// it was stored for whoever wants to look at it.
+bool set_rows_aside(sqlite3* db, const std::vector<sqlite3_value*>& keys) {
+  constexpr std::string_view kSideTable =
+      "CREATE TABLE IF NOT EXISTS prefs_set_aside("
+      " key, kind, value, set_aside_at TEXT NOT NULL)";
+  constexpr std::string_view kCopy =
+      "INSERT INTO prefs_set_aside(key, kind, value, set_aside_at)"
+      " SELECT key, kind, value, ?2 FROM prefs WHERE key IS ?1";
+  constexpr std::string_view kRemove = "DELETE FROM prefs WHERE key IS ?1";
+  if (!run(db, "BEGIN IMMEDIATE")) return false;
+  bool ok = run(db, kSideTable);
+  sqlite3_stmt* copy = nullptr;
+  sqlite3_stmt* remove = nullptr;
+  ok = ok &&
+       sqlite3_prepare_v2(db, kCopy.data(), static_cast<int>(kCopy.size()), &copy, nullptr) ==
+           SQLITE_OK &&
+       sqlite3_prepare_v2(db, kRemove.data(), static_cast<int>(kRemove.size()), &remove, nullptr) ==
+           SQLITE_OK;
+  const std::string when = utc_now();
+  for (std::size_t i = 0; ok && i < keys.size(); ++i) {
+    sqlite3_bind_value(copy, 1, keys[i]);
+    sqlite3_bind_text(copy, 2, when.data(), static_cast<int>(when.size()), SQLITE_STATIC);
+    sqlite3_bind_value(remove, 1, keys[i]);
+    ok = sqlite3_step(copy) == SQLITE_DONE && sqlite3_step(remove) == SQLITE_DONE;
+    sqlite3_reset(copy);
+    sqlite3_reset(remove);
+  }
+  sqlite3_finalize(copy);
+  sqlite3_finalize(remove);
+  if (ok && run(db, "COMMIT")) return true;
+  sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
 }  // namespace
 
 PrefStore::PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values)
@@ -134,7 +179,7 @@ PrefStore::~PrefStore() {
 
 // Checks and loads an opened connection; takes ownership of `db` either way.
 std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& problem,
-                                                      bool& damaged) {
+                                                      bool& damaged, int& rows_set_aside) {
   Values values;
   auto give_up = [&](bool bad_data, std::string why) -> std::unique_ptr<PrefStore> {
     damaged = bad_data;
@@ -169,7 +214,8 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
     return give_up(true, "the prefs table has an unknown layout");
   }
 
-  bool rows_ok = true;
+  // Rows that cannot be read, by their key exactly as stored (it may not even be text).
+  std::vector<sqlite3_value*> unreadable;
   auto load_row = [&](sqlite3_stmt* s) {
     const std::string kind = column_text(s, 1);
     const int stored = sqlite3_column_type(s, 2);
@@ -182,13 +228,18 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
     } else if (kind == "text" && stored == SQLITE_TEXT) {
       values.insert_or_assign(std::move(key), column_text(s, 2));
     } else {
-      rows_ok = false;
+      unreadable.push_back(sqlite3_value_dup(sqlite3_column_value(s, 0)));
     }
   };
+  struct Freed {
+    std::vector<sqlite3_value*>& values;
+    ~Freed() {
+      for (sqlite3_value* v : values) sqlite3_value_free(v);
+    }
+  } freed{unreadable};
   if (!columns.empty() && !each_row(db, "SELECT key, kind, value FROM prefs", load_row)) {
     return sqlite_failure();
   }
-  if (!rows_ok) return give_up(true, "a stored value does not match its type");
 
   // WAL with synchronous=NORMAL: a commit is complete once its frames are written to the log,
   // which happens before the write returns, so killing the process never loses an acknowledged
@@ -213,6 +264,10 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
   // at the next start: refuse it now. Setting the header's version field is a real write.
   if (sqlite3_db_readonly(db, "main") == 1) return give_up(false, "the file is read-only");
   if (!run(db, "PRAGMA user_version = 1")) return sqlite_failure();
+  if (!unreadable.empty()) {
+    if (!set_rows_aside(db, unreadable)) return sqlite_failure();
+    rows_set_aside = static_cast<int>(unreadable.size());
+  }
 
   sqlite3_stmt* upsert = nullptr;
   if (sqlite3_prepare_v3(db, kUpsert.data(), static_cast<int>(kUpsert.size()),
@@ -241,6 +296,19 @@ PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
     }
     out.set_aside = aside.string();
   }
+  // SQLite takes an empty file for a new store; a store of ours is never empty once it has been
+  // opened, so an empty one lost its contents and is set aside like any other damage.
+  std::error_code size_ec;
+  if (std::filesystem::is_regular_file(file, size_ec) &&
+      std::filesystem::file_size(file, size_ec) == 0 && !size_ec) {
+    std::string problem;
+    std::filesystem::path aside = set_aside(file, problem);
+    if (aside.empty()) {
+      out.error = "Cannot open the saved data: " + problem;
+      return out;
+    }
+    out.set_aside = aside.string();
+  }
   for (int tries = 0; tries < 2; ++tries) {
     sqlite3* db = nullptr;
     const int rc =
@@ -252,7 +320,7 @@ PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
       damaged = is_damage_code(rc);
       problem = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
       sqlite3_close_v2(db);
-    } else if ((out.store = from_connection(db, problem, damaged))) {
+    } else if ((out.store = from_connection(db, problem, damaged, out.rows_set_aside))) {
       return out;
     }
     // Damage found again in a file we just created means the fault is not in the data.
@@ -274,9 +342,10 @@ std::unique_ptr<PrefStore> PrefStore::in_memory() {
   sqlite3* db = nullptr;
   std::string problem;
   bool damaged = false;
+  int rows_set_aside = 0;
   if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
       SQLITE_OK) {
-    if (auto store = from_connection(db, problem, damaged)) return store;
+    if (auto store = from_connection(db, problem, damaged, rows_set_aside)) return store;
   } else {
     sqlite3_close_v2(db);
   }

@@ -25,11 +25,14 @@ class PrefStore {
   struct Opened {
     std::unique_ptr<PrefStore> store;  // null only if `error` is set
     std::string set_aside;             // non-empty: the damaged file was renamed to this path
+    int rows_set_aside = 0;            // rows that could not be read, moved to prefs_set_aside
     std::string error;                 // non-empty: could not open at all (one line, for the user)
   };
 
   // Opens (creating if missing) the store in `file`. A file that is not a readable store of
-  // ours is renamed aside and a fresh, empty store takes its place.
+  // ours (an empty file too) is renamed aside and a fresh, empty store takes its place. In a
+  // store of ours, a row that cannot be read (a kind the game does not know, a value of another
+  // type) is moved to the table "prefs_set_aside" with the time, and every other value stays.
   static Opened open(const std::filesystem::path& file);
   // The same behaviour without a file, for tests and throwaway sessions.
   static std::unique_ptr<PrefStore> in_memory();
@@ -62,7 +65,7 @@ class PrefStore {
 
   PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values);
   static std::unique_ptr<PrefStore> from_connection(sqlite3* db, std::string& problem,
-                                                    bool& damaged);
+                                                    bool& damaged, int& rows_set_aside);
 
   void write(std::string_view key, Value v);
 
