@@ -131,6 +131,40 @@ std::filesystem::path set_aside(const std::filesystem::path& file, std::string& 
   return target;
 }
 
+// A new store is made whole under a temporary name (its table, its log mode, its version) and
+// renamed into place, so the store's own name never holds a file that a kill left half-made.
+bool create_store_file(const std::filesystem::path& file, std::string& problem) {
+  const std::filesystem::path fresh = with_suffix(file, ".new");
+  for (std::string_view side : {"", "-wal", "-shm", "-journal"})
+    ::unlink(with_suffix(fresh, side).c_str());
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(fresh.c_str(), &db,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
+                      nullptr) != SQLITE_OK) {
+    problem = db ? sqlite3_errmsg(db) : "out of memory";
+    sqlite3_close_v2(db);
+    return false;
+  }
+  bool ok =
+      run(db, "PRAGMA journal_mode=WAL") && run(db, kSchema) && run(db, "PRAGMA user_version = 1");
+  if (!ok) problem = sqlite3_errmsg(db);
+  // Closing the last connection copies the log into the file and removes it.
+  if (sqlite3_close(db) != SQLITE_OK && ok) {
+    ok = false;
+    problem = "the new store could not be closed";
+  }
+  std::error_code ec;
+  if (ok) std::filesystem::rename(fresh, file, ec);
+  if (ok && ec) {
+    ok = false;
+    problem = ec.message();
+  }
+  if (!ok)
+    for (std::string_view side : {"", "-wal", "-shm", "-journal"})
+      ::unlink(with_suffix(fresh, side).c_str());
+  return ok;
+}
+
 // Moves the rows of `keys` into the side table "prefs_set_aside", each with the time it was set
 // aside, in one transaction: a row that cannot be read costs only itself, and stays there as
 // it was stored for whoever wants to look at it.
@@ -296,11 +330,15 @@ PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
     }
     out.set_aside = aside.string();
   }
-  // SQLite takes an empty file for a new store; a store of ours is never empty once it has been
-  // opened, so an empty one lost its contents and is set aside like any other damage.
+  // SQLite would take an empty file for a new store. A store of ours is made whole before it
+  // takes its name (below), so an empty one lost its contents and is set aside like any other
+  // damage, unless its log beside it still holds them.
   std::error_code size_ec;
+  const std::filesystem::path wal = with_suffix(file, "-wal");
   if (std::filesystem::is_regular_file(file, size_ec) &&
-      std::filesystem::file_size(file, size_ec) == 0 && !size_ec) {
+      std::filesystem::file_size(file, size_ec) == 0 && !size_ec &&
+      !(std::filesystem::is_regular_file(wal, size_ec) &&
+        std::filesystem::file_size(wal, size_ec) > 0 && !size_ec)) {
     std::string problem;
     std::filesystem::path aside = set_aside(file, problem);
     if (aside.empty()) {
@@ -310,6 +348,14 @@ PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
     out.set_aside = aside.string();
   }
   for (int tries = 0; tries < 2; ++tries) {
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+      std::string problem;
+      if (!create_store_file(file, problem)) {
+        out.error = "Cannot open the saved data " + file.string() + ": " + problem;
+        return out;
+      }
+    }
     sqlite3* db = nullptr;
     const int rc =
         sqlite3_open_v2(file.c_str(), &db,
