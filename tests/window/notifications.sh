@@ -25,6 +25,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended by a signal (a test runner's timeout, Ctrl-C): the servers are ended all the same.
+trap 'exit 1' INT TERM HUP
 fail() {
   echo "notifications: FAILED: $*" >&2
   for log in "$work"/*.log; do

@@ -39,6 +39,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Ended by a signal (a test runner's timeout, Ctrl-C): the servers are ended all the same.
+trap 'exit 1' INT TERM HUP
 fail() {
   echo "soak: FAILED: $*" >&2
   if [ -s "$work/game.err" ]; then
