@@ -7,6 +7,7 @@
 #include <string>
 
 #include "desktop/canvas.h"
+#include "desktop/window.h"
 #include "platform/png_io.h"
 #include "rules/board_geometry.h"
 
@@ -171,6 +172,19 @@ TEST_F(DesktopProgram, HelpListsEveryCommand) {
   for (const char* command :
        {"script FILE", "shot --script FILE --out PNG", "assets", "--version", "--data-dir DIR"})
     EXPECT_NE(r.out.find(command), std::string::npos) << command;
+}
+
+TEST(StartFailureBox, ShownOnlyWhereAWindowCanBeSeenAndNeverWhenTheRunOptedOut) {
+  struct Case {
+    const char* driver;
+    bool opted_out;
+    bool shown;
+  };
+  for (const Case& c :
+       {Case{"x11", false, true}, Case{"wayland", false, true}, Case{"x11", true, false},
+        Case{"dummy", false, false}, Case{"offscreen", false, false}, Case{"", false, false}})
+    EXPECT_EQ(desktop::start_failure_box_wanted(c.driver, c.opted_out), c.shown)
+        << c.driver << (c.opted_out ? " opted out" : "");
 }
 
 }  // namespace

@@ -38,7 +38,25 @@ std::string no_display_message(const std::string& reason) {
          "PNG`";
 }
 
+bool start_failure_box_wanted(std::string_view video_driver, bool opted_out) {
+  // Without a window system (or on SDL's invisible drivers) a box could not be seen; a run that
+  // opted out (tests, CI) must never wait for a click.
+  if (opted_out || video_driver.empty()) return false;
+  return video_driver != "offscreen" && video_driver != "dummy";
+}
+
 namespace {
+
+// A failure to start: the line on standard error, and, for a player who started the game from
+// the desktop's menu and would otherwise see nothing happen, the same words in a small window.
+void tell_start_failure(const std::string& why, const std::string& video_driver) {
+  std::fprintf(stderr, "pawnrise: %s\n", why.c_str());
+  const char* no_box = SDL_getenv("PAWNRISE_NO_MESSAGE_BOX");
+  const char* ci = SDL_getenv("CI");
+  const bool opted_out = (no_box && *no_box) || (ci && *ci);
+  if (start_failure_box_wanted(video_driver, opted_out))
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Pawnrise", why.c_str(), nullptr);
+}
 
 // The window's icon: the game's mark, painted like every other picture.
 void set_icon(SDL_Window* window) {
@@ -116,7 +134,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
 
   DataFolder::Opened opened = DataFolder::open(resolve_data_folder(data_dir));
   if (!opened.folder) {
-    std::fprintf(stderr, "pawnrise: %s\n", opened.error.c_str());
+    tell_start_failure(opened.error, driver);
     return 1;
   }
   const Uint64 started = SDL_GetPerformanceCounter();
@@ -130,7 +148,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
   try {
     started_app = std::make_unique<App>(config);
   } catch (const EngineError& e) {
-    std::fprintf(stderr, "pawnrise: %s\n", e.what());
+    tell_start_failure(e.what(), driver);
     return 1;
   }
   App& app = *started_app;

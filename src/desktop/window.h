@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct SDL_Window;
 
@@ -25,5 +26,11 @@ std::string first_screen();
 
 // The line printed when no display can be opened.
 std::string no_display_message(const std::string& reason);
+
+// Whether a failure to start (a second copy, a store that cannot be opened or written, a full
+// disk) is also shown in SDL's message box, beside its line on standard error: only on a video
+// driver that shows windows, and never when the run opted out ($PAWNRISE_NO_MESSAGE_BOX or $CI
+// set), so tests and CI never wait for a click.
+bool start_failure_box_wanted(std::string_view video_driver, bool opted_out);
 
 }  // namespace pawnrise::desktop
