@@ -557,6 +557,8 @@ void build(App& app) {
   build_profile_card(canvas, m);
   build_modes(canvas, m);
   build_round_buttons(canvas, m);
+  // Toasts stand under the round buttons' captions.
+  node(canvas, "ToastPlace", 0, -842).set_tag("ToastPlace");
 
   // Panels in drawing order: the ones opened from another panel lie above it.
   build_later_mode_panels(canvas, m);

@@ -101,6 +101,8 @@ GameObject& panel(GameObject& parent, std::string name, const std::string& backg
 }
 
 void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
+  // Toasts stand just under the bar, clear of the board, the cards and the die.
+  node(back, "ToastPlace", 0, 748).set_tag("ToastPlace");
   GameObject& top = node(back, "TopBar", 0, 880, 1080, 140);
   picture(top, "Panels/TopBar");
   GameObject& pause = node(top, "PauseButton", -470, 0, 100, 100);

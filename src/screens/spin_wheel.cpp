@@ -153,6 +153,8 @@ void build(App& app) {
   gate.spinwheelbutton = spin;
   spin.add<SpinButtonLook>().hint =
       label(canvas, "Hint", 0, -705, 900, 60, "One free spin every day", 36, colour::soft).object();
+  // Toasts stand under the hint.
+  node(canvas, "ToastPlace", 0, -830).set_tag("ToastPlace");
 }
 
 const ScreenRegistrar registrar("SpinWheel", build);
