@@ -737,12 +737,13 @@ void Renderer::draw_toast(App& app) {
   Tex t = textures_.text(toast->text, px, false, fits ? 0 : max_px, TextAlign::Center,
                          {255, 255, 255, 255}, kToastLines);
   float tw = t.w / box_.scale, th = t.h / box_.scale;
-  // Each screen says where a toast covers nothing that matters to it; an open panel may say
+  // Each screen says where a toast covers nothing that matters to it (an advertisement banner
+  // may lie under it, so the pill is all but opaque); an open panel may say
   // so for itself, and the one drawn last is on top.
   float y = -kCanvasHeight / 2 + 260;
   for (const GameObject* place : app.find_all_with_tag("ToastPlace")) y = place->world().y;
   Quad pill{0, y, tw + 2 * kPadX, th + 2 * kPadY};
-  rect(pill, {30, 24, 44, static_cast<Uint8>(225 * alpha)}, std::min(pill.h / 2, 60.0f));
+  rect(pill, {30, 24, 44, static_cast<Uint8>(250 * alpha)}, std::min(pill.h / 2, 60.0f));
   textured({pill.cx, pill.cy, tw, th}, t, {255, 255, 255, static_cast<Uint8>(255 * alpha)},
            FillMethod::None, 1);
 }
