@@ -32,6 +32,7 @@ TEST(FriendsProtocol, EveryMessageReadsBackAsItWasWritten) {
       Event{3, 17, EventKind::Rolled, Colour::Green, 6},
       Check{3, 9, 0xdeadbeef},
       Closing{},
+      Snapshot{3, 10, 4, std::string(kMaxSnapshotText, 's')},
   };
   for (const Message& m : all) {
     const Bytes b = encode(m);

@@ -382,3 +382,56 @@ TEST_F(FriendsRoom, TheHostLeavingEndsTheMatchOnEveryScreen) {
 
 }  // namespace friends_room_test
 }  // namespace pawnrise::testing
+
+namespace pawnrise::testing {
+namespace friends_room_test {
+
+TEST_F(FriendsRoom, AScreenThatDriftsOrJoinsAfreshPlaysOnFromTheHostsSnapshot) {
+  Computer& cy = computers.add("Ari", 55);  // a new computer of Ari's, with nothing of the match
+  cy.plays = false;
+  open({SeatKind::Host, SeatKind::Friend, SeatKind::Friend, SeatKind::Basic});
+  ASSERT_TRUE(computers.on(host, [&] { return host.room().start(); }));
+  computers.seconds(30);
+
+  // Bo's screen has a pin where the host has none: the next turn's checksum tells.
+  computers.on(bo, [&] {
+    rules::Pin* p = Computers::dice(bo)->pin(Colour::Yellow, 3);
+    p->PinFinalValue += 7;
+    p->PinAtHome = false;
+    return 0;
+  });
+  computers.seconds(15);
+  EXPECT_GE(bo.room().counters().drift, 1);
+  EXPECT_GE(bo.room().counters().snapshots, 1);
+  EXPECT_GE(host.room().counters().snapshots, 1);
+
+  // Ari's computer is gone for good; another joins with the code and takes the seat back.
+  computers.drop(ari);
+  ari.plays = false;
+  computers.frames(2);
+  const std::string where = "127.0.0.1:" + std::to_string(host.room().port());
+  ASSERT_TRUE(computers.on(cy, [&] { return cy.friends().join(where, host.room().code()); }));
+  cy.plays = true;
+  computers.seconds(3);
+  EXPECT_EQ(host.room().card_name(Colour::Red), "Ari");
+  EXPECT_EQ(cy.room().my_seats(), 1 << 1);
+  EXPECT_GE(cy.room().counters().snapshots, 1);
+
+  ASSERT_TRUE(computers.until([&] { return complete(host); }, 3600)) << computers.on(host, [&] {
+    rules::Dice2D_Rotation* d = Computers::dice(host);
+    return host.app->current_screen() + " " + (d ? d->CurrentColor : "-") + " " +
+           std::to_string(rules::Dice2D_Rotation::Diceclick.get()) + " " +
+           host.app->prefs().get_text(keys::DataBase) + " " +
+           std::to_string(rules::Dice2D_Rotation::RemainingTime.get());
+  });
+  computers.seconds(30);
+  for (Computer* f : {&bo, &cy}) {
+    SCOPED_TRACE(f->name);
+    EXPECT_TRUE(complete(*f));
+    EXPECT_EQ(computers.on(*f, [&] { return board_of(*f); }),
+              computers.on(host, [&] { return board_of(host); }));
+  }
+}
+
+}  // namespace friends_room_test
+}  // namespace pawnrise::testing

@@ -23,6 +23,7 @@ enum class Type : std::uint8_t {
   Event = 14,
   Check = 15,
   Closing = 16,
+  Snapshot = 17,
 };
 
 class Writer {
@@ -41,6 +42,13 @@ class Writer {
   void text(const std::string& s, std::size_t limit) {
     const std::size_t n = std::min(s.size(), limit);
     u8(static_cast<std::uint8_t>(n));
+    out_.insert(out_.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
+  }
+  // A longer text, its length in two bytes first.
+  void long_text(const std::string& s, std::size_t limit) {
+    const std::size_t n = std::min(s.size(), limit);
+    u8(static_cast<std::uint8_t>(n & 0xff));
+    u8(static_cast<std::uint8_t>(n >> 8));
     out_.insert(out_.end(), s.begin(), s.begin() + static_cast<std::ptrdiff_t>(n));
   }
   std::vector<std::uint8_t> take() { return std::move(out_); }
@@ -71,6 +79,15 @@ class Reader {
   }
   std::string text(std::size_t limit) {
     const std::size_t n = u8();
+    if (n > limit || pos_ + n > b_.size()) return fail(), std::string();
+    std::string s(b_.begin() + static_cast<std::ptrdiff_t>(pos_),
+                  b_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
+    pos_ += n;
+    return s;
+  }
+  std::string long_text(std::size_t limit) {
+    std::size_t n = u8();
+    n |= static_cast<std::size_t>(u8()) << 8;
     if (n > limit || pos_ + n > b_.size()) return fail(), std::string();
     std::string s(b_.begin() + static_cast<std::ptrdiff_t>(pos_),
                   b_.begin() + static_cast<std::ptrdiff_t>(pos_ + n));
@@ -182,6 +199,14 @@ std::vector<std::uint8_t> encode(const Message& m) {
                           return w.take();
                         },
                         [](const Closing&) { return Writer(Type::Closing).take(); },
+                        [](const Snapshot& x) {
+                          Writer w(Type::Snapshot);
+                          w.u32(x.game);
+                          w.u32(x.from);
+                          w.u32(x.turn);
+                          w.long_text(x.text, kMaxSnapshotText);
+                          return w.take();
+                        },
                     },
                     m);
 }
@@ -273,6 +298,15 @@ std::optional<Message> decode(std::span<const std::uint8_t> bytes) {
     case Type::Closing:
       out = Closing{};
       break;
+    case Type::Snapshot: {
+      Snapshot x;
+      x.game = r.u32();
+      x.from = r.u32();
+      x.turn = r.u32();
+      x.text = r.long_text(kMaxSnapshotText);
+      out = std::move(x);
+      break;
+    }
     default:
       return std::nullopt;
   }

@@ -22,8 +22,11 @@ namespace pawnrise::net {
 
 // Moves whenever a message changes shape; computers of two versions refuse each other at once.
 inline constexpr std::uint8_t kProtocolVersion = 1;
-// No message is larger: the longest, the room's seats, is under 150 bytes.
-inline constexpr std::size_t kMaxMessage = 512;
+// No message is larger: the longest, a match snapshot, is under 1050 bytes; every other one
+// under 150.
+inline constexpr std::size_t kMaxMessage = 1100;
+// A match snapshot's text as a room sends it (rules/match_snapshot.h decodes and checks it).
+inline constexpr std::size_t kMaxSnapshotText = 1024;
 // A room code: six letters and digits, drawn from the system's secure random source.
 inline constexpr std::size_t kCodeLength = 6;
 // The game's version as text, as a joining computer states it.
@@ -115,9 +118,17 @@ struct Check {
   std::uint32_t sum = 0;
 };
 struct Closing {};
+// The match as it stood at a stable point, just before event `from` of the game: a screen that
+// drifted or joins afresh plays on from it, then from that event on.
+struct Snapshot {
+  std::uint32_t game = 0;
+  std::uint32_t from = 0;
+  std::uint32_t turn = 0;  // turns handed over before it
+  std::string text;
+};
 
-using Message =
-    std::variant<Hello, Intent, Drift, Welcome, Refused, RoomState, Start, Event, Check, Closing>;
+using Message = std::variant<Hello, Intent, Drift, Welcome, Refused, RoomState, Start, Event, Check,
+                             Closing, Snapshot>;
 
 std::vector<std::uint8_t> encode(const Message& m);
 // The one way in: the whole message, or nothing for anything short, long, of another version,

@@ -11,6 +11,8 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/prefs.h"
+#include "rules/match_resume.h"
+#include "rules/match_snapshot.h"
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 
@@ -299,8 +301,9 @@ void Room::host_receives(PeerId peer, const NetEvent& e) {
     return;
   }
   if (std::holds_alternative<Drift>(*m)) {
-    // Nothing yet brings a drifted screen back but the next game; the count tells a test.
+    // That screen disagrees: the match from its latest stable point, and every event since.
     ++counters_.drift;
+    send_snapshot(peer);
     return;
   }
   malformed_from(peer);
@@ -356,9 +359,24 @@ void Room::welcome(PeerId peer, const Hello& h) {
   if (phase_ == Phase::Match) {
     // The game so far, from where that screen stopped (all of it for a new screen).
     send(peer, Start{game_});
-    const std::uint32_t from = h.game == game_ ? std::min<std::uint32_t>(h.have, log_.size()) : 0;
-    for (std::size_t k = from; k < log_.size(); ++k) send(peer, log_[k], kMatchChannel);
+    if (h.game == game_ && h.have > 0) {
+      // A screen still in this game: what it missed.
+      const std::uint32_t from = std::min<std::uint32_t>(h.have, log_.size());
+      for (std::size_t k = from; k < log_.size(); ++k) send(peer, log_[k], kMatchChannel);
+    } else {
+      send_snapshot(peer);
+    }
   }
+}
+
+void Room::send_snapshot(PeerId peer) {
+  std::uint32_t from = 0;
+  if (!snapshot_.empty()) {
+    send(peer, Snapshot{game_, snapshot_from_, snapshot_turn_, snapshot_}, kMatchChannel);
+    ++counters_.snapshots;
+    from = snapshot_from_;
+  }
+  for (std::size_t k = from; k < log_.size(); ++k) send(peer, log_[k], kMatchChannel);
 }
 
 void Room::peer_gone(PeerId peer) {
@@ -487,6 +505,25 @@ void Room::guest_receives(const NetEvent& e) {
           host_sums_.clear();
           my_sums_.clear();
           load_match();
+        } else if constexpr (std::is_same_v<T, Snapshot>) {
+          if (msg.game != game_) return;
+          const std::optional<rules::MatchSnapshot> s = rules::decode(msg.text);
+          if (!s || s->mode != rules::MatchKind::Offline) {
+            ++counters_.malformed;
+            return;
+          }
+          // The screen starts again from the snapshot; the events from `from` on follow.
+          pending_.clear();
+          host_sums_.clear();
+          my_sums_.clear();
+          next_event_ = msg.from;
+          turns_ = msg.turn;
+          ++counters_.snapshots;
+          Dice2D_Rotation::seat_gate = this;
+          Dice2D_Rotation::specificNumber = 0;
+          phase_ = Phase::Match;
+          resuming_ = 3;
+          rules::resume_match(app_, *s);
         } else if constexpr (std::is_same_v<T, Event>) {
           if (msg.game == game_) pending_.push_back(msg);
         } else if constexpr (std::is_same_v<T, Check>) {
@@ -552,6 +589,8 @@ bool Room::start() {
     if (Dice2D_Rotation* d = dice(); d && !d->match_complete()) return false;
   ++game_;
   log_.clear();
+  snapshot_.clear();
+  snapshot_from_ = 0;
   load_match();
   broadcast(Start{game_});
   return true;
@@ -615,6 +654,8 @@ void Room::update() {
   if (!d->match_complete()) ++match_frames_;
   if (host_) {
     play_computer(*d);
+  } else if (resuming_ > 0) {
+    --resuming_;
   } else {
     play_events();
   }
@@ -700,6 +741,14 @@ bool Room::may_roll(Colour c) {
         acting > 0 ||
         state_.seats[static_cast<std::size_t>(rules::index_of(c))].kind == SeatKind::Host;
     if (!here) return false;
+    // The die starts from a stable point: the match as it stands is what a screen that drifts
+    // or joins afresh plays on from.
+    if (Dice2D_Rotation* d = dice())
+      if (std::optional<rules::MatchSnapshot> s = d->take_snapshot()) {
+        snapshot_ = rules::encode(*s);
+        snapshot_from_ = static_cast<std::uint32_t>(log_.size());
+        snapshot_turn_ = turns_;
+      }
     // The host draws the value as the die starts, so every screen spins with it at once.
     const int v = forced_ != 0 ? forced_ : app_.random().range(1, 7);
     Dice2D_Rotation::specificNumber = v;
@@ -729,6 +778,9 @@ void Room::moved(Colour c, int number) {
 }
 
 void Room::turn_given(Colour /*to*/) {
+  // A screen taking up a snapshot hands the turn to the colour to move as it starts: no turn of
+  // the match, and the count goes on from the snapshot's.
+  if (!host_ && resuming_ > 0) return;
   ++turns_;
   if (host_) {
     broadcast(Check{game_, turns_, match_sum()}, kMatchChannel);

@@ -120,6 +120,7 @@ class Room final : public rules::SeatGate {
     int events_played = 0;    // events this screen has played
     int drift = 0;            // turns whose checksum disagreed with the host's
     int emoji_shown = 0;
+    int snapshots = 0;  // snapshots sent (host) or played (friend)
   };
   const Counters& counters() const { return counters_; }
   // Frames of the current game on this screen, from its first frame to its result.
@@ -191,6 +192,10 @@ class Room final : public rules::SeatGate {
   std::map<PeerId, Peer> peers_;
   std::array<Seat, kSeats> seats_{};
   std::vector<Event> log_;  // the game's events, for a friend taking a seat back
+  // The match at its latest stable point, and the event it came just before.
+  std::string snapshot_;
+  std::uint32_t snapshot_from_ = 0, snapshot_turn_ = 0;
+  void send_snapshot(PeerId peer);
   int forced_ = 0;
   std::uint32_t turns_ = 0;
   double computer_wait_ = 0;
@@ -202,6 +207,7 @@ class Room final : public rules::SeatGate {
   bool answered_ = false;
   bool reconnecting_ = false;
   bool refused_ = false;
+  int resuming_ = 0;  // frames to let a resumed screen take its snapshot before playing on
   double dropped_at_ = 0, retry_at_ = 0;
   std::deque<Event> pending_;  // the host's events not yet played here
   std::uint32_t next_event_ = 0;
