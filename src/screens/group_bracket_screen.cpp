@@ -4,6 +4,7 @@
 // in gold. The page of the next match opens first; the tabs switch. At 32 entrants neither page
 // would be legible holding both, which is why they are pages.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ constexpr Color kPlayerPlate{0.42f, 0.29f, 0.05f, 0.95f};
 constexpr Color kCard{0.2f, 0.13f, 0.4f, 0.9f};
 constexpr Color kFaint{0.86f, 0.82f, 1.0f, 0.75f};
 constexpr float kLineWidth = 6;
+// The smallest text a page shows, in canvas units: about 11 pixels in a 360 x 640 window.
+constexpr float kLeastText = 33;
 
 // Top and bottom of the space the pages share.
 constexpr float kPageTop = 590;
@@ -149,10 +152,12 @@ void entrant_cell(GameObject& card, GroupBracket& t, int index, float x, float y
   const float face = h - 10;
   GameObject& pic =
       image(cell, "Picture", game::avatar_picture(0), -w / 2 + face / 2 + 6, 0, face, face);
-  // The cells are narrow: an entrant's name shrinks further before it is cut.
-  Text& name = one_line(label(cell, "Name", face / 2 + 8, 0, w - face - 24, h, "", h * 0.42f,
-                              index == 0 ? kGold : colour::white, true, TextAlign::Left),
-                        0.55f);
+  // The cells are narrow: a long name is cut with an ellipsis rather than shrunk past what the
+  // smallest window can still show legibly.
+  Text& name = one_line(
+      label(cell, "Name", face / 2 + 8, 0, w - face - 24, h, "", std::max(kLeastText, h * 0.42f),
+            index == 0 ? kGold : colour::white, true, TextAlign::Left),
+      1.0f);
   if (index == 0) {
     t.ProfileImage = pic;
     t.ProfileName = name.object();
@@ -208,8 +213,9 @@ void group_table(GameObject& page, GroupBracket& t) {
         node(table, "Row_" + std::to_string(i), 0, kFirstRow - kPitch * i, kRowW, kRowH);
     plate(row, i == 0 ? kPlayerPlate : kPlate, kRowH / 2);
     GameObject& pic = image(row, "Picture", game::avatar_picture(0), -kRowW / 2 + 50, 0, 66, 66);
-    one_line(label(pic, "Name", 210, 0, 330, kRowH, "", 34, i == 0 ? kGold : colour::white, true,
-                   TextAlign::Left));
+    one_line(label(pic, "Name", 210, 0, 330, kRowH, "", 36, i == 0 ? kGold : colour::white, true,
+                   TextAlign::Left),
+             kLeastText / 36);
     for (int c = 0; c < 4; ++c) {
       Text& cell = label(row, std::string("Cell_") + kHeads[c], kCols[c], 0, 120, kRowH, "0",
                          c == 3 ? 36 : 34, c == 3 ? kGold : colour::white, c == 3);
