@@ -81,6 +81,9 @@ inline std::string Board(int n) {
 inline constexpr std::string_view MusicSavedValue = "MusicSavedValue";
 inline constexpr std::string_view SoundSavedValue = "SoundSavedValue";
 
+// Looks: 1 gives every colour a shape as well on the match screens (int, 0 when never set).
+inline constexpr std::string_view ColourBlindShapes = "ColourBlindShapes";
+
 // Tournaments
 inline constexpr std::string_view TournamentMode = "TournamentMode";
 inline constexpr std::string_view NumberOfPlayers_InTournament = "NumberOfPlayers_InTournament";
@@ -236,6 +239,7 @@ inline constexpr std::array fixed = {
     AllBoardUnlock,
     MusicSavedValue,
     SoundSavedValue,
+    ColourBlindShapes,
     TournamentMode,
     NumberOfPlayers_InTournament,
     Tournament_WhichCity,

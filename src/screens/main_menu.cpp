@@ -14,7 +14,7 @@
 //   Icons/Exit  Icons/Close  Icons/Plus  Icons/Edit  Icons/Settings  Icons/Shop  Icons/Gift
 //   Icons/Wheel  Icons/Star  Icons/Share  Icons/Music  Icons/Sound  Icons/Privacy  Icons/Profile
 //   Icons/Trophy  Icons/Dice  Icons/Network  Icons/Account  Icons/Video  Icons/Calendar
-//   Icons/Minus  Icons/Lock
+//   Icons/Minus  Icons/Lock  Icons/Shapes
 //   Boards/Board0 .. Boards/Board5         the six boards of the shop
 //   UI/SliderTrack  UI/SliderKnob  UI/White   the sliders
 // Sounds: MenuMusic, clicksound.
@@ -26,9 +26,11 @@
 #include "frontend/firebase_initialization_process.h"
 #include "frontend/level_manager.h"
 #include "frontend/sound_settings.h"
+#include "game/keys.h"
 #include "game/profile.h"
 #include "game/wallet.h"
 #include "platform/app.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 #include "platform/ui.h"
 #include "rules/player_selection.h"
@@ -61,6 +63,29 @@ class ChosenTab : public Behaviour {
   }
 };
 
+// The "Colour shapes" switch of the settings panel: green "On" or grey "Off" as stored, flipped by
+// a press. The match screens read the key as they are built.
+class ShapesSwitch : public Behaviour {
+ public:
+  void on_shown() override { show(); }
+  void on_start() override { show(); }
+  void flip() {
+    PrefStore& prefs = app().prefs();
+    prefs.set_int(keys::ColourBlindShapes, on() ? 0 : 1);
+    show();
+  }
+
+ private:
+  bool on() { return app().prefs().get_int(keys::ColourBlindShapes) == 1; }
+  void show() {
+    const bool lit = on();
+    if (Image* face = object().get<Image>())
+      face->sprite = Image(lit ? "Buttons/Green" : "Buttons/Grey").sprite;
+    if (GameObject* caption = object().find_child("Caption"))
+      if (Text* t = caption->get<Text>()) t->text = lit ? "On" : "Off";
+  }
+};
+
 void register_resources(Resources& r) {
   register_kit_pictures(r);
   register_reward_pictures(r);
@@ -77,7 +102,8 @@ void register_resources(Resources& r) {
        {"Icons/Exit",    "Icons/Plus",    "Icons/Edit",    "Icons/Settings", "Icons/Shop",
         "Icons/Gift",    "Icons/Wheel",   "Icons/Star",    "Icons/Share",    "Icons/Music",
         "Icons/Sound",   "Icons/Privacy", "Icons/Profile", "Icons/Trophy",   "Icons/Dice",
-        "Icons/Network", "Icons/Account", "Icons/Video",   "Icons/Calendar", "Icons/Minus"})
+        "Icons/Network", "Icons/Account", "Icons/Video",   "Icons/Calendar", "Icons/Minus",
+        "Icons/Shapes"})
     r.add_picture(i, 96, 96);
   register_outside_pictures(r);
   r.add_sound("MenuMusic");
@@ -313,15 +339,15 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
 
 void build_settings(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
-  GameObject& d = dialog_panel(canvas, "SettingPanel_MainMenu", "Settings", kDialogWidth, 900);
+  GameObject& d = dialog_panel(canvas, "SettingPanel_MainMenu", "Settings", kDialogWidth, 1060);
   struct Row {
     const char* icon;
     const char* caption;
     std::string_view slider;
     float y;
   };
-  for (const Row& r : {Row{"Icons/Music", "Music", frontend::kMusicSlider, 200},
-                       Row{"Icons/Sound", "Sound", frontend::kSoundSlider, 0}}) {
+  for (const Row& r : {Row{"Icons/Music", "Music", frontend::kMusicSlider, 280},
+                       Row{"Icons/Sound", "Sound", frontend::kSoundSlider, 80}}) {
     GameObject& badge =
         image(d, std::string(r.caption) + "_Icon", "Buttons/Violet", -340, r.y, 110, 110);
     image(badge, "Icon", r.icon, 0, 4, 64, 64);
@@ -348,7 +374,19 @@ void build_settings(GameObject& canvas, const Menu& m) {
       slider.on_change.push_back([&c](float) { c.WhenValueChanged(); });
     }
   }
-  m.button(d, "Privacy_Btn", 0, -230, 560, 130, "Buttons/Blue", "Privacy Policy",
+  // Every colour's shape as well on the match screens, for players who mix the colours up.
+  {
+    constexpr float y = -120;
+    GameObject& badge = image(d, "Shapes_Icon", "Buttons/Violet", -340, y, 110, 110);
+    image(badge, "Icon", "Icons/Shapes", 0, 4, 64, 64);
+    label(d, "Shapes_Caption", -160, y, 360, 50, "Colour shapes", 40, colour::soft, true,
+          TextAlign::Left);
+    GameObject& toggle =
+        m.button(d, "ColourShapes_Btn", 300, y - 6, 200, 100, "Buttons/Grey", "Off", {});
+    ShapesSwitch& sw = toggle.add<ShapesSwitch>();
+    toggle.need<Button>().on_click.push_back([&sw] { sw.flip(); });
+  }
+  m.button(d, "Privacy_Btn", 0, -330, 560, 130, "Buttons/Blue", "Privacy Policy",
            {m.op("PrivacyPolicy_Open")}, "Icons/Privacy");
   m.close(d, "SettingPanel_Cros_Btn");
   lm.SettingPanel_MainMenu = *d.parent();

@@ -6,8 +6,10 @@
 
 #include "frontend/board_shop.h"
 #include "game/coin_text.h"
+#include "game/keys.h"
 #include "game/profile.h"
 #include "game/wallet.h"
+#include "platform/prefs.h"
 #include "platform/resources.h"
 
 namespace pawnrise::screens::match_kit {
@@ -20,6 +22,23 @@ std::string timer_picture(Colour c) {
 }
 std::string face_picture(int v) {
   return "Dice/" + std::to_string(v);
+}
+
+bool colour_shapes_on(App& app) {
+  return app.prefs().get_int(keys::ColourBlindShapes) == 1;
+}
+std::string shape_picture(Colour c) {
+  return "Shapes/" + std::string(rules::colour_text(c));
+}
+std::string pin_shape_picture(Colour c) {
+  return "PinShapes/" + std::string(rules::colour_text(c));
+}
+
+void add_shape_mark(GameObject& o, Colour c, float x, float y, float size) {
+  App& app = o.app();
+  if (!colour_shapes_on(app)) return;
+  app.resources().add_picture(shape_picture(c), 64, 64);
+  picture(node(o, std::string(kShapeMark), x, y, size, size), shape_picture(c));
 }
 
 Color colour_tint(Colour c) {
@@ -293,6 +312,13 @@ BoardRoots build_board(App& app) {
   picture(board_image, "Boards/Board0");
   // The board bought and chosen in the shop.
   board_image.add<frontend::ApplyBoard>();
+  // Over whichever skin is chosen: each yard's and each home column's shape.
+  if (colour_shapes_on(app)) {
+    app.resources().add_picture(std::string(kBoardShapes), 1200, 1200);
+    picture(
+        node(board_image, std::string(kShapeMark), 0, 0, board::kBoardExtent, board::kBoardExtent),
+        std::string(kBoardShapes));
+  }
   return {&root, &layer};
 }
 
@@ -349,6 +375,10 @@ GameObject& build_arrow(GameObject& arrows, Colour c, bool left, float y) {
                        left ? -120.f : 130.f, y, 80, 60);
   picture(a, "Icons/Arrow").color = colour_tint(c);
   a.transform().rotation = left ? 0 : 180;
+  // On the arrow's tail, turned back upright.
+  add_shape_mark(a, c, -16, 0, 34);
+  if (GameObject* mark = a.find_child(kShapeMark))
+    mark->transform().rotation = -a.transform().rotation;
   a.set_active(c == Colour::Blue);
   return a;
 }

@@ -39,6 +39,18 @@ std::string timer_picture(Colour c);
 std::string face_picture(int v);
 Color colour_tint(Colour c);
 
+// Whether the player asked for every colour's shape as well as its colour (the settings panel's
+// "Colour shapes"). When off, the screens build no mark at all.
+bool colour_shapes_on(App& app);
+// The child every marked piece carries, and its pictures: a white mark for cards and arrows, the
+// pin's own overlay, and the board's overlay for the yards and the home columns' ends.
+inline constexpr std::string_view kShapeMark = "ShapeMark";
+std::string shape_picture(Colour c);
+std::string pin_shape_picture(Colour c);
+inline constexpr std::string_view kBoardShapes = "Boards/Shapes";
+// Puts a white shape mark of `c` on `o` at (x, y), `size` across, when the player asked for one.
+void add_shape_mark(GameObject& o, Colour c, float x, float y, float size);
+
 // The pictures and sounds every match screen names, with the pins and rings of `colours`.
 void register_match_resources(Resources& r, std::span<const Colour> colours);
 
@@ -153,7 +165,14 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
                        spot.x, spot.y, kPinPictureSize, kPinPictureSize);
   o.set_tag(std::string(rules::colour_text(c)));
   o.add<Area>(Area::circle(board::kPinRadius));
-  picture(node(o, "PinImage", 0, 0, kPinPictureSize, kPinPictureSize), pin_picture(c));
+  GameObject& pin_image = node(o, "PinImage", 0, 0, kPinPictureSize, kPinPictureSize);
+  picture(pin_image, pin_picture(c));
+  // Under the pin's picture, so it moves, bounces and hides with it.
+  if (colour_shapes_on(o.app())) {
+    o.app().resources().add_picture(pin_shape_picture(c), 80, 80);
+    picture(node(pin_image, std::string(kShapeMark), 0, 0, kPinPictureSize, kPinPictureSize),
+            pin_shape_picture(c));
+  }
   GameObject& highlight = node(o, "Blinker", 0, 0, 96, 96);
   highlight.set_tag(std::string(rules::kBlinkerTag));
   picture(highlight, "Pins/Highlight");

@@ -34,6 +34,9 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
   picture(*card.frame, "Seats/" + colour);
   card.picture = &picture(
       node(*card.frame, picture_field, 0, 0, kCardPicture * 0.62f, kCardPicture * 0.62f), "");
+  // On the picture's shoulder toward the board, across from the place badge.
+  match_kit::add_shape_mark(card.picture->object(), c, -toward_middle * kCardPicture * 0.34f,
+                            -toward_edge * kCardPicture * 0.34f, kCardPicture * 0.48f);
   // The name fills the plate beside the picture on one line.
   const float near_edge = -kCardWidth / 2 + kCardPicture + 6;
   const float far_edge = kCardWidth / 2 - 16;

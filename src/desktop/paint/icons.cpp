@@ -407,6 +407,15 @@ constexpr Entry kIcons[] = {
     {"Privacy", glyph::privacy},
     {"Bell", glyph::bell},
     {"Location", glyph::location},
+    {"Shapes",
+     [](cairo_t* cr) {
+       // The four colours' shapes, two by two.
+       seat_shape_path(cr, Seat::Blue, 29, 29, 19);
+       seat_shape_path(cr, Seat::Red, 71, 29, 19);
+       seat_shape_path(cr, Seat::Green, 29, 73, 19);
+       seat_shape_path(cr, Seat::Yellow, 71, 71, 19);
+       cairo_fill(cr);
+     }},
 };
 
 const Entry* find(std::string_view name) {

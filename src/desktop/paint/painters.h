@@ -28,6 +28,12 @@ void extra_turn(const Pen& p);
 void seat_disc(const Pen& p, Seat seat);  // a colour's token for bars and indicators
 void crown(const Pen& p);
 
+// Every colour's shape as well, for players who do not tell the colours apart.
+void seat_shape_path(cairo_t* cr, Seat seat, double cx, double cy, double r);
+void shape_mark(const Pen& p, Seat seat);  // a white mark for cards and indicators
+void pin_shape(const Pen& p, Seat seat);   // laid over the pin of the same square
+void board_shapes(const Pen& p);           // laid over any skin: the yards and the columns' ends
+
 // People.
 void avatar(const Pen& p, int index);
 enum class Frame { Round, Square };

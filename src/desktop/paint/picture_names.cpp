@@ -125,6 +125,9 @@ const std::vector<Rule>& rules() {
     r.push_back(seated("Timer/{colour}", "Timer/", timer_ring));
     r.push_back(seated("Locks/{colour}", "Locks/", lock_mark));
     r.push_back(seated("Seats/{colour}", "Seats/", seat_disc));
+    r.push_back(seated("Shapes/{colour}", "Shapes/", shape_mark));
+    r.push_back(seated("PinShapes/{colour}", "PinShapes/", pin_shape));
+    r.push_back(exact("Boards/Shapes", board_shapes));
     r.push_back(seated("Arrows/{colour}", "Arrows/",
                        [](const Pen& p, Seat s) { turn_arrow(p, s, Direction::Down); }));
     r.push_back(numbered("Badges/{2-4}", "Badges/", 2, 4, stack_badge));
