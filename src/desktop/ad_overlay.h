@@ -13,6 +13,7 @@
 
 #include "desktop/canvas.h"
 #include "platform/app.h"
+#include "screens/keys.h"
 #include "services/ads_manager.h"
 
 namespace pawnrise::desktop {
@@ -98,8 +99,7 @@ inline bool ad_takes_tap(App&, float x, float y) {
 
 // True while an ad covers the whole screen: keys that stand for taps do nothing then.
 inline bool ad_covers_screen() {
-  AdsManager2022* ads = AdsManager2022::instance();
-  return ads && (ads->interstitial_showing() || ads->rewarded_showing());
+  return keys::ad_covers_screen();
 }
 
 // The house cards: tips about the game's own modes, shown where an ad would be. Kept as strings,

@@ -93,6 +93,7 @@ void Renderer::record(App& app) {
   if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
+  draw_focus_ring(app);
   draw_ads(app);
   draw_toast(app);
   draw_tray(app);
@@ -694,6 +695,22 @@ void Renderer::draw_focus(double t) {
     width = textures_.text_width(f->text, px, ft.bold) / box_.scale;
   }
   rect({ft.left + width + 4, field.cy, 4, ft.size * 1.2f}, {42, 30, 61, 255});
+}
+
+void Renderer::draw_focus_ring(const App& app) {
+  if (!focus_ || (pointer_ && pointer_->editing_object())) return;
+  GameObject* o = focus_->current(app);
+  if (!o) return;
+  const WorldPlacement w = o->world();
+  // The typed field's gold, a little outside the control so its own edge stays seen.
+  const float rim = 10, gap = 8;
+  const float hw = std::fabs(o->transform().width * w.sx) / 2 + gap + rim / 2;
+  const float hh = std::fabs(o->transform().height * w.sy) / 2 + gap + rim / 2;
+  SDL_Color gold{255, 183, 3, 255};
+  rect({w.x, w.y + hh, 2 * hw + rim, rim}, gold, rim / 2);
+  rect({w.x, w.y - hh, 2 * hw + rim, rim}, gold, rim / 2);
+  rect({w.x - hw, w.y, rim, 2 * hh + rim}, gold, rim / 2);
+  rect({w.x + hw, w.y, rim, 2 * hh + rim}, gold, rim / 2);
 }
 
 void Renderer::draw_tray(App& app) {

@@ -10,6 +10,7 @@
 #include "desktop/textures.h"
 #include "desktop/tray.h"
 #include "desktop/triangles.h"
+#include "platform/focus.h"
 #include "platform/game_object.h"
 #include "platform/pointer.h"
 #include "platform/ui.h"
@@ -51,6 +52,8 @@ class Renderer {
   // The pointer whose held button is drawn pressed and whose field being typed into is drawn
   // with a caret or its selected text; none in pictures made without one.
   void set_pointer(const Pointer* pointer) { pointer_ = pointer; }
+  // The keyboard's focus, whose control is ringed; none in pictures made without one.
+  void set_focus(const Focus* focus) { focus_ = focus; }
   // The notification tray to draw above everything; none in pictures made headless.
   void set_tray(const Tray* tray) { tray_ = tray; }
   Textures& textures() { return textures_; }
@@ -78,6 +81,8 @@ class Renderer {
   // The die in the air while its spin plays, at real time `t`.
   void tumbling_die(Quad q, double t);
   void draw_focus(double real_time);
+  // A gold ring round the control the keyboard's focus is on, unless a field takes the keys.
+  void draw_focus_ring(const App& app);
   // A selection behind the text of the field `o`, when the pointer has it all selected.
   void draw_selection(GameObject& o);
   // `q` and its colours as the pressed button being drawn shows them.
@@ -156,6 +161,7 @@ class Renderer {
   // the walk is inside.
   SDL_Rect clip_now_{};
   const Pointer* pointer_ = nullptr;
+  const Focus* focus_ = nullptr;
   // The look of the pressed button whose subtree is being drawn: its scale about its centre
   // (px, py) and its shade.
   struct Press {

@@ -70,6 +70,7 @@ int shot_command(const std::vector<std::string>& args,
   // A finger the script left down shows as it would on the phone: its button pressed, its
   // field focused.
   renderer.set_pointer(&session.pointer());
+  renderer.set_focus(&session.focus());
   // The last frame as the script left it; drawing changes nothing in the game.
   renderer.draw(session.app());
   Picture picture = window->read_pixels();

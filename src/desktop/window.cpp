@@ -226,6 +226,8 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
         (info.flags & SDL_RENDERER_PRESENTVSYNC) && !(info.flags & SDL_RENDERER_SOFTWARE);
     Pointer pointer;
     renderer.set_pointer(&pointer);
+    Focus focus;
+    renderer.set_focus(&focus);
     // Where the desktop has a notification service, the game's notifications go there; the
     // in-game tray is for desktops without one.
     std::unique_ptr<NotificationService> service = connect_desktop_notifications();
@@ -323,19 +325,48 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             break;
           case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
+            const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            std::optional<keys::Key> key;
+            switch (k) {
+              case SDLK_TAB:
+                key = shift ? keys::Key::ShiftTab : keys::Key::Tab;
+                break;
+              case SDLK_UP:
+                key = keys::Key::Up;
+                break;
+              case SDLK_DOWN:
+                key = keys::Key::Down;
+                break;
+              case SDLK_LEFT:
+                key = keys::Key::Left;
+                break;
+              case SDLK_RIGHT:
+                key = keys::Key::Right;
+                break;
+              case SDLK_RETURN:
+              case SDLK_KP_ENTER:
+                key = keys::Key::Enter;
+                break;
+              case SDLK_ESCAPE:
+              case SDLK_AC_BACK:
+                key = keys::Key::Escape;
+                break;
+              default:
+                break;
+            }
             if (pointer.editing()) {
               // While a field is typed into, keys edit it; Enter or Escape finish.
               if (k == SDLK_BACKSPACE) pointer.erase();
-              if (k == SDLK_LEFT || k == SDLK_RIGHT || k == SDLK_UP || k == SDLK_DOWN ||
-                  k == SDLK_HOME || k == SDLK_END)
-                pointer.drop_selection();
-              if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_ESCAPE) pointer.end_edit();
-            } else if (k == SDLK_ESCAPE || k == SDLK_BACKSPACE || k == SDLK_AC_BACK) {
+              if (k == SDLK_HOME || k == SDLK_END) pointer.drop_selection();
+              if (key) keys::press_key(app, pointer, focus, *key);
+            } else if (key) {
+              keys::press_key(app, pointer, focus, *key);
+            } else if (k == SDLK_BACKSPACE) {
               app.press_back();
             } else if (k == SDLK_F11) {
               set_full_screen(!full_screen());
             } else if (k == SDLK_SPACE && !e.key.repeat) {
-              tap_die(app);
+              keys::press_key(app, pointer, focus, keys::Key::Space);
             } else if (k >= SDLK_1 && k <= SDLK_4 && !e.key.repeat) {
               tap_pin(app, static_cast<int>(k - SDLK_1) + 1);
             }

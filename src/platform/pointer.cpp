@@ -52,9 +52,14 @@ float ease_out_back(float u) {
 
 }  // namespace
 
-bool Pointer::press(App& app, float x, float y) {
+GameObject* control_at(const App& app, float x, float y) {
   GameObject* top = nullptr;
   for (GameObject* r : app.roots()) topmost(*r, x, y, top);
+  return top;
+}
+
+bool Pointer::press(App& app, float x, float y) {
+  GameObject* top = control_at(app, x, y);
   if (top && top->get<InputField>() && is_control(*top)) {
     if (focus_.get() == top) {
       // A second tap on the field being edited puts the caret back at the end of its text.

@@ -15,6 +15,11 @@ namespace pawnrise {
 class App;
 class InputField;
 
+// The topmost shown object a finger at the canvas point reaches: a tap target as the app sees
+// them (a button, a board object with a tap handler, an image that blocks taps), or an
+// interactable slider or input field. Null if there is none.
+GameObject* control_at(const App& app, float x, float y);
+
 class Pointer {
  public:
   // How a button is drawn at an instant: scaled about its centre and its colours darkened to

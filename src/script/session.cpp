@@ -20,6 +20,7 @@
 #include "platform/prefs.h"
 #include "platform/ui.h"
 #include "rules/match_resume.h"
+#include "screens/keys.h"
 #include "script/resolve.h"
 #include "script/room_commands.h"
 
@@ -619,6 +620,20 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          c.app().frame(c.frame());
          return std::nullopt;
        }},
+      // The window's keys, through the same focus the window moves.
+      {.name = "key",
+       .help = {{"key NAME", "a key: tab, shift+tab, up, down, left, right, enter, space,"},
+                {"", "escape or 1-4 (runs one frame)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         const std::optional<keys::Key> k = keys::key_named(c.w[1]);
+         if (!k) return c.usage();
+         ScriptSession& s = c.session;
+         keys::press_key(c.app(), s.pointer_, s.focus_, *k);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
       {.name = "away",
        .help = {{"away", "the game leaves the screen, as a minimised window (runs one frame)"}},
        .run = [](Call& c) -> Outcome {
@@ -841,6 +856,35 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
        .usage = "screen NAME (to load one) | screen (to ask)",
        .run = [](Call& c) -> Outcome {
          c.reply = c.app().current_screen();
+         return std::nullopt;
+       }},
+      {.name = "focused",
+       .query = true,
+       .help = {{"focused", "the name of the control the keys' focus is on, or none"}},
+       .same_line = true,
+       .run = [](Call& c) -> Outcome {
+         GameObject* o = c.session.focus_.current(c.app());
+         c.reply = o ? o->name() : "none";
+         return std::nullopt;
+       }},
+      {.name = "typing",
+       .query = true,
+       .help = {{"typing", "the name of the field the keys type into, or none"}},
+       .same_line = true,
+       .run = [](Call& c) -> Outcome {
+         GameObject* o = c.session.pointer_.editing_object();
+         c.reply = o ? o->name() : "none";
+         return std::nullopt;
+       }},
+      {.name = "focusable",
+       .query = true,
+       .help = {{"focusable", "the controls Tab walks now, in order, by name"}},
+       .same_line = true,
+       .run = [](Call& c) -> Outcome {
+         std::string names;
+         for (GameObject* o : Focus::order(c.app()))
+           names += (names.empty() ? "" : " ") + o->name();
+         c.reply = names.empty() ? "none" : names;
          return std::nullopt;
        }},
       about("shown", true,

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/focus.h"
 #include "platform/pointer.h"
 
 namespace pawnrise {
@@ -48,6 +49,8 @@ class ScriptSession {
   bool has_app() const { return app_ != nullptr; }
   // The scripted finger: what `press` holds down, for a picture of the last frame to show.
   const Pointer& pointer() const { return pointer_; }
+  // The keyboard's focus that `key` moves, for a picture to ring.
+  const Focus& focus() const { return focus_; }
 
  private:
   using Words = std::vector<std::string>;
@@ -73,6 +76,7 @@ class ScriptSession {
   std::unique_ptr<App> app_;
   struct Pending;  // device settings made before the game started
   Pointer pointer_;
+  Focus focus_;
   // Where the scripted finger went down, while it is down, and whether a control took it.
   struct Finger {
     float x = 0, y = 0;

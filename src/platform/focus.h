@@ -1,0 +1,46 @@
+#pragma once
+
+// The keyboard's focus: which control the keys reach when no finger is used. It goes over the
+// shown, interactable buttons, sliders and input fields that a tap at their centre would reach,
+// so a panel that keeps taps from the screen beneath keeps the focus from it too, and a control
+// clipped out of its panel or off the canvas is skipped. The order is the canvas's reading order:
+// top to bottom, then left to right along a row. The desktop window and the scripted session
+// hold one each, and the renderer rings the focused control.
+
+#include <vector>
+
+#include "platform/game_object.h"
+
+namespace pawnrise {
+
+class App;
+class Pointer;
+
+class Focus {
+ public:
+  // Centres closer than this in height are one row, read left to right.
+  static constexpr float kRowTolerance = 24;
+
+  // The controls the focus can reach now, in order.
+  static std::vector<GameObject*> order(const App& app);
+
+  // The focused control, while it is still among order(); otherwise none.
+  GameObject* current(const App& app) const;
+  // One step on (+1) or back (-1), round at the ends. From no focus the first step forward
+  // lands on the first control and the first step back on the last.
+  void move(const App& app, int step);
+  void set(GameObject* o) { focused_ = o ? o->handle() : Handle(); }
+  void clear() { focused_ = Handle(); }
+
+  // Enter on the focused control: a button is tapped (drawn pressed and popping back, as under a
+  // finger), a field starts taking keys. False when nothing is focused or it is a slider.
+  bool press(App& app, Pointer& pointer) const;
+  // Left (-1) or Right (+1) on a focused slider: a tenth of its range, or one for whole numbers,
+  // as a drag would set it. False when the focus is not on a slider.
+  bool nudge(const App& app, int direction) const;
+
+ private:
+  Handle focused_;
+};
+
+}  // namespace pawnrise

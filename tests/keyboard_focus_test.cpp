@@ -1,0 +1,283 @@
+// The keys' focus on the menu and in a match: every shown, interactable control of the open panel
+// can be reached with Tab, nothing outside it is, and Enter, Space and the arrows do what a
+// finger would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/sound_settings.h"
+#include "menu_fixture.h"
+#include "offline_fixture.h"
+#include "platform/focus.h"
+#include "platform/pointer.h"
+#include "rules/game_panels_manager.h"
+#include "screens/keys.h"
+
+namespace pawnrise::testing {
+namespace {
+
+using keys::Key;
+
+bool lies_below(const GameObject& o, const GameObject& of) {
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p == &of) return true;
+  return false;
+}
+
+// The centre lies inside every ClipRect above the object and on the canvas: a player sees it.
+bool seen_by_player(const GameObject& o) {
+  const WorldPlacement w = o.world();
+  if (std::fabs(w.x) > 540 || std::fabs(w.y) > 960) return false;
+  for (const GameObject* p = o.parent(); p; p = p->parent()) {
+    if (!p->get<ClipRect>()) continue;
+    const WorldPlacement pw = p->world();
+    if (std::fabs(w.x - pw.x) > std::fabs(p->transform().width * pw.sx) / 2 ||
+        std::fabs(w.y - pw.y) > std::fabs(p->transform().height * pw.sy) / 2)
+      return false;
+  }
+  return true;
+}
+
+// Every shown, interactable, seen button, slider and field below `root`, by name.
+void shown_controls_below(const GameObject& root, std::vector<const GameObject*>& out) {
+  if (!root.active_self()) return;
+  bool control = false;
+  if (const Button* b = root.get<Button>()) control = b->interactable;
+  if (const Slider* s = root.get<Slider>()) control = s->interactable;
+  if (const InputField* f = root.get<InputField>()) control = f->interactable;
+  if (control && seen_by_player(root)) out.push_back(&root);
+  for (const auto& c : root.children()) shown_controls_below(*c, out);
+}
+
+// Tabs from no focus round the whole order and back to its start, collecting what it passed.
+// Fails when the walk does not come round.
+std::vector<GameObject*> walk_with_tab(App& app, Focus& focus, Pointer& pointer) {
+  focus.clear();
+  std::vector<GameObject*> seen_order;
+  for (int i = 0; i < 200; ++i) {
+    keys::press_key(app, pointer, focus, Key::Tab);
+    GameObject* o = focus.current(app);
+    if (!o) return seen_order;
+    if (!seen_order.empty() && o == seen_order.front()) return seen_order;
+    seen_order.push_back(o);
+  }
+  ADD_FAILURE() << "the Tab walk did not come round";
+  return seen_order;
+}
+
+// Every control the open panel shows is reached by Tab, and only those; Shift+Tab walks the same
+// order backwards.
+void expect_tab_reaches_the_whole_panel(App& app, const GameObject& panel) {
+  SCOPED_TRACE(panel.name());
+  Focus focus;
+  Pointer pointer;
+  const std::vector<GameObject*> walk = walk_with_tab(app, focus, pointer);
+  std::vector<const GameObject*> wanted;
+  shown_controls_below(panel, wanted);
+  if (wanted.empty()) {
+    EXPECT_TRUE(walk.empty()) << "a panel without controls keeps the focus from the screen";
+    return;
+  }
+  for (const GameObject* w : wanted) {
+    // Two buttons laid on one spot, of which the panel's own code shows one at a time (Play or
+    // Shop, by the coins), are one place to reach.
+    const WorldPlacement at = w->world();
+    const GameObject* over = control_at(app, at.x, at.y);
+    if (over != w && std::find(wanted.begin(), wanted.end(), over) != wanted.end()) continue;
+    EXPECT_NE(std::find(walk.begin(), walk.end(), w), walk.end())
+        << w->name() << " cannot be reached with Tab";
+  }
+  for (const GameObject* o : walk)
+    EXPECT_TRUE(lies_below(*o, panel)) << o->name() << " lies outside the open panel";
+  focus.clear();
+  std::vector<GameObject*> back;
+  for (std::size_t i = 0; i < walk.size(); ++i) {
+    keys::press_key(app, pointer, focus, Key::ShiftTab);
+    back.push_back(focus.current(app));
+  }
+  std::reverse(back.begin(), back.end());
+  EXPECT_EQ(back, walk);
+}
+
+struct KeysOnMenu : menu_test::MenuGame {
+  Focus focus;
+  Pointer pointer;
+  KeysOnMenu() {
+    prefs().set_text(pawnrise::keys::StartGame, "nothing");
+    prefs().set_int(pawnrise::keys::isLogin, 1);
+    prefs().set_int(pawnrise::keys::UserAgreement, 1);
+    screen("MainMenu");
+    wait(0.5);
+  }
+  void key(Key k) {
+    keys::press_key(*app, pointer, focus, k);
+    frame();
+  }
+  std::string focused() {
+    GameObject* o = focus.current(*app);
+    return o ? o->name() : "none";
+  }
+  // Tabs until the named control has the focus; false when the walk never meets it.
+  bool tab_to(const std::string& name) {
+    for (int i = 0; i < 100; ++i) {
+      key(Key::Tab);
+      if (focused() == name) return true;
+    }
+    return false;
+  }
+};
+
+TEST(KeyboardFocus, EveryMenuPanelHasEachOfItsControlsReachableAndNothingBeneath) {
+  KeysOnMenu g;
+  std::vector<GameObject*> panels;
+  for (const auto& c : g.object("Canvas").children())
+    if (c->get<RaisedWhenShown>()) panels.push_back(c.get());
+  ASSERT_GT(panels.size(), 10u);
+  for (GameObject* p : panels) p->set_active(false);
+  g.frame();
+  int walked = 0;
+  for (GameObject* p : panels) {
+    p->set_active(true);
+    g.wait(1);  // the panel's opening animation ends
+    // A panel that mirrors a state of its own (the store's review prompt) closes itself again.
+    if (p->active_self()) {
+      ++walked;
+      expect_tab_reaches_the_whole_panel(*g.app, *p);
+    }
+    p->set_active(false);
+    g.frame();
+  }
+  EXPECT_GE(walked, static_cast<int>(panels.size()) - 2);
+}
+
+TEST(KeyboardFocus, TheMenuReadsTopToBottomThenLeftToRight) {
+  KeysOnMenu g;
+  const std::vector<GameObject*> order = Focus::order(*g.app);
+  std::vector<std::string> names;
+  for (GameObject* o : order) names.push_back(o->name());
+  ASSERT_GE(names.size(), 4u);
+  EXPECT_EQ(names.front(), "ExitBtn") << "the top-left corner comes first";
+  auto at = [&](const std::string& n) {
+    return std::find(names.begin(), names.end(), n) - names.begin();
+  };
+  EXPECT_LT(at("ExitBtn"), at("AddCoinsBtn")) << "one row, left before right";
+  EXPECT_LT(at("AddCoinsBtn"), at("Play_Btn"));
+  EXPECT_LT(at("Play_Btn"), at("Settings_Btn"));
+  EXPECT_LT(at("Settings_Btn"), at("Shop_Btn")) << "the bottom row, left before right";
+  EXPECT_LT(at("Shop_Btn"), static_cast<long>(names.size()));
+}
+
+TEST(KeyboardFocus, EnterPressesTheFocusedButtonAndTheFocusMovesIntoThePanelItOpens) {
+  KeysOnMenu g;
+  ASSERT_TRUE(g.tab_to("Settings_Btn"));
+  g.key(Key::Enter);
+  ASSERT_TRUE(g.shown("SettingPanel_MainMenu"));
+  EXPECT_EQ(g.focused(), "none") << "the button beneath the panel is out of reach now";
+  g.key(Key::Tab);
+  GameObject* first = g.focus.current(*g.app);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(lies_below(*first, g.object("SettingPanel_MainMenu")));
+  g.key(Key::Escape);
+  EXPECT_FALSE(g.shown("SettingPanel_MainMenu")) << "Escape stays Back";
+}
+
+TEST(KeyboardFocus, ArrowsMoveAFocusedSliderAndSpaceTapsLikeEnter) {
+  KeysOnMenu g;
+  ASSERT_TRUE(g.tab_to("Settings_Btn"));
+  g.key(Key::Space);
+  ASSERT_TRUE(g.shown("SettingPanel_MainMenu"));
+  ASSERT_TRUE(g.tab_to(std::string(frontend::kSoundSlider)));
+  Slider& s = g.object(std::string(frontend::kSoundSlider)).need<Slider>();
+  s.set_value(0.5f);
+  g.key(Key::Left);
+  EXPECT_NEAR(s.value, 0.4f, 1e-4);
+  EXPECT_EQ(g.focused(), frontend::kSoundSlider) << "Left moved the slider, not the focus";
+  g.key(Key::Right);
+  g.key(Key::Right);
+  EXPECT_NEAR(s.value, 0.6f, 1e-4);
+  // Away from a slider, Right walks on as Tab does.
+  ASSERT_TRUE(g.tab_to("Sound_Up"));
+  GameObject* before = g.focus.current(*g.app);
+  g.key(Key::Right);
+  EXPECT_NE(g.focus.current(*g.app), before);
+}
+
+TEST(KeyboardFocus, EnterOnAFieldStartsTypingAndEnterAgainEndsIt) {
+  KeysOnMenu g;
+  ASSERT_TRUE(g.tab_to("EditProfileBtn"));
+  g.key(Key::Enter);
+  std::string field;
+  for (int i = 0; i < 60 && field.empty(); ++i) {
+    g.key(Key::Tab);
+    GameObject* o = g.focus.current(*g.app);
+    if (o && o->get<InputField>()) field = o->name();
+  }
+  ASSERT_FALSE(field.empty()) << "the profile panel offers its name field to the focus";
+  g.key(Key::Enter);
+  ASSERT_NE(g.pointer.editing(), nullptr);
+  EXPECT_EQ(g.pointer.editing_object()->name(), field);
+  g.pointer.type("Kim");
+  g.key(Key::Enter);
+  EXPECT_EQ(g.pointer.editing(), nullptr);
+}
+
+struct MatchKeys : OfflineMatch {
+  Focus focus;
+  Pointer pointer;
+  GameObject& pause_panel() { return *app.find_behaviour<rules::GamePanelsManager>()->Quit_panel; }
+  bool key(Key k) {
+    const bool did = keys::press_key(app, pointer, focus, k);
+    frames(1);
+    return did;
+  }
+};
+
+TEST_F(MatchKeys, ThePausePanelWalksItsOwnButtonsOnly) {
+  start(4);
+  wait(6);  // the cover of the ad asked for at the start has gone
+  key(Key::Escape);
+  wait(3);  // and the one asked for on pausing
+  ASSERT_TRUE(pause_panel().active_in_hierarchy());
+  expect_tab_reaches_the_whole_panel(app, pause_panel());
+}
+
+TEST_F(MatchKeys, SpaceRollsOnlyWhileNothingIsFocused) {
+  start(4);
+  dice().SpecificNumberShow(4);
+  key(Key::Tab);
+  GameObject* focused = focus.current(app);
+  ASSERT_NE(focused, nullptr) << "the match screen has buttons to focus";
+  key(Key::Space);
+  wait(rules::kSpinTime + 2 * kFrame);
+  EXPECT_EQ(record(), "000") << "Space went to " << focused->name() << ", not the die";
+
+  // Back closes whatever the button opened.
+  for (int i = 0; i < 5 && pause_panel().active_in_hierarchy(); ++i) key(Key::Escape);
+  ASSERT_FALSE(pause_panel().active_in_hierarchy());
+  focus.clear();
+  dice().SpecificNumberShow(4);
+  ASSERT_TRUE(key(Key::Space));
+  wait(rules::kSpinTime + 2 * kFrame);
+  EXPECT_EQ(record(), "400");
+}
+
+TEST_F(MatchKeys, NumbersMoveTheirPinsWhateverHasTheFocus) {
+  start(4);
+  roll(6);
+  roll(3);  // the six is played first: every pin in the yard may enter
+  ASSERT_TRUE(highlighted(Colour::Blue, 2));
+  key(Key::Tab);
+  ASSERT_NE(focus.current(app), nullptr);
+  EXPECT_TRUE(key(Key::Pin2));
+  wait(1);
+  EXPECT_FALSE(pin(Colour::Blue, 2).PinAtHome);
+  EXPECT_TRUE(pin(Colour::Blue, 1).PinAtHome);
+}
+
+}  // namespace
+}  // namespace pawnrise::testing
