@@ -74,6 +74,22 @@ TEST_F(AnalyticsEvents, AnUnwritableLogFileLosesOnlyTheLine) {
   EXPECT_FALSE(fs::exists(dir / "missing_folder"));
 }
 
+// A full log is set aside once, replacing the older one, and the next event starts a new log:
+// the folder never holds more than two logs' worth.
+TEST_F(AnalyticsEvents, AFullLogIsSetAsideAndANewOneBegins) {
+  std::ofstream(dir / "analytics.jsonl.1") << "the oldest\n";
+  std::ofstream(dir / "analytics.jsonl") << std::string(Analytics::kRotateAt - 1, 'x') << "\n";
+  Analytics analytics(journal, dir / "analytics.jsonl");
+  analytics.log_event("A_MainMenu");
+  analytics.log_event("A_Shop");
+  EXPECT_EQ(fs::file_size(dir / "analytics.jsonl.1"),
+            static_cast<std::uintmax_t>(Analytics::kRotateAt));
+  const auto lines = file_lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NE(lines[0].find("A_MainMenu"), std::string::npos);
+  EXPECT_NE(lines[1].find("A_Shop"), std::string::npos);
+}
+
 TEST(AnalyticsTime, MillisecondsArePrintedInFullAndNeverNegative) {
   struct Case {
     system_clock::time_point moment;

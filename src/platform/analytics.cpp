@@ -34,11 +34,23 @@ namespace {
 // line left without its end, by a crash mid-write, is ended first, so the new record stands on a
 // line of its own.
 void append_line(const std::filesystem::path& file, const std::string& text) {
-  const int fd =
+  int fd =
       ::open(file.c_str(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) return;
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= Analytics::kRotateAt) {
+    // A full log becomes the one before it (replacing an older one) and a new log begins, so
+    // the folder holds at most two logs' worth however long the game is played. rename() moves
+    // the log itself, never what a link in the old one's place points to.
+    ::close(fd);
+    const std::filesystem::path older = file.string() + ".1";
+    if (::rename(file.c_str(), older.c_str()) != 0) return;
+    fd = ::open(file.c_str(),
+                O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    if (::fstat(fd, &st) != 0) st = {};
+  }
+  if (S_ISREG(st.st_mode)) {
     std::string out;
     char last = '\n';
     if (st.st_size > 0 && ::pread(fd, &last, 1, st.st_size - 1) == 1 && last != '\n') out = "\n";

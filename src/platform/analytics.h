@@ -31,6 +31,10 @@ class Analytics {
   // Never fails towards the game: a file that cannot be written loses the line, nothing more.
   void log_event(std::string_view name);
 
+  // A log this large is set aside as "<log>.1" (replacing the one set aside before) and a new
+  // one begins: tens of thousands of events, and a bounded folder however long the game runs.
+  static constexpr long kRotateAt = 4L << 20;
+
  private:
   Journal& journal_;
   std::optional<std::filesystem::path> log_file_;
