@@ -107,6 +107,22 @@ TEST_F(FriendsRoom, ASeededMatchOfFourColoursOverThreeGamesEndsAlikeOnEveryScree
       << "a friendly match costs and pays nothing";
 }
 
+// The Expert takes computer seats of a room too: it plays only what the host offers it, and
+// every screen ends the match as the host does.
+TEST_F(FriendsRoom, TheExpertPlaysAComputerSeatToTheEndAlikeOnEveryScreen) {
+  open({SeatKind::Host, SeatKind::Friend, SeatKind::Expert, SeatKind::Expert});
+  ASSERT_TRUE(computers.on(host, [&] { return host.room().start(); }));
+  computers.frames(5);
+  ASSERT_TRUE(computers.until([&] { return complete(host); }, 3600));
+  computers.seconds(2);
+  const Board seen = computers.on(host, [&] { return board_of(host); });
+  EXPECT_EQ(seen.ranking.size(), 3u);
+  EXPECT_TRUE(complete(ari));
+  EXPECT_EQ(computers.on(ari, [&] { return board_of(ari); }), seen);
+  EXPECT_EQ(ari.room().counters().drift, 0);
+  EXPECT_EQ(refused(), 0);
+}
+
 }  // namespace friends_room_test
 }  // namespace pawnrise::testing
 

@@ -22,6 +22,8 @@ const char* seat_caption(SeatKind k) {
       return "Computer: Standard";
     case SeatKind::Advance:
       return "Computer: Advance";
+    case SeatKind::Expert:
+      return "Computer: Expert";
     case SeatKind::Empty:
       break;
   }
@@ -38,6 +40,8 @@ SeatKind next_kind(SeatKind k) {
       return SeatKind::Standard;
     case SeatKind::Standard:
       return SeatKind::Advance;
+    case SeatKind::Advance:
+      return SeatKind::Expert;
     default:
       return SeatKind::Host;
   }

@@ -262,7 +262,7 @@ std::optional<Message> decode(std::span<const std::uint8_t> bytes) {
       RoomState s;
       s.rule = r.below(3);
       for (SeatInfo& seat : s.seats) {
-        seat.kind = static_cast<SeatKind>(r.below(6));
+        seat.kind = static_cast<SeatKind>(r.below(7));
         seat.taken = r.flag();
         seat.connected = r.flag();
         seat.name = clean_name(r.text(kMaxNameBytes));

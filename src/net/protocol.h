@@ -21,7 +21,7 @@
 namespace pawnrise::net {
 
 // Moves whenever a message changes shape; computers of two versions refuse each other at once.
-inline constexpr std::uint8_t kProtocolVersion = 1;
+inline constexpr std::uint8_t kProtocolVersion = 2;  // 2: the Expert's seats
 // No message is larger: the longest, a match snapshot, is under 1050 bytes; every other one
 // under 150.
 inline constexpr std::size_t kMaxMessage = 1100;
@@ -44,9 +44,11 @@ enum class SeatKind : std::uint8_t {
   Basic = 3,   // the computer, at one of its difficulties
   Standard = 4,
   Advance = 5,
+  Expert = 6,  // the computer's searching player, beyond the three difficulties
 };
 inline bool is_computer(SeatKind k) {
-  return k == SeatKind::Basic || k == SeatKind::Standard || k == SeatKind::Advance;
+  return k == SeatKind::Basic || k == SeatKind::Standard || k == SeatKind::Advance ||
+         k == SeatKind::Expert;
 }
 
 // Why a host turned a computer away.

@@ -7,6 +7,7 @@
 #include "game/keys.h"
 #include "game/profile.h"
 #include "modes/computer_choice.h"
+#include "modes/seat_view.h"
 #include "net/room_code.h"
 #include "platform/app.h"
 #include "platform/device.h"
@@ -686,6 +687,10 @@ void Room::play_computer(Dice2D_Rotation& d) {
     d.on_tap();
     return;
   }
+  if (kind == SeatKind::Expert) {
+    offered[static_cast<std::size_t>(expert_pick(d, *c, offered))]->PinClick();
+    return;
+  }
   std::vector<modes::Candidate> candidates;
   for (const rules::Pin* p : offered) candidates.push_back({p->PinCurrentValue, p->PinAtHome});
   modes::BoardView view{candidates, Dice2D_Rotation::DiceCurrentValue, {}};
@@ -694,6 +699,32 @@ void Room::play_computer(Dice2D_Rotation& d) {
       view.blue[static_cast<std::size_t>(i)] = o->PinCurrentValue;
   const int pick = modes::choose_candidate(strategy_of(kind), view, app_.random());
   offered[static_cast<std::size_t>(pick)]->PinClick();
+}
+
+// The Expert weighs the whole board: every seated colour in turn order, those home already
+// counted out, and the values still to play after the one now played.
+int Room::expert_pick(const Dice2D_Rotation& d, Colour mover,
+                      const std::vector<rules::Pin*>& offered) const {
+  std::vector<Colour> colours;
+  std::array<bool, rules::kColourCount> finished{};
+  for (int i = 0; i < rules::kColourCount; ++i) {
+    const Colour c = colour_at(i);
+    if (state_.seats[static_cast<std::size_t>(rules::index_of(c))].kind == SeatKind::Empty)
+      continue;
+    colours.push_back(c);
+    bool home = true;
+    for (int p = 0; p < rules::kPinsPerColour; ++p)
+      if (const rules::Pin* pin = d.pin(c, p))
+        home = home && pin->PinCurrentValue == rules::kFinishIndex;
+    finished[static_cast<std::size_t>(rules::index_of(c))] = home;
+  }
+  std::vector<int> numbers;
+  for (int p = 0; p < rules::kPinsPerColour; ++p)
+    for (const rules::Pin* o : offered)
+      if (o == d.pin(mover, p)) numbers.push_back(p);
+  return modes::expert_pick_on<rules::OfflineMode>(d, app_.prefs(), mover, colours, numbers,
+                                                   rules::rule_from_text(rule_text(state_.rule)),
+                                                   finished);
 }
 
 // A friend's screen plays the host's events in order, each once its own match is ready for it:

@@ -26,6 +26,7 @@ namespace pawnrise {
 class App;
 namespace rules {
 class Dice2D_Rotation;
+class Pin;
 }
 }  // namespace pawnrise
 
@@ -170,6 +171,8 @@ class Room final : public rules::SeatGate {
   void play_events();
   bool play(const Event& e);
   void play_computer(rules::Dice2D_Rotation& dice);
+  int expert_pick(const rules::Dice2D_Rotation& dice, rules::Colour mover,
+                  const std::vector<rules::Pin*>& offered) const;
   void show_emoji(rules::Colour c, int index);
   void close_with(const std::string& message);
   void compare_sum(std::uint32_t turn);

@@ -28,6 +28,7 @@ std::optional<net::SeatKind> seat_kind(const std::string& s) {
   if (s == "basic") return net::SeatKind::Basic;
   if (s == "standard") return net::SeatKind::Standard;
   if (s == "advance") return net::SeatKind::Advance;
+  if (s == "expert") return net::SeatKind::Expert;
   return std::nullopt;
 }
 
@@ -43,6 +44,8 @@ const char* seat_text(net::SeatKind k) {
       return "standard";
     case net::SeatKind::Advance:
       return "advance";
+    case net::SeatKind::Expert:
+      return "expert";
     case net::SeatKind::Empty:
       break;
   }

@@ -782,8 +782,8 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
       // Rooms of friends across computers: host, join and play as a friend's computer would.
       {.name = "room",
        .help = {{"room host 2|3|4 RULE SEATS [PORT]",
-                 "open a room; SEATS: here|friend|basic|standard|advance, one a colour,"},
-                {"", "comma-separated in turn order; PORT 0: any free one"},
+                 "open a room; SEATS: here|friend|basic|standard|advance|expert, one a"},
+                {"", "colour, comma-separated in turn order; PORT 0: any free one"},
                 {"room join ADDRESS[:PORT] CODE", "join a room (runs no frame)"},
                 {"room rejoin | start | leave", "take the seat back; start a game; leave"},
                 {"room intent roll|pin N|emoji K [COLOUR]", "send the host an intent"},
