@@ -279,5 +279,42 @@ TEST_F(MatchKeys, NumbersMoveTheirPinsWhateverHasTheFocus) {
   EXPECT_TRUE(pin(Colour::Blue, 1).PinAtHome);
 }
 
+TEST(KeyboardFocus, AGamepadWalksPressesAndGoesBackAsTheKeysDo) {
+  KeysOnMenu g;
+  auto pad = [&](keys::PadButton b) {
+    keys::press_pad(*g.app, g.pointer, g.focus, b);
+    g.frame();
+  };
+  const std::vector<GameObject*> order = Focus::order(*g.app);
+  ASSERT_GE(order.size(), 3u);
+  pad(keys::PadButton::Down);
+  pad(keys::PadButton::Down);
+  EXPECT_EQ(g.focus.current(*g.app), order[1]);
+  pad(keys::PadButton::Up);
+  EXPECT_EQ(g.focus.current(*g.app), order[0]);
+  ASSERT_TRUE(g.tab_to("Settings_Btn"));
+  pad(keys::PadButton::A);
+  ASSERT_TRUE(g.shown("SettingPanel_MainMenu"));
+  pad(keys::PadButton::Start);
+  EXPECT_TRUE(g.shown("SettingPanel_MainMenu")) << "Start only pauses a match";
+  pad(keys::PadButton::B);
+  EXPECT_FALSE(g.shown("SettingPanel_MainMenu"));
+}
+
+TEST_F(MatchKeys, StartPausesAndResumesAndAWithNothingFocusedRolls) {
+  start(4);
+  wait(6);
+  keys::press_pad(app, pointer, focus, keys::PadButton::Start);
+  wait(3);
+  ASSERT_TRUE(pause_panel().active_in_hierarchy());
+  keys::press_pad(app, pointer, focus, keys::PadButton::Start);
+  frames(1);
+  EXPECT_FALSE(pause_panel().active_in_hierarchy());
+  dice().SpecificNumberShow(4);
+  EXPECT_TRUE(keys::press_pad(app, pointer, focus, keys::PadButton::A));
+  wait(rules::kSpinTime + 2 * kFrame);
+  EXPECT_EQ(record(), "400");
+}
+
 }  // namespace
 }  // namespace pawnrise::testing

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "desktop/desktop_notifications.h"
 #include "desktop/input.h"
@@ -228,6 +230,19 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     renderer.set_pointer(&pointer);
     Focus focus;
     renderer.set_focus(&focus);
+    // Game controllers: every one plugged in now or later is opened as it arrives (SDL reports
+    // those present at start as arrivals too) and closed when it goes.
+    struct Pads {
+      bool on = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+      std::vector<SDL_GameController*> open;
+      ~Pads() {
+        for (SDL_GameController* c : open) SDL_GameControllerClose(c);
+        if (on) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+      }
+    } pads;
+    // The left stick counts as the D-pad once pushed past half way; it must come back nearer
+    // the middle before the same way counts again.
+    int stick_x = 0, stick_y = 0;
     // Where the desktop has a notification service, the game's notifications go there; the
     // in-game tray is for desktops without one.
     std::unique_ptr<NotificationService> service = connect_desktop_notifications();
@@ -323,6 +338,60 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           case SDL_TEXTINPUT:
             pointer.type(e.text.text);
             break;
+          case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_GameController* c = SDL_GameControllerOpen(e.cdevice.which))
+              pads.open.push_back(c);
+            break;
+          case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* c = SDL_GameControllerFromInstanceID(e.cdevice.which)) {
+              pads.open.erase(std::remove(pads.open.begin(), pads.open.end(), c), pads.open.end());
+              SDL_GameControllerClose(c);
+            }
+            break;
+          case SDL_CONTROLLERBUTTONDOWN: {
+            std::optional<keys::PadButton> b;
+            switch (e.cbutton.button) {
+              case SDL_CONTROLLER_BUTTON_DPAD_UP:
+                b = keys::PadButton::Up;
+                break;
+              case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+                b = keys::PadButton::Down;
+                break;
+              case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+                b = keys::PadButton::Left;
+                break;
+              case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+                b = keys::PadButton::Right;
+                break;
+              case SDL_CONTROLLER_BUTTON_A:
+                b = keys::PadButton::A;
+                break;
+              case SDL_CONTROLLER_BUTTON_B:
+                b = keys::PadButton::B;
+                break;
+              case SDL_CONTROLLER_BUTTON_START:
+                b = keys::PadButton::Start;
+                break;
+              default:
+                break;
+            }
+            if (b) keys::press_pad(app, pointer, focus, *b);
+            break;
+          }
+          case SDL_CONTROLLERAXISMOTION: {
+            const bool horizontal = e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX;
+            if (!horizontal && e.caxis.axis != SDL_CONTROLLER_AXIS_LEFTY) break;
+            int& held = horizontal ? stick_x : stick_y;
+            const int way = e.caxis.value > 16384 ? 1 : e.caxis.value < -16384 ? -1 : 0;
+            if (std::abs(e.caxis.value) < 8192) held = 0;
+            if (way == 0 || way == held) break;
+            held = way;
+            // SDL's stick points down for a positive y.
+            keys::press_pad(app, pointer, focus,
+                            horizontal ? (way > 0 ? keys::PadButton::Right : keys::PadButton::Left)
+                                       : (way > 0 ? keys::PadButton::Down : keys::PadButton::Up));
+            break;
+          }
           case SDL_KEYDOWN: {
             SDL_Keycode k = e.key.keysym.sym;
             const bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;

@@ -187,4 +187,42 @@ inline bool press_key(App& app, Pointer& pointer, Focus& focus, Key k) {
   return false;
 }
 
+// A game controller's buttons, as SDL's controller layer names them by place: the D-pad (or the
+// left stick pushed that way) moves the focus as the arrows do, A presses as Space does (so it
+// rolls with nothing focused, and finishes a field being typed into), B is Back, and Start
+// pauses a match (and resumes it again) as its Back does.
+enum class PadButton { Up, Down, Left, Right, A, B, Start };
+
+inline std::optional<PadButton> pad_button_named(std::string_view name) {
+  static constexpr std::pair<std::string_view, PadButton> kNames[] = {
+      {"up", PadButton::Up},       {"down", PadButton::Down}, {"left", PadButton::Left},
+      {"right", PadButton::Right}, {"a", PadButton::A},       {"b", PadButton::B},
+      {"start", PadButton::Start}};
+  for (const auto& [n, b] : kNames)
+    if (n == name) return b;
+  return std::nullopt;
+}
+
+inline bool press_pad(App& app, Pointer& pointer, Focus& focus, PadButton b) {
+  switch (b) {
+    case PadButton::Up:
+      return press_key(app, pointer, focus, Key::Up);
+    case PadButton::Down:
+      return press_key(app, pointer, focus, Key::Down);
+    case PadButton::Left:
+      return press_key(app, pointer, focus, Key::Left);
+    case PadButton::Right:
+      return press_key(app, pointer, focus, Key::Right);
+    case PadButton::A:
+      return press_key(app, pointer, focus, pointer.editing() ? Key::Enter : Key::Space);
+    case PadButton::B:
+      return press_key(app, pointer, focus, Key::Escape);
+    case PadButton::Start:
+      if (pointer.editing() || !detail::match_controller(app)) return false;
+      app.press_back();
+      return true;
+  }
+  return false;
+}
+
 }  // namespace pawnrise::keys

@@ -634,6 +634,19 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          c.app().frame(c.frame());
          return std::nullopt;
        }},
+      {.name = "pad",
+       .help = {{"pad BUTTON", "a game controller's button: up, down, left, right (the D-pad),"},
+                {"", "a, b or start (runs one frame)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         const std::optional<keys::PadButton> b = keys::pad_button_named(c.w[1]);
+         if (!b) return c.usage();
+         ScriptSession& s = c.session;
+         keys::press_pad(c.app(), s.pointer_, s.focus_, *b);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
       {.name = "away",
        .help = {{"away", "the game leaves the screen, as a minimised window (runs one frame)"}},
        .run = [](Call& c) -> Outcome {
