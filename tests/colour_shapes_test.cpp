@@ -56,10 +56,11 @@ void seat_four(MenuGame& g) {
 struct ShapedScreen {
   const char* name;
   std::vector<Colour> colours;
+  bool result_seats;  // a result panel with a seat per colour
 };
 const ShapedScreen kShapedScreens[] = {
-    {"OffLine_GP", {Colour::Blue, Colour::Red, Colour::Green, Colour::Yellow}},
-    {"Computer_GP", {Colour::Blue, Colour::Green}},
+    {"OffLine_GP", {Colour::Blue, Colour::Red, Colour::Green, Colour::Yellow}, false},
+    {"Computer_GP", {Colour::Blue, Colour::Green}, true},
 };
 
 void expect_every_piece_marked(MenuGame& g, const ShapedScreen& s) {
@@ -71,13 +72,16 @@ void expect_every_piece_marked(MenuGame& g, const ShapedScreen& s) {
       ASSERT_NE(mark, nullptr) << s.name << " " << pin;
       EXPECT_EQ(mark_picture(mark), mk::pin_shape_picture(c)) << s.name << " " << pin;
     }
-    GameObject* frame = g.object(colour + "Bar").find_child("PictureFrame");
-    ASSERT_NE(frame, nullptr) << s.name << " " << colour;
-    const GameObject* card_mark = nullptr;
-    for (int i = 0; i < frame->child_count() && !card_mark; ++i)
-      card_mark = shown_shape_mark(frame->child(i));
+    const GameObject* card_mark = shown_shape_mark(&g.object(colour + "Bar"));
     ASSERT_NE(card_mark, nullptr) << s.name << " card of " << colour;
     EXPECT_EQ(mark_picture(card_mark), mk::shape_picture(c)) << s.name << " card of " << colour;
+    if (s.result_seats) {
+      GameObject* seat = g.app->find_any(colour + "Seat");
+      ASSERT_NE(seat, nullptr) << s.name << " " << colour;
+      GameObject* mark = seat->find_child(mk::kShapeMark);
+      ASSERT_NE(mark, nullptr) << s.name << " result seat of " << colour;
+      EXPECT_EQ(mark_picture(mark), mk::shape_picture(c));
+    }
   }
   const GameObject* board = shown_shape_mark(g.app->find_any("BoardImage"));
   ASSERT_NE(board, nullptr) << s.name;

@@ -34,12 +34,15 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
   picture(*card.frame, "Seats/" + colour);
   card.picture = &picture(
       node(*card.frame, picture_field, 0, 0, kCardPicture * 0.62f, kCardPicture * 0.62f), "");
-  // On the picture's shoulder toward the board, across from the place badge.
-  match_kit::add_shape_mark(card.picture->object(), c, -toward_middle * kCardPicture * 0.34f,
-                            -toward_edge * kCardPicture * 0.34f, kCardPicture * 0.48f);
-  // The name fills the plate beside the picture on one line.
-  const float near_edge = -kCardWidth / 2 + kCardPicture + 6;
+  // The name fills the plate beside the picture on one line; with colour shapes on, the colour's
+  // shape leads it, between the picture and the name.
+  float near_edge = -kCardWidth / 2 + kCardPicture + 6;
   const float far_edge = kCardWidth / 2 - 16;
+  if (match_kit::colour_shapes_on(parent.app())) {
+    constexpr float kMark = 44;
+    match_kit::add_shape_mark(*card.bar, c, toward_middle * (near_edge + kMark / 2 + 2), 0, kMark);
+    near_edge += kMark + 8;
+  }
   card.name = &match_kit::label(*card.bar, name_field, toward_middle * (near_edge + far_edge) / 2,
                                 0, far_edge - near_edge, 80, "", 30);
   card.name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
@@ -94,6 +97,8 @@ GameObject& build_result_seat(GameObject& panel, const SeatCard& card, rules::Co
     disc.color = {0.62f, 0.62f, 0.7f, 1};
     pic.color = {0.7f, 0.7f, 0.75f, 1};
   }
+  // The colour's shape on the disc's lower shoulder, clear of the crown and the name.
+  match_kit::add_shape_mark(seat, c, kDisc * 0.36f, -kDisc * 0.3f, 72);
   ResultSeatLook& look = seat.add<ResultSeatLook>();
   look.card_picture = card.picture;
   look.card_name = card.name;
