@@ -11,6 +11,7 @@
 #include "platform/device.h"
 #include "rules/match_resume.h"
 #include "rules/offline_match.h"
+#include "screens/friends_emoji.h"
 
 namespace pawnrise::testing {
 namespace friends_room_test {
@@ -105,6 +106,38 @@ TEST_F(FriendsRoom, ASeededMatchOfFourColoursOverThreeGamesEndsAlikeOnEveryScree
   EXPECT_EQ(refused(), 0) << "players who tap only in turn are never refused";
   EXPECT_EQ(computers.on(host, [&] { return game::balance(*host.app); }), coins)
       << "a friendly match costs and pays nothing";
+}
+
+// An emoji a friend picks shows over that friend's card on every screen for a few seconds, and
+// again when the same one is sent twice.
+TEST_F(FriendsRoom, AFriendsEmojiShowsOverTheirCardOnEveryScreen) {
+  open({SeatKind::Host, SeatKind::Friend, SeatKind::Friend, SeatKind::Basic});
+  ASSERT_TRUE(computers.on(host, [&] { return host.room().start(); }));
+  computers.frames(5);
+  auto bubble = [&](Computer& on) {
+    return computers.on(on, [&]() -> std::string {
+      GameObject* b = on.app->find_any("Red_Emoji");
+      if (!b || !b->active_in_hierarchy()) return "";
+      return b->get<Image>()->sprite.path;
+    });
+  };
+  auto send = [&](int index) {
+    computers.on(ari, [&] {
+      ari.app->find_behaviour<screens::FriendsEmoji>()->Send(index);
+      return true;
+    });
+    computers.frames(4);
+  };
+  EXPECT_TRUE(computers.on(ari, [&] {
+    return ari.app->find_behaviour<screens::FriendsEmoji>()->EmojiButton->active_in_hierarchy();
+  })) << "a player of the room has the chat button";
+  send(5);
+  for (Computer* c : {&host, &ari, &bo}) EXPECT_EQ(bubble(*c), "Emoji/5") << c->name;
+  computers.seconds(screens::FriendsEmoji::kShownFor + 0.5);
+  for (Computer* c : {&host, &ari, &bo}) EXPECT_EQ(bubble(*c), "") << c->name;
+  send(5);
+  EXPECT_EQ(bubble(bo), "Emoji/5") << "the same emoji again shows again";
+  EXPECT_EQ(refused(), 0);
 }
 
 // The Expert takes computer seats of a room too: it plays only what the host offers it, and

@@ -627,6 +627,7 @@ void Room::emoji(Colour c, int index) {
 
 void Room::show_emoji(Colour c, int index) {
   emoji_[static_cast<std::size_t>(rules::index_of(c))] = index;
+  ++emoji_shown_[static_cast<std::size_t>(rules::index_of(c))];
   ++counters_.emoji_shown;
 }
 

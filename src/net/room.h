@@ -27,7 +27,7 @@ class App;
 namespace rules {
 class Dice2D_Rotation;
 class Pin;
-}
+}  // namespace rules
 }  // namespace pawnrise
 
 namespace pawnrise::net {
@@ -128,6 +128,8 @@ class Room final : public rules::SeatGate {
   long match_frames() const { return match_frames_; }
   // The last emoji shown at each colour's card, -1 for none.
   int last_emoji(rules::Colour c) const { return emoji_[rules::index_of(c)]; }
+  // How many emoji colour `c` has shown: a screen shows each one once, even the same twice.
+  int emoji_count(rules::Colour c) const { return emoji_shown_[rules::index_of(c)]; }
   // The card's name of a colour: the player's name, or "Reconnecting…" for a friend whose line
   // dropped.
   std::string card_name(rules::Colour c) const;
@@ -190,6 +192,7 @@ class Room final : public rules::SeatGate {
   Counters counters_;
   long match_frames_ = 0;
   std::array<int, kSeats> emoji_{-1, -1, -1, -1};
+  std::array<int, kSeats> emoji_shown_{};
 
   // --- the host's
   std::map<PeerId, Peer> peers_;

@@ -34,6 +34,7 @@
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 #include "screens/coin_flight.h"
+#include "screens/friends_emoji.h"
 #include "screens/match_screen_kit.h"
 #include "screens/match_sounds.h"
 #include "screens/seat_cards.h"
@@ -296,6 +297,7 @@ void build(App& app) {
   match.Red_WinStatus_Text = win_status[1]->object();
   match.Green_WinStatus_Text = win_status[2]->object();
   match.Yellow_WinStatus_Text = win_status[3]->object();
+  build_friends_emoji(app);
 }
 
 const ScreenRegistrar registrar("OffLine_GP", build);
