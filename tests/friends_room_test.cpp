@@ -154,6 +154,15 @@ TEST_F(FriendsRoom, TheExpertPlaysAComputerSeatToTheEndAlikeOnEveryScreen) {
   EXPECT_EQ(computers.on(ari, [&] { return board_of(ari); }), seen);
   EXPECT_EQ(ari.room().counters().drift, 0);
   EXPECT_EQ(refused(), 0);
+  computers.on(ari, [&] {
+    EXPECT_FALSE(ari.app->find_behaviour<screens::FriendsEmoji>()->EmojiButton->active_self())
+        << "the result panel has the screen";
+    for (const char* panel : {"WinnerPanel_3p", "WinnerPanel"})
+      if (GameObject* p = ari.app->find_any(panel)) {
+        EXPECT_FALSE(p->find_child("Prize")->active_self()) << "a friendly match pays nothing";
+      }
+    return true;
+  });
 }
 
 }  // namespace friends_room_test

@@ -45,7 +45,11 @@ void FriendsEmoji::on_start() {
 void FriendsEmoji::update() {
   net::Room* r = match_room(app());
   const double now = app().time().real;
-  ui::show(EmojiButton, r && r->my_seats() != 0);
+  // Over a finished match the result panel has the screen.
+  const auto* d = app().find_behaviour<rules::Dice2D_Rotation>();
+  const bool playing = r && r->my_seats() != 0 && d && !d->match_complete();
+  ui::show(EmojiButton, playing);
+  if (!playing) ui::show(Picker, false);
   for (Colour c : rules::kTurnOrder) {
     const auto i = static_cast<std::size_t>(rules::index_of(c));
     GameObject* bubble = Bubbles[i].get();

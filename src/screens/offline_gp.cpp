@@ -256,6 +256,10 @@ void build(App& app) {
   results.insert(results.end(), victory.begin(), victory.end());
   for (GameObject* p : results)
     if (GameObject* coin = p->find_child("CoinIcon")) coins.pays_from(*p, *coin);
+  // A friendly match pays nothing, so its results show no prize.
+  if (Dice2D_Rotation::seat_gate && Dice2D_Rotation::seat_gate.get()->friendly())
+    for (GameObject* p : results)
+      if (GameObject* prize = p->find_child("Prize")) prize->set_active(false);
   if (GameObject* draw = panels.find_child(kDrawPanel))
     coins.pays_from(*draw, *draw->find_child(kDrawRefundLine));
 
