@@ -9,6 +9,7 @@
 #include "net/protocol.h"
 #include "net/room.h"
 #include "platform/device.h"
+#include "rules/game_panels_manager.h"
 #include "rules/match_resume.h"
 #include "rules/offline_match.h"
 #include "screens/friends_emoji.h"
@@ -160,9 +161,13 @@ TEST_F(FriendsRoom, TheExpertPlaysAComputerSeatToTheEndAlikeOnEveryScreen) {
     for (const char* panel : {"WinnerPanel_3p", "WinnerPanel"})
       if (GameObject* p = ari.app->find_any(panel)) {
         EXPECT_FALSE(p->find_child("Prize")->active_self()) << "a friendly match pays nothing";
+        EXPECT_FALSE(p->find_child("PlayAgain")->active_self()) << "the host starts the next";
       }
+    ari.app->find_behaviour<rules::GamePanelsManager>()->GoToMainMenu();
     return true;
   });
+  computers.seconds(3);
+  EXPECT_EQ(ari.friends().room(), nullptr) << "home from the result leaves the room";
 }
 
 }  // namespace friends_room_test

@@ -124,6 +124,14 @@ void FriendsRoom::update() {
     }
   }
   if (!room_) return;
+  // The match screen left for another (Home from the result or the pause panel): this computer
+  // leaves the room, and a match played here later is the device's own again.
+  App& a = app();
+  if (room_->phase() == Room::Phase::Match && a.current_screen() != "OffLine_GP" &&
+      a.pending_screen().empty()) {
+    leave();
+    return;
+  }
   room_->update();
   show_names();
   if (autoplay) play_for_me();

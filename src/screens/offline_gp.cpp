@@ -256,10 +256,12 @@ void build(App& app) {
   results.insert(results.end(), victory.begin(), victory.end());
   for (GameObject* p : results)
     if (GameObject* coin = p->find_child("CoinIcon")) coins.pays_from(*p, *coin);
-  // A friendly match pays nothing, so its results show no prize.
+  // A friendly match pays nothing, so its results show no prize; the room's host starts its
+  // next game, so Home is the way on.
   if (Dice2D_Rotation::seat_gate && Dice2D_Rotation::seat_gate.get()->friendly())
     for (GameObject* p : results)
-      if (GameObject* prize = p->find_child("Prize")) prize->set_active(false);
+      for (const char* part : {"Prize", "PlayAgain"})
+        if (GameObject* o = p->find_child(part)) o->set_active(false);
   if (GameObject* draw = panels.find_child(kDrawPanel))
     coins.pays_from(*draw, *draw->find_child(kDrawRefundLine));
 
