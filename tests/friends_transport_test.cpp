@@ -59,7 +59,7 @@ TEST(FriendsTransport, LoopbackConnectsByPortKeepsOrderAndTellsBothSidesOfACut) 
 
   ASSERT_TRUE(friend_a.connect("127.0.0.1", host.port()));
   ASSERT_TRUE(friend_b.connect("localhost", host.port()));
-  EXPECT_FALSE(friend_b.connect("192.168.1.20", host.port())) << "only this machine is reached";
+  EXPECT_FALSE(friend_b.connect("203.0.113.20", host.port())) << "only this machine is reached";
   EXPECT_EQ(drain(host), (Lines{"+1", "+2"}));
   EXPECT_EQ(drain(friend_a), (Lines{"+1"}));
   EXPECT_EQ(drain(friend_b), (Lines{"+1"}));

@@ -117,7 +117,7 @@ void build_friends_panels(GameObject& canvas, frontend::LevelManager& lm) {
   // Joining: the host's address (its port after a colon if not the usual one) and the code.
   GameObject& join = dialog_panel(canvas, "JoinPanel", "Join a room", kWidth, 1000);
   label(join, "AddressCaption", 0, 320, 780, 60, "The host's address", 40, colour::soft, true);
-  text_field(join, "Address_Field", 0, 230, 720, 110, "192.168.1.20:27415");
+  text_field(join, "Address_Field", 0, 230, 720, 110, "address:27415");
   label(join, "CodeCaption", 0, 110, 780, 60, "Room code", 40, colour::soft, true);
   text_field(join, "Code_Field", 0, 20, 720, 110, "ABC234");
   bound(join, "Join_Btn", 0, -140, 520, 140, "Buttons/Green", "Join", lm, menu, "JoinRoom");
