@@ -2,15 +2,19 @@
 // before; the coins only fly once the cover is gone, and the balance above the panel counts from
 // the old amount to the new one as they land.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "menu_fixture.h"
 #include "platform/journal.h"
 #include "rules/board_geometry.h"
+#include "rules/game_panels_manager.h"
 #include "screens/coin_flight.h"
+#include "tournament/group_stage.h"
 #include "two_colour_fixture.h"
 
 namespace pawnrise::testing {
@@ -63,10 +67,13 @@ TEST(CoinFlight, APrizeOrARefundFliesToTheBalanceAfterTheCoverAndALossFliesNothi
     c.result(m);
     m.frames(1);
     EXPECT_FLOAT_EQ(m.prefs().get_float(keys::Coins), 800 + c.paid) << "credited at the result";
-    // Nothing flies under the cover.
+    // Nothing flies under the cover; a payment's old amount waits there beneath it.
     m.wait(0.9);
     EXPECT_EQ(m.coins_in_the_air(), 0);
-    EXPECT_FALSE(m.flight().badge->active_in_hierarchy());
+    EXPECT_EQ(m.flight().badge->active_in_hierarchy(), c.paid > 0);
+    if (c.paid > 0) {
+      EXPECT_EQ(m.flight().badge_text->text, "800");
+    }
     m.wait(0.5);
     if (c.paid == 0) {
       m.wait(2);
@@ -126,6 +133,90 @@ TEST(CoinFlight, EachCollectOfTheDailyRewardFliesIntoTheBalanceThePanelShows) {
   EXPECT_FALSE(f.badge->active_in_hierarchy());
   EXPECT_FLOAT_EQ(amount.get<Text>()->color.a, 1) << "the panel's own amount is back";
   EXPECT_FLOAT_EQ(g.prefs().get_float(keys::Coins), 400);
+}
+
+// What the player reads as the balance in a frame: the copy over the panel while it shows,
+// else the top bar's own amount; nothing while the cover hides the screen or the amount is out
+// of sight.
+template <class Match>
+std::optional<float> shown_balance(Match& m) {
+  const auto& gpm = *m.app.template find_behaviour<rules::GamePanelsManager>();
+  if (gpm.Show_Intenstitial_Ads_Panel->child(0)->active_in_hierarchy()) return std::nullopt;
+  const CoinFlight& f = *m.app.template find_behaviour<CoinFlight>();
+  if (f.badge->active_in_hierarchy()) return std::stof(f.badge_text->text);
+  const Text& bar = *gpm.CoinsTopBar->template get<Text>();
+  if (bar.color.a <= 0 || !gpm.CoinsTopBar->active_in_hierarchy()) return std::nullopt;
+  return std::stof(bar.text);
+}
+
+// Frame by frame from the result until the coins have landed: the balance shown starts at the
+// old amount, never goes back, ends on the new one, and the coins flew on the way.
+template <class Match>
+void expect_balance_counts_up(Match& m, float before, float after) {
+  // The cover is drawn over the flight's root, so it hides the copy too.
+  const std::vector<GameObject*>& roots = m.app.roots();
+  const auto at = [&](const GameObject& o) {
+    return std::distance(roots.begin(), std::find(roots.begin(), roots.end(), &o));
+  };
+  EXPECT_LT(
+      at(m.app.template find_behaviour<CoinFlight>()->object()),
+      at(*m.app.template find_behaviour<rules::GamePanelsManager>()->Show_Intenstitial_Ads_Panel));
+  std::vector<float> seen;
+  bool flew = false;
+  for (int frame = 0; frame < 6 * kTwoColourFps; ++frame) {
+    m.frames(1);
+    flew |= m.app.template find_behaviour<CoinFlight>()->flying();
+    if (const std::optional<float> v = shown_balance(m)) seen.push_back(*v);
+  }
+  ASSERT_FALSE(seen.empty());
+  EXPECT_TRUE(flew);
+  EXPECT_FLOAT_EQ(seen.front(), before);
+  EXPECT_FLOAT_EQ(seen.back(), after);
+  for (std::size_t i = 1; i < seen.size(); ++i)
+    ASSERT_GE(seen[i], seen[i - 1]) << "frame " << i << " of those shown goes back";
+}
+
+TEST(CoinFlight, TheBalanceShownAfterAPaidResultOnlyCountsUp) {
+  {
+    SCOPED_TRACE("a win against the computer");
+    VersusComputer m;
+    m.prefs().set_float(keys::Coins, 800);
+    m.start();
+    m.wait(1);
+    for (int n = 1; n <= 4; ++n) m.place(Colour::Blue, n, rules::kFinishIndex);
+    m.dice().Check_For_Winning();
+    expect_balance_counts_up(m, 800, 1600);
+  }
+  // A tournament's final: a bracket of four, and the groups' tournaments of 16 and 32.
+  struct Final {
+    int players;
+    const char* mode;
+    float prize;
+  };
+  for (const Final& t : {Final{4, "LiveTour", 8000}, Final{16, "LiveTour", 32000},
+                         Final{32, "Weekly7Days", 64000}}) {
+    SCOPED_TRACE(std::to_string(t.players) + "-player final");
+    TwoColourMatch<modes::Tournament_Ludo_Dice> m;
+    m.prefs().set_float(keys::Coins, 250);
+    m.prefs().set_text(keys::NumberOfPlayers_InTournament,
+                       "NumberOfPlayers_" + std::to_string(t.players));
+    m.prefs().set_text(keys::TournamentMode, t.mode);
+    m.prefs().set_text(keys::Tournament_WhichCity, "ParisMode");
+    if (t.players == 4) {
+      m.prefs().set_int(keys::Tournament_4Players, 1);
+    } else {
+      const tournament::GroupFormat& f = *tournament::group_format(t.players);
+      m.prefs().set_int(f.played_key, 2 + f.wins_to_win);
+      m.prefs().set_int(f.wins_key, f.wins_to_win - 1);
+      for (int i = 0; i < t.players; ++i)
+        m.prefs().set_text(tournament::name_key(f, i), "E" + std::to_string(i));
+    }
+    m.start();
+    for (int n = 1; n <= 4; ++n) m.place(Colour::Blue, n, rules::kFinishIndex);
+    m.dice().Check_For_Winning();
+    ASSERT_TRUE(m.dice().VictoryPanel->active_self());
+    expect_balance_counts_up(m, 250, 250 + t.prize);
+  }
 }
 
 }  // namespace

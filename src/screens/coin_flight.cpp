@@ -68,9 +68,15 @@ void CoinFlight::update() {
   // A spend counts down at once; each payment flies once, and a flight ends with its amount as
   // the base.
   if (base_ < 0 || balance < base_) base_ = balance;
-  if (!flying() && balance > base_ && !covered() && payer->source &&
-      payer->source->active_in_hierarchy())
-    begin(*payer);
+  if (!flying() && balance > base_) {
+    const bool hidden = covered();
+    if (!hidden && payer->source && payer->source->active_in_hierarchy())
+      begin(*payer);
+    else if (hidden)
+      // The cover may go in any part of a frame: the old amount stands ready beneath it, so the
+      // frame it goes in never shows the new balance before the coins count up to it.
+      hold(*payer);
+  }
   if (flying()) {
     fly(app().time().real - flight_start_);
   } else if (badge_text && badge && badge->active_self()) {
@@ -83,18 +89,24 @@ void CoinFlight::update() {
 }
 
 void CoinFlight::begin(const Payer& p) {
+  hold(p);
   from_ = base_;
   to_ = game::balance(app());
-  shown_ = from_;
   flight_start_ = app().time().real;
   landed_ = 0;
   const WorldPlacement s = p.source->world();
   src_x_ = s.x;
   src_y_ = s.y;
+}
+
+void CoinFlight::hold(const Payer& p) {
   const Handle& amount = p.amount ? p.amount : balance_text;
+  if (badge && badge->active_self() && covered_amount_ == amount) return;
   uncover_amount();  // the copy takes the amount's own ink
   place_badge(p.coin ? p.coin : balance_coin, amount);
   cover_amount(amount);
+  shown_ = base_;
+  if (badge_text) badge_text->text = game::coins_text(shown_);
   show(badge, true);
 }
 
@@ -196,6 +208,8 @@ void CoinFlight::play_clink() {
 
 CoinFlight& build_coin_flight(App& app, rules::GamePanelsManager& gpm) {
   CoinFlight& f = build_coin_flight(app);
+  // The cover hides the balance's copy too, which waits beneath it with the old amount.
+  if (GameObject* cover = gpm.Show_Intenstitial_Ads_Panel.get()) app.move_root_last(*cover);
   if (GameObject* text = gpm.CoinsTopBar.get()) {
     f.balance_text = text->handle();
     if (GameObject* coin = text->parent() ? text->parent()->find_child("CoinIcon") : nullptr)

@@ -57,6 +57,7 @@ class CoinFlight : public Behaviour {
   const Payer* showing() const;
   bool covered() const;
   void begin(const Payer& p);
+  void hold(const Payer& p);
   void fly(double elapsed);
   void place_badge(const Handle& coin, const Handle& amount);
   void play_clink();
@@ -77,7 +78,7 @@ class CoinFlight : public Behaviour {
   float covered_alpha_ = 1;
 };
 
-// The flight's root, over every panel and the cover, aimed at the match's top-bar balance.
+// The flight's root, over every panel and under the cover, aimed at the match's top-bar balance.
 CoinFlight& build_coin_flight(App& app, rules::GamePanelsManager& gpm);
 // The same over a screen whose panels show the balance themselves.
 CoinFlight& build_coin_flight(App& app);
