@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,6 +51,38 @@ TEST(PicturesByName, EveryIconAndEmojiNamePaintsAPictureOfItsOwn) {
   }
   for (const char* unknown : {"Icons/Nope", "Icons/", "Icons/home", "Emoji/20", "Emoji/-1"})
     EXPECT_FALSE(painter_for(unknown)) << unknown;
+}
+
+TEST(PicturesByName, EveryCityStandsAsALandmarkOfItsOwn) {
+  // The dark shapes against each card's sky, compared city with city: one skyline recoloured,
+  // or two cities sharing a painter, leaves two cards whose shapes nearly match.
+  constexpr int kW = 190, kH = 150;
+  auto luma = [](const std::uint8_t* px) { return 0.3 * px[0] + 0.59 * px[1] + 0.11 * px[2]; };
+  std::vector<std::vector<bool>> shapes;
+  for (int city = 0; city < 6; ++city) {
+    const Picture p = paint_picture("Cities/" + std::to_string(city), kW, kH);
+    // The sky under the name ribbon, above every landmark's top.
+    const double sky = luma(&p.rgba[(static_cast<std::size_t>(kH / 25) * kW + kW / 2) * 4]);
+    std::vector<bool> dark(static_cast<std::size_t>(kW) * kH);
+    int rising = 0;  // dark pixels in the upper half: a landmark stands tall, not a row of roofs
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+        dark[i] = luma(&p.rgba[i * 4]) < 0.6 * sky;
+        if (dark[i] && y < kH / 2) ++rising;
+      }
+    EXPECT_GT(rising, kW * kH / 100) << "Cities/" << city;
+    shapes.push_back(std::move(dark));
+  }
+  for (std::size_t a = 0; a < shapes.size(); ++a)
+    for (std::size_t b = a + 1; b < shapes.size(); ++b) {
+      int either = 0, one = 0;
+      for (std::size_t i = 0; i < shapes[a].size(); ++i) {
+        either += shapes[a][i] || shapes[b][i];
+        one += shapes[a][i] != shapes[b][i];
+      }
+      EXPECT_GT(one, either / 3) << "Cities/" << a << " and Cities/" << b;
+    }
 }
 
 TEST(PicturesByName, TheMatchPauseButtonWearsThePauseGlyphOnItsDisc) {

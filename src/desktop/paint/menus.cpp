@@ -156,39 +156,6 @@ void background(const Pen& p, int variant) {
   }
 }
 
-void city(const Pen& p, int index) {
-  cairo_t* cr = p.cr;
-  static constexpr std::array<std::uint32_t, 6> kSkies = {0xFF9A5A, 0x5AB8FF, 0xB07CFF,
-                                                          0xFF6F91, 0x3FD1A6, 0xFFCB47};
-  Rgb sky = hex(kSkies[static_cast<std::size_t>(index) % kSkies.size()]);
-  double w = p.w, h = p.h, r = std::min(w, h) * 0.1;
-  rounded_rect(cr, 0, 0, w, h, r);
-  cairo_save(cr);
-  cairo_clip(cr);
-  cairo_rectangle(cr, 0, 0, w, h);
-  fill_vertical(cr, 0, h, lighter(sky, 0.35), sky);
-  circle(cr, w * 0.75, h * 0.28, std::min(w, h) * 0.12);
-  set(cr, white, 0.8);
-  cairo_fill(cr);
-  // A skyline of towers whose heights come from the city number.
-  std::uint32_t s = 99u + static_cast<std::uint32_t>(index) * 7919u;
-  double x = 0;
-  while (x < w) {
-    s = s * 1664525u + 1013904223u;
-    double bw = w * (0.08 + (s >> 10) % 100 / 1000.0);
-    double bh = h * (0.25 + (s >> 3) % 100 / 200.0);
-    cairo_rectangle(cr, x, h - bh, bw - w * 0.01, bh);
-    x += bw;
-  }
-  set(cr, darker(sky, 0.55), 0.85);
-  cairo_fill(cr);
-  cairo_restore(cr);
-  rounded_rect(cr, 0, 0, w, h, r);
-  set(cr, white);
-  cairo_set_line_width(cr, std::min(w, h) * 0.03);
-  cairo_stroke(cr);
-}
-
 void spin_wheel(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 200);
