@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -108,6 +109,7 @@ void bring_to_front(SDL_Window* window) {
 }
 
 int play(const std::optional<std::filesystem::path>& data_dir) {
+  const auto started = std::chrono::steady_clock::now();
   SdlSession sdl;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   int started_sdl = 0;
@@ -139,7 +141,6 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     tell_start_failure(opened.error, driver);
     return 1;
   }
-  const Uint64 started = SDL_GetPerformanceCounter();
   AppConfig config;
   config.data_folder = opened.folder->path();
   config.seed = SDL_GetPerformanceCounter();
@@ -478,17 +479,20 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       mixer.update(static_cast<double>(now - last) / freq);
       last = now;
       if (drawn) SDL_RenderPresent(sdl_renderer);
+      if (drawn && first_frame) {
+        first_frame = false;
+        if (SDL_getenv("PAWNRISE_STARTUP_TIME"))
+          std::fprintf(
+              stderr, "pawnrise: first frame shown after %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started)
+                  .count());
+      }
       if (!vsync || !drawn) {
         // Without vsync, or with nothing presented to wait on, the loop would spin a core;
         // about 60 frames a second is what a phone shows.
         double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < 1.0 / 60) SDL_Delay(static_cast<Uint32>((1.0 / 60 - spent) * 1000));
       }
-      if (first_frame && SDL_getenv("PAWNRISE_STARTUP_TIME")) {
-        std::fprintf(stderr, "pawnrise: first frame shown after %.1f ms\n",
-                     1000.0 * static_cast<double>(SDL_GetPerformanceCounter() - started) / freq);
-      }
-      first_frame = false;
     }
     app.audio().set_backend(nullptr);
     app.on_draw = nullptr;
