@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/level_manager.h"
 #include "frontend/sound_settings.h"
 #include "menu_fixture.h"
 #include "offline_fixture.h"
@@ -17,6 +18,7 @@
 #include "platform/pointer.h"
 #include "rules/game_panels_manager.h"
 #include "screens/keys.h"
+#include "tournament/group_bracket.h"
 
 namespace pawnrise::testing {
 namespace {
@@ -314,6 +316,209 @@ TEST_F(MatchKeys, StartPausesAndResumesAndAWithNothingFocusedRolls) {
   EXPECT_TRUE(keys::press_pad(app, pointer, focus, keys::PadButton::A));
   wait(rules::kSpinTime + 2 * kFrame);
   EXPECT_EQ(record(), "400");
+}
+
+TEST_F(MatchKeys, ShoulderButtonsRingTheOfferedPinsInTurnAndAMovesTheRingedOne) {
+  start(4);
+  auto pad = [&](keys::PadButton b) {
+    const bool did = keys::press_pad(app, pointer, focus, b);
+    frames(1);
+    return did;
+  };
+  auto ringed = [&]() -> int {
+    for (int n = 1; n <= 4; ++n)
+      if (focus.current(app) == &pin(Colour::Blue, n).object()) return n;
+    return 0;
+  };
+  EXPECT_FALSE(pad(keys::PadButton::RightShoulder)) << "no pin is offered before the roll";
+  roll(6);
+  roll(3);  // the six is played first: every pin in the yard may enter
+  for (int n = 1; n <= 4; ++n) ASSERT_TRUE(highlighted(Colour::Blue, n));
+  struct Step {
+    keys::PadButton button;
+    int ringed;
+  };
+  const Step steps[] = {{keys::PadButton::RightShoulder, 1}, {keys::PadButton::RightShoulder, 2},
+                        {keys::PadButton::LeftShoulder, 1},  {keys::PadButton::LeftShoulder, 4},
+                        {keys::PadButton::RightShoulder, 1}, {keys::PadButton::LeftShoulder, 4}};
+  for (const Step& s : steps) {
+    EXPECT_TRUE(pad(s.button));
+    EXPECT_EQ(ringed(), s.ringed);
+  }
+  EXPECT_TRUE(pad(keys::PadButton::A));
+  wait(1);
+  EXPECT_FALSE(pin(Colour::Blue, 4).PinAtHome);
+  for (int n = 1; n <= 3; ++n) EXPECT_TRUE(pin(Colour::Blue, n).PinAtHome);
+  // The three is left for the pin that entered, the only one offered now: the ring is back on it.
+  ASSERT_TRUE(highlighted(Colour::Blue, 4));
+  EXPECT_EQ(ringed(), 4);
+  EXPECT_TRUE(pad(keys::PadButton::A));
+  wait(1.5);
+  ASSERT_EQ(dice().CurrentColor, "Red");
+  EXPECT_EQ(ringed(), 0);
+  dice().SpecificNumberShow(4);
+  EXPECT_TRUE(pad(keys::PadButton::A)) << "with no pin ringed, A rolls for the next colour";
+  wait(rules::kSpinTime + 2 * kFrame);
+  EXPECT_EQ(record(), "400");
+}
+
+TEST_F(MatchKeys, APanelOverTheBoardPutsOutTheRingOnAPin) {
+  start(4);
+  wait(6);
+  roll(6);
+  roll(3);
+  keys::press_pad(app, pointer, focus, keys::PadButton::RightShoulder);
+  ASSERT_EQ(focus.current(app), &pin(Colour::Blue, 1).object());
+  key(Key::Escape);
+  wait(3);
+  ASSERT_TRUE(pause_panel().active_in_hierarchy());
+  EXPECT_NE(focus.current(app), &pin(Colour::Blue, 1).object());
+  key(Key::Space);
+  EXPECT_TRUE(pin(Colour::Blue, 1).PinAtHome) << "Space under the pause panel moved the pin";
+}
+
+// The cities panel with the carousel at London.
+struct KeysOnCities : KeysOnMenu {
+  KeysOnCities() {
+    prefs().set_float(pawnrise::keys::Coins, 1000);
+    app->device().override_network(true);
+    frontend::LevelManager& lm = menu();
+    lm.Tournament_1V1_Players();
+    lm.Select_Tournament_Mode("LiveTour");
+    lm.OpenTournamentMode_Panel();
+    lm.OpenCity_Panel("NumberOfPlayers_4");
+    wait(1);
+  }
+  float city() { return object("Cities_Swipe").need<Slider>().value; }
+};
+
+TEST(ArrowKeys, LeftAndRightTurnTheCarouselAndAFocusedCardFollowsTheMiddle) {
+  KeysOnCities g;
+  ASSERT_TRUE(g.shown("CitiesPanel"));
+  ASSERT_EQ(g.city(), 0);
+  g.key(Key::Right);
+  EXPECT_EQ(g.city(), 1) << "with nothing focused the carousel turns";
+  EXPECT_EQ(g.focused(), "none");
+  g.key(Key::Left);
+  ASSERT_TRUE(g.tab_to("London"));
+  struct Step {
+    Key key;
+    float city;
+    const char* focused;
+  };
+  const Step steps[] = {{Key::Right, 1, "Paris"},     {Key::Right, 2, "NewYork"},
+                        {Key::Left, 1, "Paris"},      {Key::Right, 2, "NewYork"},
+                        {Key::Right, 3, "Singapore"}, {Key::Right, 4, "Tokyo"},
+                        {Key::Right, 5, "Toronto"},   {Key::Right, 5, "Toronto"}};
+  for (const Step& s : steps) {
+    g.key(s.key);
+    g.wait(0.5);  // the cards slide to their places
+    EXPECT_EQ(g.city(), s.city);
+    EXPECT_EQ(g.focused(), s.focused);
+  }
+  // Up and Down still walk the panel, and the arrows turn it from the panel's buttons too.
+  g.key(Key::Down);
+  EXPECT_NE(g.focused(), "Toronto");
+  ASSERT_TRUE(g.tab_to("Back_Btn"));
+  g.key(Key::Left);
+  EXPECT_EQ(g.city(), 4);
+  EXPECT_EQ(g.focused(), "Back_Btn");
+}
+
+TEST(ArrowKeys, ThePanelOnTopOfTheCarouselKeepsTheArrows) {
+  KeysOnCities g;
+  frontend::LevelManager& lm = g.menu();
+  lm.Check_Coins_Panel_Tournament->set_active(true);
+  g.wait(1);
+  g.key(Key::Right);
+  g.key(Key::Right);
+  EXPECT_EQ(g.city(), 0);
+  EXPECT_NE(g.focused(), "none") << "the arrows walk the coin check's buttons";
+}
+
+TEST(ArrowKeys, TheAvatarGridIsWalkedByRowsAndColumns) {
+  KeysOnMenu g;
+  ASSERT_TRUE(g.tab_to("EditProfileBtn"));
+  g.key(Key::Enter);
+  g.wait(1);
+  ASSERT_TRUE(g.tab_to("Avatar_0"));
+  struct Step {
+    Key key;
+    const char* focused;
+  };
+  // Six columns of four rows; past its edges the focus leaves for the controls round it.
+  const Step steps[] = {
+      {Key::Down, "Avatar_6"},   {Key::Right, "Avatar_7"},    {Key::Down, "Avatar_13"},
+      {Key::Left, "Avatar_12"},  {Key::Left, "Avatar_11"},    {Key::Up, "Avatar_5"},
+      {Key::Right, "Avatar_6"},  {Key::Up, "Avatar_0"},       {Key::Up, "SaveName_Btn"},
+      {Key::Down, "Avatar_0"},   {Key::Left, "SaveName_Btn"}, {Key::Right, "Avatar_0"},
+      {Key::Down, "Avatar_6"},   {Key::Down, "Avatar_12"},    {Key::Down, "Avatar_18"},
+      {Key::Right, "Avatar_19"}, {Key::Down, "Close"}};
+  for (const Step& s : steps) {
+    g.key(s.key);
+    EXPECT_EQ(g.focused(), s.focused) << "after " << static_cast<int>(s.key);
+  }
+}
+
+// A 16-player tournament's bracket before its first match: the groups page first.
+struct KeysOnBracket : menu_test::MenuGame {
+  Focus focus;
+  Pointer pointer;
+  KeysOnBracket() {
+    prefs().set_text(pawnrise::keys::NumberOfPlayers_InTournament, "NumberOfPlayers_16");
+    prefs().set_text(pawnrise::keys::TournamentMode, "LiveTour");
+    prefs().set_text(pawnrise::keys::Tournament_WhichCity, "ParisMode");
+    screen("Tournament_Menu");
+    wait(0.1);
+  }
+  void key(Key k) {
+    keys::press_key(*app, pointer, focus, k);
+    frame();
+  }
+  std::string focused() {
+    GameObject* o = focus.current(*app);
+    return o ? o->name() : "none";
+  }
+  std::string page() {
+    const bool groups = shown("Groups_Page"), knockout = shown("Knockout_Page");
+    return groups && !knockout ? "groups" : knockout && !groups ? "knockout" : "both or neither";
+  }
+};
+
+TEST(ArrowKeys, LeftAndRightSwitchTheBracketPagesAndATabFocusGoesWithThem) {
+  KeysOnBracket g;
+  ASSERT_EQ(g.page(), "groups");
+  struct Step {
+    Key key;
+    const char* page;
+    const char* focused;
+  };
+  const Step steps[] = {
+      {Key::Right, "knockout", "none"},     {Key::Right, "knockout", "none"},
+      {Key::Left, "groups", "none"},        {Key::Tab, "groups", "CrossBtn"},
+      {Key::Tab, "groups", "Table_Button"}, {Key::Right, "knockout", "Knockout_Tab"},
+      {Key::Left, "groups", "Table_Button"}};
+  for (const Step& s : steps) {
+    g.key(s.key);
+    EXPECT_EQ(g.page(), s.page);
+    EXPECT_EQ(g.focused(), s.focused);
+  }
+  // From an entrant on the groups page too.
+  for (int i = 0; i < 20 && g.focused().rfind("Entrant_", 0) != 0; ++i) g.key(Key::Tab);
+  ASSERT_EQ(g.focused().rfind("Entrant_", 0), 0u);
+  g.key(Key::Right);
+  EXPECT_EQ(g.page(), "knockout");
+}
+
+TEST(ArrowKeys, ARecordPanelOverTheBracketKeepsTheArrowsFromThePages) {
+  KeysOnBracket g;
+  g.app->find_behaviour<tournament::Tournament_16>()->Click_OnProfile(0);
+  g.frame();
+  for (bool focused : {false, true}) {
+    if (focused) g.key(Key::Tab);
+    g.key(Key::Right);
+    EXPECT_EQ(g.page(), "groups") << (focused ? "with" : "without") << " the focus on the panel";
+  }
 }
 
 }  // namespace

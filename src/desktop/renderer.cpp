@@ -699,13 +699,18 @@ void Renderer::draw_focus(double t) {
 
 void Renderer::draw_focus_ring(const App& app) {
   if (!focus_ || (pointer_ && pointer_->editing_object())) return;
-  GameObject* o = focus_->current(app);
-  if (!o) return;
-  const WorldPlacement w = o->world();
+  GameObject* keys = focus_->current(app);
+  GameObject* mouse = focus_->hovered(app);
+  if (keys) draw_ring(*keys);
+  if (mouse && mouse != keys) draw_ring(*mouse);
+}
+
+void Renderer::draw_ring(const GameObject& o) {
+  const WorldPlacement w = o.world();
   // The typed field's gold, a little outside the control so its own edge stays seen.
   const float rim = 10, gap = 8;
-  const float hw = std::fabs(o->transform().width * w.sx) / 2 + gap + rim / 2;
-  const float hh = std::fabs(o->transform().height * w.sy) / 2 + gap + rim / 2;
+  const float hw = std::fabs(o.transform().width * w.sx) / 2 + gap + rim / 2;
+  const float hh = std::fabs(o.transform().height * w.sy) / 2 + gap + rim / 2;
   SDL_Color gold{255, 183, 3, 255};
   rect({w.x, w.y + hh, 2 * hw + rim, rim}, gold, rim / 2);
   rect({w.x, w.y - hh, 2 * hw + rim, rim}, gold, rim / 2);

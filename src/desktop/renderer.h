@@ -81,8 +81,10 @@ class Renderer {
   // The die in the air while its spin plays, at real time `t`.
   void tumbling_die(Quad q, double t);
   void draw_focus(double real_time);
-  // A gold ring round the control the keyboard's focus is on, unless a field takes the keys.
+  // A gold ring round the control the keyboard's focus is on, and round the one the mouse rests
+  // on, unless a field takes the keys.
   void draw_focus_ring(const App& app);
+  void draw_ring(const GameObject& o);
   // A selection behind the text of the field `o`, when the pointer has it all selected.
   void draw_selection(GameObject& o);
   // `q` and its colours as the pressed button being drawn shows them.

@@ -296,7 +296,14 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
               pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, tray) &&
                                 pointer.press(app, x, y);
             } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
-              pointer.move(box.canvas_x(px), box.canvas_y(py));
+              const float x = box.canvas_x(px), y = box.canvas_y(py);
+              pointer.move(x, y);
+              // The mouse lights what it rests on; a finger rests on nothing.
+              if (!finger && box.inside(px, py) && !overlay_covers(app, x, y, tray)) {
+                focus.hover(app, x, y);
+              } else if (!finger) {
+                focus.end_hover();
+              }
             } else {
               // A tap is a press and release: the release lands it, unless a control took the
               // press (a slider dragged, a field to type in).
@@ -305,7 +312,22 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
             }
             break;
           }
+          case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // SDL counts a notch away from the player as positive, unless the system flips it.
+            int notches = -e.wheel.y;
+            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            const Letterbox& box = renderer.letterbox();
+            const float px = static_cast<float>(mx) * kx, py = static_cast<float>(my) * ky;
+            const float x = box.canvas_x(px), y = box.canvas_y(py);
+            if (notches != 0 && box.inside(px, py) && !overlay_covers(app, x, y, tray))
+              keys::turn_wheel(app, x, y, notches);
+            break;
+          }
           case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) focus.end_hover();
             if (e.window.event == SDL_WINDOWEVENT_MOVED)
               place.moved(e.window.data1, e.window.data2, full_screen());
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
@@ -372,6 +394,12 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
                 break;
               case SDL_CONTROLLER_BUTTON_START:
                 b = keys::PadButton::Start;
+                break;
+              case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+                b = keys::PadButton::LeftShoulder;
+                break;
+              case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+                b = keys::PadButton::RightShoulder;
                 break;
               default:
                 break;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/app.h"
+#include "platform/behaviour.h"
 #include "platform/pointer.h"
 #include "platform/ui.h"
 
@@ -17,6 +18,18 @@ bool interactable(const GameObject& o) {
   if (const Button* b = o.get<Button>()) return b->interactable;
   if (const Slider* s = o.get<Slider>()) return s->interactable;
   if (const InputField* f = o.get<InputField>()) return f->interactable;
+  return false;
+}
+
+bool on_canvas(const GameObject& o) {
+  const WorldPlacement w = o.world();
+  if (o.transform().width * w.sx == 0 || o.transform().height * w.sy == 0) return false;
+  return std::fabs(w.x) <= kHalfWidth && std::fabs(w.y) <= kHalfHeight;
+}
+
+bool board_target(const GameObject& o) {
+  for (const auto& c : o.components())
+    if (auto* b = dynamic_cast<const Behaviour*>(c.get()); b && b->handles_tap()) return true;
   return false;
 }
 
@@ -37,9 +50,8 @@ std::vector<GameObject*> Focus::order(const App& app) {
   for (GameObject* r : app.roots()) gather(*r, all);
   std::vector<Place> reachable;
   for (GameObject* o : all) {
+    if (!on_canvas(*o)) continue;
     const WorldPlacement w = o->world();
-    if (o->transform().width * w.sx == 0 || o->transform().height * w.sy == 0) continue;
-    if (std::fabs(w.x) > kHalfWidth || std::fabs(w.y) > kHalfHeight) continue;
     if (control_at(app, w.x, w.y) != o) continue;
     reachable.push_back({o, w.x, w.y});
   }
@@ -60,11 +72,36 @@ std::vector<GameObject*> Focus::order(const App& app) {
   return out;
 }
 
+bool Focus::reachable(const App& app, const GameObject& o) {
+  if (!o.active_in_hierarchy() || o.pending_destroy() || !interactable(o) || !on_canvas(o))
+    return false;
+  const WorldPlacement w = o.world();
+  return control_at(app, w.x, w.y) == &o;
+}
+
 GameObject* Focus::current(const App& app) const {
   GameObject* o = focused_.get();
   if (!o) return nullptr;
-  const std::vector<GameObject*> now = order(app);
-  return std::find(now.begin(), now.end(), o) != now.end() ? o : nullptr;
+  if (on_board_) {
+    const GameObject* mark = offered_.get();
+    if (!mark || !mark->active_in_hierarchy() || !o->active_in_hierarchy() || o->pending_destroy())
+      return nullptr;
+    // Another board object on the same square may lie on top; a panel may not.
+    const WorldPlacement w = o->world();
+    const GameObject* top = control_at(app, w.x, w.y);
+    return top && board_target(*top) ? o : nullptr;
+  }
+  return reachable(app, *o) ? o : nullptr;
+}
+
+void Focus::hover(const App& app, float x, float y) {
+  GameObject* o = control_at(app, x, y);
+  hovered_ = o && reachable(app, *o) ? o->handle() : Handle();
+}
+
+GameObject* Focus::hovered(const App& app) const {
+  GameObject* o = hovered_.get();
+  return o && reachable(app, *o) ? o : nullptr;
 }
 
 void Focus::move(const App& app, int step) {
@@ -80,7 +117,7 @@ void Focus::move(const App& app, int step) {
     i = step > 0 ? 0 : n - 1;
   else
     i = (((at - now.begin()) + step) % n + n) % n;
-  focused_ = now[static_cast<std::size_t>(i)]->handle();
+  set(now[static_cast<std::size_t>(i)]);
 }
 
 bool Focus::press(App& app, Pointer& pointer) const {

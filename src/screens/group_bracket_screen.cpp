@@ -5,6 +5,8 @@
 // would be legible holding both, which is why they are pages.
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,8 +14,10 @@
 #include "game/profile.h"
 #include "game/wallet.h"
 #include "platform/app.h"
+#include "platform/focus.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/steering.h"
 #include "platform/ui.h"
 #include "screens/menu_kit.h"
 #include "screens/tournament_menu.h"
@@ -386,6 +390,27 @@ GameObject& page(GameObject& root, std::string name) {
   return node(p, "Content", 0, -kMiddle);
 }
 
+// Left shows the groups and Right the knockout, with the focus on a tab or on a page, or
+// nowhere; a focus on a tab goes with it to the chosen one. A record panel open over the pages
+// keeps the arrows to itself.
+void steer_pages(GameObject& root,
+                 std::initializer_list<std::reference_wrapper<GameObject>> parts) {
+  for (GameObject& part : parts)
+    part.add<Steered>().arrows = [at = root.handle()](const App& app, Focus& focus, int dx, int) {
+      BracketPages* pages = at ? at->get<BracketPages>() : nullptr;
+      if (!pages || dx == 0) return false;
+      const GameObject* now = focus.current(app);
+      const bool on_tab =
+          now && (now == pages->Groups_Tab.get() || now == pages->Knockout_Tab.get());
+      if (dx < 0)
+        pages->ShowGroups();
+      else
+        pages->ShowKnockout();
+      if (on_tab) focus.set(dx < 0 ? pages->Groups_Tab.get() : pages->Knockout_Tab.get());
+      return true;
+    };
+}
+
 template <class Bracket>
 GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
   App& app = canvas.app();
@@ -455,6 +480,7 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
 
   record_panels(root, t, f);
 
+  steer_pages(root, {groups_tab, knockout_tab, *groups.parent(), *knockout.parent()});
   pages.Groups_Page = *groups.parent();
   pages.Knockout_Page = *knockout.parent();
   pages.Groups_Tab = groups_tab;

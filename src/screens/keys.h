@@ -1,7 +1,8 @@
 #pragma once
 
 // What the keys do, on every screen: Tab, Shift+Tab and the arrows move the focus over the
-// controls of the open panel (or of the screen), Enter presses the focused control, Space does
+// controls of the open panel (or of the screen), or turn the part of it that the arrows steer
+// (a carousel, pages, a grid: platform/steering.h), Enter presses the focused control, Space does
 // too or, with nothing focused, rolls the match's die; 1 to 4 move the highlighted pins and
 // Escape is Back. Over a full-screen ad, Enter and Space close it once it may be closed.
 // Header-only and free of SDL: the desktop window maps its key codes here and the scripted session
@@ -10,12 +11,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/app.h"
 #include "platform/behaviour.h"
 #include "platform/focus.h"
 #include "platform/pointer.h"
 #include "platform/reflect.h"
+#include "platform/steering.h"
 #include "services/ads_manager.h"
 
 namespace pawnrise::keys {
@@ -139,6 +143,12 @@ inline bool tap_pin(App& app, int n) {
   return true;
 }
 
+// The mouse wheel turned `notches` (towards the player positive) with the pointer at a canvas
+// point: the carousel or list there moves. Nothing moves under a full-screen ad.
+inline bool turn_wheel(App& app, float x, float y, int notches) {
+  return !ad_covers_screen() && steer_wheel(app, x, y, notches);
+}
+
 // One key press. While a field takes the keys, Enter and Escape finish it and the arrows only
 // drop its selection (typing itself is the platform's text input). False when the key did
 // nothing.
@@ -156,6 +166,12 @@ inline bool press_key(App& app, Pointer& pointer, Focus& focus, Key k) {
   }
   if (ad_covers_screen() && k != Key::Escape)
     return (k == Key::Enter || k == Key::Space) && close_ad();
+  // A carousel, pages or a grid under the focus take the arrows first.
+  if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) {
+    const int dx = k == Key::Left ? -1 : k == Key::Right ? 1 : 0;
+    const int dy = k == Key::Up ? -1 : k == Key::Down ? 1 : 0;
+    if (steer_arrows(app, focus, dx, dy)) return true;
+  }
   switch (k) {
     case Key::Tab:
     case Key::Down:
@@ -187,17 +203,54 @@ inline bool press_key(App& app, Pointer& pointer, Focus& focus, Key k) {
   return false;
 }
 
+// The shoulder buttons: the focus steps over the pins of the colour to move that the die offers,
+// on (+1) or back (-1), round at the ends, and rings the pin it lands on; from a focus elsewhere
+// the first step on lands on the lowest number, the first step back on the highest. False when
+// no pin is offered.
+inline bool cycle_pin(App& app, Focus& focus, int step) {
+  if (ad_covers_screen()) return false;
+  Behaviour* c = detail::match_controller(app);
+  if (!c || !detail::players_turn(*c)) return false;
+  const ClassInfo& info = c->class_info();
+  const FieldInfo* colour = info.field("CurrentColor");
+  if (!colour->get) return false;
+  const std::string prefix = format_value(colour->get(*c)) + "Pin_";
+  std::vector<std::pair<GameObject*, GameObject*>> offered;  // each pin with its highlight
+  for (int n = 1; n <= 4; ++n) {
+    const FieldInfo* pin = info.field(prefix + std::to_string(n));
+    GameObject* o = pin && pin->object ? pin->object(*c) : nullptr;
+    GameObject* highlight = o && o->active_in_hierarchy() ? o->child(1) : nullptr;
+    if (highlight && highlight->active_in_hierarchy()) offered.emplace_back(o, highlight);
+  }
+  if (offered.empty()) return false;
+  const auto count = static_cast<long>(offered.size());
+  GameObject* now = focus.current(app);
+  long i = step > 0 ? 0 : count - 1;
+  for (long j = 0; j < count; ++j)
+    if (offered[static_cast<std::size_t>(j)].first == now) i = ((j + step) % count + count) % count;
+  const auto& [pin, highlight] = offered[static_cast<std::size_t>(i)];
+  focus.set_on_board(*pin, *highlight);
+  return true;
+}
+
 // A game controller's buttons, as SDL's controller layer names them by place: the D-pad (or the
 // left stick pushed that way) moves the focus as the arrows do, A presses as Space does (so it
-// rolls with nothing focused, and finishes a field being typed into), B is Back, and Start
-// pauses a match (and resumes it again) as its Back does.
-enum class PadButton { Up, Down, Left, Right, A, B, Start };
+// rolls with nothing focused, moves the pin the shoulder buttons ringed, and finishes a field
+// being typed into), B is Back, Start pauses a match (and resumes it again) as its Back does,
+// and the shoulder buttons step over the pins the die offers.
+enum class PadButton { Up, Down, Left, Right, A, B, Start, LeftShoulder, RightShoulder };
 
 inline std::optional<PadButton> pad_button_named(std::string_view name) {
   static constexpr std::pair<std::string_view, PadButton> kNames[] = {
-      {"up", PadButton::Up},       {"down", PadButton::Down}, {"left", PadButton::Left},
-      {"right", PadButton::Right}, {"a", PadButton::A},       {"b", PadButton::B},
-      {"start", PadButton::Start}};
+      {"up", PadButton::Up},
+      {"down", PadButton::Down},
+      {"left", PadButton::Left},
+      {"right", PadButton::Right},
+      {"a", PadButton::A},
+      {"b", PadButton::B},
+      {"start", PadButton::Start},
+      {"lb", PadButton::LeftShoulder},
+      {"rb", PadButton::RightShoulder}};
   for (const auto& [n, b] : kNames)
     if (n == name) return b;
   return std::nullopt;
@@ -221,6 +274,10 @@ inline bool press_pad(App& app, Pointer& pointer, Focus& focus, PadButton b) {
       if (pointer.editing() || !detail::match_controller(app)) return false;
       app.press_back();
       return true;
+    case PadButton::LeftShoulder:
+    case PadButton::RightShoulder:
+      if (pointer.editing()) return false;
+      return cycle_pin(app, focus, b == PadButton::RightShoulder ? +1 : -1);
   }
   return false;
 }

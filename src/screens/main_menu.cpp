@@ -32,6 +32,7 @@
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/steering.h"
 #include "platform/ui.h"
 #include "rules/player_selection.h"
 #include "screens/coin_flight.h"
@@ -331,6 +332,8 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
   }
   GameObject& tick = image(grid, "TickMark_Image", "Panels/Glass", 0, 0, 140, 140);
   image(tick, "Tick", "UI/Tick", 48, -48, 56, 56);
+  // The arrows walk the pictures by rows and columns.
+  steer_as_grid(cells, kColumns);
   lm.All_Content = cells;
   lm.TickMark_Image = tick;
   m.close(d, "Close_ProfilePanel");

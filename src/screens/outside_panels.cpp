@@ -9,6 +9,7 @@
 #include "platform/app.h"
 #include "platform/device.h"
 #include "platform/resources.h"
+#include "platform/steering.h"
 #include "platform/ui.h"
 #include "screens/menu_kit.h"
 
@@ -222,11 +223,15 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
   home.set_active(false);
   fb.HomePanel = home;
   GameObject& list = image(home, "FriendsBox", "Panels/Glass", 0, 160, 760, 320);
-  fb.GetFriendsPos = node(list, "GetFriendsPos", 0, 0, 740, 300);
+  // However many friends the account has, the list stays in its box and the wheel scrolls it.
+  list.add<ClipRect>();
+  GameObject& rows = node(list, "GetFriendsPos", 0, 0, 740, 300);
+  fb.GetFriendsPos = rows;
   GameObject& item =
       label(list, "friendstxtprefab", 0, 120, 700, 56, "", 38, colour::white).object();
   item.set_active(false);
   fb.friendstxtprefab = item;
+  steer_as_list(list, rows, item.transform().height);
   menu_button(home, "FindFriends_Btn", -185, -70, 350, 110, "Buttons/Violet", "Find friends", fb,
               "GetFriendsPlayingThisGame", lm);
   menu_button(home, "FacebookShare_Btn", 185, -70, 350, 110, "Buttons/Green", "Share", fb,

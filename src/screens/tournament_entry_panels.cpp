@@ -8,9 +8,11 @@
 #include "game/keys.h"
 #include "game/wallet.h"
 #include "platform/app.h"
+#include "platform/focus.h"
 #include "platform/overlap.h"
 #include "platform/prefs.h"
 #include "platform/resources.h"
+#include "platform/steering.h"
 #include "platform/ui.h"
 #include "screens/menu_kit.h"
 #include "tournament/cities.h"
@@ -281,6 +283,30 @@ GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
   return card;
 }
 
+// Left and Right turn the carousel a city wherever the focus is on the panel, and a focus on a
+// card moves on to the card coming to the middle; the wheel over the carousel turns it a city a
+// notch.
+void steer_carousel(GameObject& panel, GameObject& carousel, GameObject& swipe, GameObject& strip) {
+  panel.add<Steered>().arrows = [bar = swipe.handle(), cards = strip.handle()](
+                                    const App& app, Focus& focus, int dx, int) {
+    Slider* s = bar ? bar->get<Slider>() : nullptr;
+    if (!s || dx == 0) return false;
+    s->set_value(s->value + static_cast<float>(dx));
+    GameObject* now = focus.current(app);
+    if (GameObject* row = cards.get(); now && row && now->parent() == row)
+      if (GameObject* middle = row->find_child(
+              tournament::kCityNames[static_cast<std::size_t>(std::lround(s->value))].carousel))
+        focus.set(middle);
+    return true;
+  };
+  carousel.add<Steered>().wheel = [bar = swipe.handle()](int notches) {
+    Slider* s = bar ? bar->get<Slider>() : nullptr;
+    if (!s) return false;
+    s->set_value(s->value + static_cast<float>(notches));
+    return true;
+  };
+}
+
 void build_cities(GameObject& canvas, LevelManager& lm) {
   GameObject& d = dialog_panel(canvas, "CitiesPanel", "Choose a City", 1020, 1560, -20);
   GameObject& panel = *d.parent();
@@ -311,6 +337,7 @@ void build_cities(GameObject& canvas, LevelManager& lm) {
   // Swiping is dragging the bar of dots; the arrows step one city either way.
   GameObject& swipe = slider(d, "Cities_Swipe", 0, -460, 560, 0, 5, 0);
   swipe.need<Slider>().whole_numbers = true;
+  steer_carousel(d, carousel, swipe, strip);
   auto& look = carousel.add<CarouselLook>();
   look.strip = strip;
   look.swipe = swipe;

@@ -636,7 +636,7 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
        }},
       {.name = "pad",
        .help = {{"pad BUTTON", "a game controller's button: up, down, left, right (the D-pad),"},
-                {"", "a, b or start (runs one frame)"}},
+                {"", "a, b, start, or lb and rb (the shoulder buttons) (runs one frame)"}},
        .least = 1,
        .most = 1,
        .run = [](Call& c) -> Outcome {
@@ -644,6 +644,35 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          if (!b) return c.usage();
          ScriptSession& s = c.session;
          keys::press_pad(c.app(), s.pointer_, s.focus_, *b);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      // The mouse, moved without a button down: it lights the control it rests on, and the
+      // wheel turns what lies under it.
+      {.name = "hover",
+       .help = {{"hover X Y", "the mouse rests at the canvas point: the control there is lit"},
+                {"", "as the focus is (runs one frame)"}},
+       .least = 2,
+       .most = 2,
+       .run = [](Call& c) -> Outcome {
+         const auto at = c.point();
+         if (!at) return c.usage();
+         ScriptSession& s = c.session;
+         s.mouse_ = {at->first, at->second};
+         s.focus_.hover(c.app(), s.mouse_.first, s.mouse_.second);
+         c.app().frame(c.frame());
+         return std::nullopt;
+       }},
+      {.name = "wheel",
+       .help = {{"wheel N", "the mouse wheel turns N notches where the mouse rests, towards the"},
+                {"", "player when positive: a carousel or list there moves (runs one frame)"}},
+       .least = 1,
+       .most = 1,
+       .run = [](Call& c) -> Outcome {
+         const auto n = to_int(c.w[1]);
+         if (!n) return c.usage();
+         ScriptSession& s = c.session;
+         keys::turn_wheel(c.app(), s.mouse_.first, s.mouse_.second, *n);
          c.app().frame(c.frame());
          return std::nullopt;
        }},
@@ -877,6 +906,15 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
        .same_line = true,
        .run = [](Call& c) -> Outcome {
          GameObject* o = c.session.focus_.current(c.app());
+         c.reply = o ? o->name() : "none";
+         return std::nullopt;
+       }},
+      {.name = "hovered",
+       .query = true,
+       .help = {{"hovered", "the name of the control the mouse lights, or none"}},
+       .same_line = true,
+       .run = [](Call& c) -> Outcome {
+         GameObject* o = c.session.focus_.hovered(c.app());
          c.reply = o ? o->name() : "none";
          return std::nullopt;
        }},

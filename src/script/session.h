@@ -77,6 +77,8 @@ class ScriptSession {
   struct Pending;  // device settings made before the game started
   Pointer pointer_;
   Focus focus_;
+  // Where the scripted mouse rests (`hover`), the canvas's centre until it moves.
+  std::pair<float, float> mouse_{0, 0};
   // Where the scripted finger went down, while it is down, and whether a control took it.
   struct Finger {
     float x = 0, y = 0;
