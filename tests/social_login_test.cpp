@@ -214,6 +214,63 @@ TEST(FriendsPanel, APlayerLoggedInElsewhereSeesTheNamesAndPictureOnOpeningIt) {
   EXPECT_EQ(s.g.count("links", "social login"), 1) << "no login of its own";
 }
 
+// The friends panel is in one state at a time: signed out it offers the sign-in and names
+// nobody; signed in it names the account and shows the friends' side, never the offer too. A
+// guest who goes on without signing in sees the friends' side with nobody named.
+void app_tap(SocialMenu& s, GameObject& o) {
+  s.g.app->tap(o);
+  s.g.frame();
+}
+
+TEST(FriendsPanel, ShowsTheOfferOrTheAccountNeverBoth) {
+  SocialMenu s(1);
+  auto* fb = s.g.app->find_behaviour<frontend::FacebookLogin>();
+  ASSERT_NE(fb, nullptr);
+  GameObject& panel = fb->object();
+  GameObject* account = panel.find_child("Dialog")->find_child("Account");
+  GameObject* log_out = fb->HomePanel->find_child("Logout_Btn");
+  GameObject* back = fb->HomePanel->find_child("Back_Btn");
+  ASSERT_TRUE(account && log_out && back);
+  struct State {
+    bool offer, friends, named, log_out, back;
+  };
+  auto expect_state = [&](const char* when, State want) {
+    SCOPED_TRACE(when);
+    EXPECT_EQ(fb->SplashPanel->active_in_hierarchy(), want.offer);
+    EXPECT_EQ(fb->HomePanel->active_in_hierarchy(), want.friends);
+    EXPECT_EQ(account->active_in_hierarchy(), want.named);
+    EXPECT_EQ(log_out->active_in_hierarchy(), want.log_out);
+    EXPECT_EQ(back->active_in_hierarchy(), want.back);
+  };
+  constexpr State kOffer{true, false, false, false, false};
+  constexpr State kGuest{false, true, false, false, true};
+  constexpr State kSignedIn{false, true, true, true, false};
+
+  panel.set_active(true);
+  s.g.frame();
+  expect_state("opened signed out", kOffer);
+  app_tap(s, *fb->SplashPanel->find_child("Guest_Btn"));
+  expect_state("going on as a guest", kGuest);
+  app_tap(s, *back);
+  expect_state("back from the guest's side", kOffer);
+  app_tap(s, *fb->SplashPanel->find_child("Login_Btn"));
+  for (int i = 0; i < 6; ++i) s.g.frame();
+  expect_state("signed in from the offer", kSignedIn);
+  EXPECT_EQ(s.g.text(fb->FB_userName), "Ada");
+  app_tap(s, *log_out);
+  for (int i = 0; i < 3; ++i) s.g.frame();
+  expect_state("logged out", kOffer);
+
+  // Signed in elsewhere while the panel was closed: it opens on the account.
+  panel.set_active(false);
+  s.g.app->find_behaviour<frontend::LevelManager>()->FBLogin();
+  s.g.frame();
+  s.g.frame();
+  panel.set_active(true);
+  s.g.frame();
+  expect_state("opened signed in", kSignedIn);
+}
+
 // The computer's account brings the face picture the desktop keeps for the user. A large one
 // is decoded shrinking, a row at a time, as the custom picture is, and only a small copy stays.
 TEST(ComputerAccount, ALargeFacePictureIsKeptSmallAndStillAnswersTheSquarePicture) {

@@ -176,8 +176,8 @@ void build_title(GameObject& canvas) {
 void build_profile_card(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
   GameObject& card = image(canvas, "ProfileCard", "Panels/Card", 0, 230, 940, 240);
-  image(card, "PictureRing", "Buttons/Violet", -335, 0, 196, 196);
-  GameObject& pic = m.button(card, "ProfilePic_In_MainMenu", -335, 4, 170, 170, "", "",
+  image(card, "PictureRing", "UI/PlayerRing", -335, 0, 196, 196);
+  GameObject& pic = m.button(card, "ProfilePic_In_MainMenu", -335, 0, 165, 165, "", "",
                              {m.op("UserProfile_open")});
   picture(pic, game::avatar_picture(0));
   lm.ProfilePic_In_MainMenu = pic;
@@ -260,9 +260,9 @@ void build_login_welcome(GameObject& canvas, const Menu& m) {
   GameObject& d = dialog_panel(canvas, "WellcomeFBPanel", "Welcome", kDialogWidth, 900);
   GameObject& shown = node(d, "FB_DataShow_Obj", 0, 120, 300, 300);
   shown.set_active(false);
-  image(shown, "Frame", "Panels/Glass", 0, 0, 300, 300);
+  image(shown, "Frame", "UI/PlayerRing", 0, 0, 300, 300);
   lm.FB_DataShow_Obj = shown;
-  lm.FB_useerDp_inWellcomFBPanel = image(d, "FB_useerDp_inWellcomFBPanel", "", 0, 120, 260, 260);
+  lm.FB_useerDp_inWellcomFBPanel = image(d, "FB_useerDp_inWellcomFBPanel", "", 0, 120, 252, 252);
   lm.FB_userName_inWellcomFBPanel = one_line(label(d, "FB_userName_inWellcomFBPanel", 0, -100, 800,
                                                    90, "", 56, colour::gold, true))
                                         .object();
@@ -272,9 +272,10 @@ void build_login_welcome(GameObject& canvas, const Menu& m) {
 void build_statistics(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
   GameObject& d = dialog_panel(canvas, "UserProfile_Panel", "Profile", kDialogWidth, 1160);
-  image(d, "PictureRing", "Buttons/Violet", 0, 320, 250, 250);
   lm.ProfilePic_in_UserProfilePanel =
-      image(d, "ProfilePic_in_UserProfilePanel", game::avatar_picture(0), 0, 325, 220, 220);
+      *framed_picture(d, "PictureRing", 0, 320, 250, game::avatar_picture(0), true,
+                      "ProfilePic_in_UserProfilePanel")
+           .child(0);
   lm.UserNameText_UserProfile =
       one_line(label(d, "UserNameText_UserProfile", 0, 140, 800, 90, "", 60, colour::gold, true))
           .object();

@@ -197,21 +197,58 @@ void build_login(GameObject& canvas, LevelManager& lm) {
   }
 }
 
+// The friends panel shows one state at a time: signed out, the offer to sign in (or to go on
+// as a guest); signed in, who is signed in and the friends, never the offer beside a name. A
+// sign-in made here or anywhere else turns the panel to the friends; a sign-out back to the
+// offer.
+class FriendsPanelLook : public Behaviour {
+ public:
+  ObjRef account, offer, friends, back, log_out;
+  void update() override {
+    const bool in = app().device().social().is_logged_in();
+    if (in != was_in_) {
+      // Turned by an account change: the state that goes with it, whatever was open.
+      show(friends, in);
+      show(offer, !in);
+      was_in_ = in;
+    }
+    // A guest who went on without signing in sees the friends' side, with no one named.
+    if (friends && friends->active_self()) show(offer, false);
+    if (!friends || !friends->active_self()) show(offer, true);
+    show(account, in);
+    show(log_out, in);
+    show(back, !in);
+  }
+  void on_start() override {
+    was_in_ = !app().device().social().is_logged_in();
+    update();
+  }
+
+ private:
+  static void show(const ObjRef& o, bool on) {
+    if (o && o->active_self() != on) o->set_active(on);
+  }
+  bool was_in_ = false;
+};
+
 void build_friends(GameObject& canvas, LevelManager& lm) {
   GameObject& d = dialog_panel(canvas, "FacebookLogin_Panel", "Friends", kDialogWidth, 1200);
   GameObject& panel = *d.parent();
   auto& fb = panel.add<frontend::FacebookLogin>();
-  image(d, "PictureRing", "Buttons/Violet", -270, 380, 200, 200);
-  fb.FB_useerDp = image(d, "FB_useerDp", "", -270, 385, 170, 170);
-  fb.FB_userName = one_line(label(d, "FB_userName", 80, 420, 480, 70, "", 50, colour::gold, true,
-                                  TextAlign::Left))
+  GameObject& account = node(d, "Account", 0, 380, 800, 220);
+  fb.FB_useerDp =
+      *framed_picture(account, "PictureRing", -270, 0, 200, "", true, "FB_useerDp").child(0);
+  fb.FB_userName = one_line(label(account, "FB_userName", 80, 40, 480, 70, "", 50, colour::gold,
+                                  true, TextAlign::Left))
                        .object();
-  fb.FB_userName_LastName = one_line(label(d, "FB_userName_LastName", 80, 345, 480, 60, "", 42,
-                                           colour::white, false, TextAlign::Left))
+  fb.FB_userName_LastName = one_line(label(account, "FB_userName_LastName", 80, -35, 480, 60, "",
+                                           42, colour::white, false, TextAlign::Left))
                                 .object();
 
   GameObject& start = node(d, "SplashPanel", 0, -120, 800, 700);
   fb.SplashPanel = start;
+  GameObject& badge = image(start, "Badge", "Buttons/Violet", 0, 420, 220, 220);
+  image(badge, "Icon", "Icons/Profile", 0, 0, 130, 130);
   paragraph(start, "Offer", 170, 160, "Sign in to see your friends and share Pawnrise with them.",
             40);
   menu_button(start, "Login_Btn", 0, 0, 620, 130, "Buttons/Blue", "Sign in", fb, "FBLogin", lm,
@@ -236,10 +273,17 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
               "GetFriendsPlayingThisGame", lm);
   menu_button(home, "FacebookShare_Btn", 185, -70, 350, 110, "Buttons/Green", "Share", fb,
               "FacebookShare", lm, "Icons/Share");
-  menu_button(home, "Logout_Btn", -185, -210, 350, 100, "Buttons/Grey", "Log out", fb, "CallLogout",
-              lm);
-  menu_button(home, "Back_Btn", 185, -210, 350, 100, "Buttons/Blue", "Back", fb, "BacktoSplash",
-              lm);
+  // Signed in, the way out is to log out; as a guest, back to the offer. They share one place.
+  GameObject& log_out = menu_button(home, "Logout_Btn", 0, -210, 350, 100, "Buttons/Grey",
+                                    "Log out", fb, "CallLogout", lm);
+  GameObject& back = menu_button(home, "Back_Btn", 0, -210, 350, 100, "Buttons/Blue", "Back", fb,
+                                 "BacktoSplash", lm);
+  auto& look = panel.add<FriendsPanelLook>();
+  look.account = account;
+  look.offer = start;
+  look.friends = home;
+  look.back = back;
+  look.log_out = log_out;
   close_button(d, {{&lm, "clickSoundPlay"}})
       .need<Button>()
       .on_click.push_back([p = panel.handle()] {

@@ -81,8 +81,9 @@ GameObject& round_button(GameObject& parent, const char* name, float x, float y,
 
 void build_card(GameObject& canvas, Demo& demo) {
   GameObject& card = image(canvas, "PlayerCard", "Panels/Card", 0, 640, 940, 220);
-  image(card, "PictureRing", "Buttons/Violet", -335, 0, 180, 180);
-  demo.ProfileImage = image(card, "ProfileImage", game::avatar_picture(0), -335, 4, 156, 156);
+  demo.ProfileImage = *framed_picture(card, "PictureRing", -335, 0, 180, game::avatar_picture(0),
+                                      true, "ProfileImage")
+                           .child(0);
   demo.UserName =
       one_line(label(card, "UserName", 30, 40, 480, 80, "", 54, colour::ink, true, TextAlign::Left))
           .object();
