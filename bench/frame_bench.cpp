@@ -73,15 +73,19 @@ struct FrameTimes {
 };
 
 // A match being played: the player presses Space when the die is released and a number key for
-// the first pin offered, as fast as the game lets them, so pins walk and the board changes.
-void BM_FourColourMatchFrame(benchmark::State& state) {
+// the first pin offered, as fast as the game lets them, so pins walk and the board changes. The
+// floors draw on an output of their own, so the game's output keeps its last frame as a
+// window's does.
+void match_frames(benchmark::State& state, bool in_texture, const std::string& what) {
   auto window = open_window(state);
-  if (!window) return;
+  auto floor_window = open_window(state);
+  if (!window || !floor_window) return;
   App app;
   desktop::Renderer renderer(window->renderer());
+  if (in_texture) renderer.keep_in_texture(true);
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame board_copy(window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
-  BareFrame screen_copy(window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
+  BareFrame board_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
+  BareFrame screen_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   seat_four_colours(app);
   FrameTimes times;
   for (auto _ : state) {
@@ -97,15 +101,27 @@ void BM_FourColourMatchFrame(benchmark::State& state) {
     if (rules::Dice2D_Rotation::GameWin) seat_four_colours(app);
   }
   app.on_draw = nullptr;
-  times.report(state, "match");
+  times.report(state, what);
+}
+
+void BM_FourColourMatchFrame(benchmark::State& state) {
+  match_frames(state, false, "match");
 }
 BENCHMARK(BM_FourColourMatchFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The same with the last frame kept in a texture and copied whole to the output, as the game
+// draws under a renderer whose output does not keep its pixels after a present.
+void BM_FourColourMatchFrameKeptInTexture(benchmark::State& state) {
+  match_frames(state, true, "match_in_texture");
+}
+BENCHMARK(BM_FourColourMatchFrameKeptInTexture)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
 // The main menu of a returning player, nothing open over it: the play button's ring turns, the
-// rest stands still.
+// rest stands still. The floors draw on an output of their own, as for the match.
 void BM_MainMenuFrame(benchmark::State& state) {
   auto window = open_window(state);
-  if (!window) return;
+  auto floor_window = open_window(state);
+  if (!window || !floor_window) return;
   App app;
   app.prefs().set_int(keys::UserAgreement, 1);
   app.prefs().set_int(keys::isLogin, 1);
@@ -113,8 +129,8 @@ void BM_MainMenuFrame(benchmark::State& state) {
   app.prefs().set_text(keys::UserName, "Maya");
   desktop::Renderer renderer(window->renderer());
   app.on_draw = [&] { renderer.draw(app); };
-  BareFrame board_copy(window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
-  BareFrame screen_copy(window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
+  BareFrame board_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
+  BareFrame screen_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   app.load_screen_now("MainMenu");
   app.run_for(3, 60);
   FrameTimes times;

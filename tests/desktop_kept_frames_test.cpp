@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_ttf.h>
+
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -16,9 +19,11 @@
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
 
-// The game's renderer keeps work between frames (tinted copies of pictures, a layer of what does
-// not change, still frames not drawn again). Every frame it shows must look as the same frame
-// drawn plainly, copy by copy: played screens are drawn both ways and compared pixel for pixel.
+// The game's renderer keeps work between frames: tinted copies of pictures, and the last frame,
+// drawn again only where the new one differs (in the output itself, or in a texture copied to the
+// output). Every frame it shows must be the same frame drawn whole from the same pictures, pixel
+// for pixel, and look as the frame drawn plainly, copy by copy: played screens are drawn every way
+// and compared.
 
 namespace pawnrise {
 namespace {
@@ -29,49 +34,108 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kRounding = 4;
 
 struct KeptAgainstPlain : ::testing::Test {
-  std::unique_ptr<desktop::HeadlessWindow> kept_window, plain_window;
-  std::unique_ptr<desktop::Renderer> kept, plain;
+  // The ways of drawing: the game's (the last frame kept in the output), the same with the last
+  // frame kept in a texture, every command of every frame with the same pictures, and plainly.
+  enum Way { kKept, kInTexture, kWhole, kPlain, kWays };
+  struct Output {
+    std::unique_ptr<desktop::HeadlessWindow> headless;
+    SDL_Window* window = nullptr;  // a window of SDL's dummy driver, whose size can change
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<desktop::Renderer> renderer;
+    int failed_frames = 0;
+  };
+  std::array<Output, kWays> out;
+  bool in_windows = false;
   std::unique_ptr<App> app;
   std::string step;
-  int frame = 0, failed_frames = 0;
+  int frame = 0;
 
-  void SetUp() override {
+  void SetUp() override { open(false); }
+  void open(bool windows) {
+    in_windows = windows;
     std::string error;
-    kept_window = desktop::HeadlessWindow::open(270, 480, error);
-    plain_window = desktop::HeadlessWindow::open(270, 480, error);
-    ASSERT_TRUE(kept_window && plain_window) << error;
-    kept = std::make_unique<desktop::Renderer>(kept_window->renderer());
-    plain = std::make_unique<desktop::Renderer>(plain_window->renderer(),
-                                                desktop::Renderer::Keep::Nothing);
+    if (windows) {
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+      ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+      ASSERT_EQ(TTF_Init(), 0);
+    }
+    const desktop::Renderer::Keep keeps[] = {
+        desktop::Renderer::Keep::Everything, desktop::Renderer::Keep::Everything,
+        desktop::Renderer::Keep::Pictures, desktop::Renderer::Keep::Nothing};
+    for (int way = 0; way < kWays; ++way) {
+      Output& o = out[way];
+      if (windows) {
+        o.window = SDL_CreateWindow("kept", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
+        ASSERT_NE(o.window, nullptr) << SDL_GetError();
+        o.sdl = SDL_CreateRenderer(o.window, -1, SDL_RENDERER_SOFTWARE);
+      } else {
+        o.headless = desktop::HeadlessWindow::open(270, 480, error);
+        ASSERT_NE(o.headless, nullptr) << error;
+        o.sdl = o.headless->renderer();
+      }
+      ASSERT_NE(o.sdl, nullptr) << SDL_GetError();
+      o.renderer = std::make_unique<desktop::Renderer>(o.sdl, keeps[way]);
+    }
+    out[kInTexture].renderer->keep_in_texture(true);
     app = std::make_unique<App>();
-    // As the window does: a frame like the last one is not drawn, and the output keeps it.
+    // As the window does: a frame like the last one is neither drawn nor presented, and the
+    // output keeps it.
     app->on_draw = [this] {
-      kept->draw_if_changed(*app);
-      plain->draw(*app);
+      for (int way = 0; way < kWays; ++way) {
+        Output& o = out[way];
+        bool drawn = true;
+        if (way == kKept || way == kInTexture) {
+          drawn = o.renderer->draw_if_changed(*app);
+        } else {
+          o.renderer->draw(*app);
+        }
+        if (drawn) SDL_RenderPresent(o.sdl);
+      }
       compare();
     };
   }
   void TearDown() override {
     if (app) app->on_draw = nullptr;
     app.reset();
-    kept.reset();
-    plain.reset();
-    kept_window.reset();
-    plain_window.reset();
+    for (Output& o : out) {
+      o.renderer.reset();
+      if (o.window) {
+        if (o.sdl) SDL_DestroyRenderer(o.sdl);
+        SDL_DestroyWindow(o.window);
+      }
+      o.headless.reset();
+    }
+    if (in_windows) {
+      TTF_Quit();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+  }
+  void resize(int w, int h) {
+    for (Output& o : out) SDL_SetWindowSize(o.window, w, h);
+    SDL_PumpEvents();
   }
 
   void compare() {
     ++frame;
-    const Picture a = kept_window->read_pixels(), b = plain_window->read_pixels();
+    const Picture whole = desktop::read_output(out[kWhole].sdl);
+    check(kKept, whole, 0, "drawn whole");
+    check(kInTexture, whole, 0, "drawn whole");
+    check(kPlain, whole, kRounding, "drawn with every tint baked in");
+  }
+  void check(Way way, const Picture& b, int tolerance, const char* as) {
+    static const char* const kNames[] = {"kept in the output", "kept in a texture", "whole",
+                                         "drawn plainly"};
+    const Picture a = desktop::read_output(out[way].sdl);
+    ASSERT_EQ(a.width, b.width);
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
     for (std::size_t i = 0; i < a.rgba.size(); ++i) {
-      if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) <= kRounding) continue;
+      if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) <= tolerance) continue;
       // One report a frame, and few frames: a fault shows in every frame after it.
-      if (++failed_frames <= 3) {
+      if (++out[way].failed_frames <= 3) {
         const std::size_t px = i / 4;
-        ADD_FAILURE() << step << ", frame " << frame << ": pixel " << px % a.width << ","
-                      << px / a.width << " channel " << i % 4 << " is " << int(a.rgba[i])
-                      << ", drawn plainly " << int(b.rgba[i]);
+        ADD_FAILURE() << step << ", frame " << frame << ", " << kNames[way] << ": pixel "
+                      << px % a.width << "," << px / a.width << " channel " << i % 4 << " is "
+                      << int(a.rgba[i]) << ", " << as << " " << int(b.rgba[i]);
       }
       return;
     }
@@ -85,22 +149,33 @@ struct KeptAgainstPlain : ::testing::Test {
     ASSERT_NE(o, nullptr) << name;
     app->tap(*o);
   }
+  void seat_four_colours() {
+    rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable =
+        rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable =
+            true;
+    rules::Dice2D_Rotation::specificNumber = 0;
+    app->prefs().set_text(keys::Rule, "Classic");
+    ASSERT_TRUE(app->load_screen_now("OffLine_GP"));
+  }
+  // Rolls and moves as fast as the game takes them: pins walk, the die spins, rings run down.
+  void play(int n, const std::string& what) {
+    step = what;
+    for (int i = 0; i < n && !rules::Dice2D_Rotation::GameWin; ++i) {
+      if (!desktop::tap_die(*app))
+        for (int k = 1; k <= 4 && !desktop::tap_pin(*app, k); ++k) {
+        }
+      app->frame(kFrame);
+    }
+  }
+};
+
+struct KeptAgainstPlainInWindows : KeptAgainstPlain {
+  void SetUp() override { open(true); }
 };
 
 TEST_F(KeptAgainstPlain, AFourColourMatchLooksAsDrawnPlainThroughPlayPauseAndToasts) {
-  rules::PlayerSelection::BluePlayerEnable = rules::PlayerSelection::RedPlayerEnable =
-      rules::PlayerSelection::GreenPlayerEnable = rules::PlayerSelection::YellowPlayerEnable = true;
-  rules::Dice2D_Rotation::specificNumber = 0;
-  app->prefs().set_text(keys::Rule, "Classic");
-  ASSERT_TRUE(app->load_screen_now("OffLine_GP"));
-  step = "playing";
-  // Rolls and moves as fast as the game takes them: pins walk, the die spins, rings run down.
-  for (int i = 0; i < 240 && !rules::Dice2D_Rotation::GameWin; ++i) {
-    if (!desktop::tap_die(*app))
-      for (int n = 1; n <= 4 && !desktop::tap_pin(*app, n); ++n) {
-      }
-    app->frame(kFrame);
-  }
+  seat_four_colours();
+  play(240, "playing");
   // A toast fades in and out over the board; the pause panel comes over it and goes.
   app->device().toast("Four players, one board");
   frames(40, "a toast fading in");
@@ -155,7 +230,7 @@ TEST_F(KeptAgainstPlain, AClipCutsWhatItsContentDrawsPastItsEdge) {
   sheet.transform() = Transform{0, 0, 0, 1, 1, 0, 1080, 1920};
   sheet.add<Image>().color = Color{1, 0, 0, 1};
   frames(1, "a red sheet larger than its clip");
-  const Picture p = plain_window->read_pixels();
+  const Picture p = desktop::read_output(out[kPlain].sdl);
   auto red_at = [&](int x, int y) {
     const std::size_t i = 4 * (static_cast<std::size_t>(y) * p.width + static_cast<std::size_t>(x));
     return p.rgba[i] > 200 && p.rgba[i + 1] < 50;
@@ -165,6 +240,19 @@ TEST_F(KeptAgainstPlain, AClipCutsWhatItsContentDrawsPastItsEdge) {
   EXPECT_FALSE(red_at(66, 118));  // just outside it
   EXPECT_FALSE(red_at(10, 10));
   EXPECT_FALSE(red_at(260, 470));
+}
+
+// The output changes size under a match being played, wider than the canvas and then taller: the
+// kept frame is of the old size and must not show through.
+TEST_F(KeptAgainstPlainInWindows, AMatchLooksAsDrawnWholeWhileItsWindowChangesSize) {
+  seat_four_colours();
+  play(60, "playing at 270 x 480");
+  resize(420, 480);
+  play(60, "playing at 420 x 480");
+  app->device().toast("Four players, one board");
+  resize(300, 620);
+  play(60, "playing at 300 x 620 with a toast");
+  EXPECT_GT(frame, 170);
 }
 
 }  // namespace

@@ -33,13 +33,17 @@ HeadlessWindow::~HeadlessWindow() {
 }
 
 Picture HeadlessWindow::read_pixels() const {
+  return read_output(renderer_);
+}
+
+Picture read_output(SDL_Renderer* renderer) {
   Picture p;
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer, &w, &h);
   p.width = w;
   p.height = h;
   p.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0) {
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, p.rgba.data(), w * 4) != 0) {
     p.rgba.clear();
     p.width = p.height = 0;
   }

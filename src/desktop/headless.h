@@ -33,6 +33,9 @@ class HeadlessWindow {
   int w_ = 0, h_ = 0;
 };
 
+// What `renderer` has drawn on its output since the last present, as opaque RGBA.
+Picture read_output(SDL_Renderer* renderer);
+
 // Parses "WxH" ("540x960"); nothing unless both sides are 16 to 8192 pixels.
 std::optional<std::pair<int, int>> parse_size(const std::string& text);
 

@@ -39,15 +39,22 @@ SDL_Color to_sdl(const Color& c) {
 }
 
 Renderer::Renderer(SDL_Renderer* renderer, Keep keep)
-    : sdl_(renderer), keep_(keep), textures_(renderer) {}
+    : sdl_(renderer), keep_(keep), textures_(renderer) {
+  // SDL's software renderer draws into memory of its own that keeps every pixel from one present
+  // to the next; a renderer on a graphics card may hand back any buffer after a present.
+  SDL_RendererInfo info{};
+  in_texture_ = SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 Renderer::~Renderer() {
-  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
+  if (kept_) SDL_DestroyTexture(kept_);
 }
 
 void Renderer::forget_kept() {
-  if (layer_.texture) SDL_DestroyTexture(layer_.texture);
-  layer_ = Layer{};
+  if (kept_) SDL_DestroyTexture(kept_);
+  kept_ = nullptr;
+  kept_w_ = kept_h_ = 0;
+  kept_holds_ = false;
   textures_.forget_tints();
   invalidate();
 }
@@ -88,8 +95,8 @@ void Renderer::record(App& app) {
     if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
   this->clip(&clip);
   clip_now_ = clip;
-  // The canvas fill or the background copy that comes next covers what the bars leave.
-  frame_.covered = frame_.commands.size() + 1;
+  // The canvas fill or the background copy that comes next covers what the bars leave, so the
+  // frame's first commands set every pixel of the output whatever it showed before.
   if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
@@ -98,6 +105,7 @@ void Renderer::record(App& app) {
   draw_toast(app);
   draw_tray(app);
   this->clip(nullptr);
+  place(frame_);
   textures_.end_frame();
 }
 
@@ -120,30 +128,40 @@ void Renderer::fill(const SDL_Rect& r, SDL_Color colour) {
   frame_.commands.push_back(c);
 }
 
-namespace {
-
-// Drawing this many commands or more is worth a layer: below it, copying the layer whole each
-// frame costs about what it saves.
-constexpr std::size_t kLeastLayered = 4;
-
-}  // namespace
-
 void Renderer::issue() {
-  if (keep_ == Keep::Everything && issue_layered()) return;
+  if (keep_ == Keep::Everything && issue_damaged()) return;
   for (const Command& c : frame_.commands) issue(c);
 }
 
-bool Renderer::same_command(const Frame& a, const Frame& b, std::size_t i) {
-  const Command& c = a.commands[i];
-  if (!(c == b.commands[i])) return false;
-  if (c.kind != Command::Geometry) return true;
-  const auto v = static_cast<std::size_t>(c.first_vertex);
-  const auto x = static_cast<std::size_t>(c.first_index);
-  return std::equal(a.vertices.begin() + v, a.vertices.begin() + v + c.vertex_count,
-                    b.vertices.begin() + v, same_vertex) &&
-         std::equal(a.indices.begin() + x, a.indices.begin() + x + c.index_count,
-                    b.indices.begin() + x);
+namespace {
+
+bool same_rect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect joined(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return {x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+long area_of(const SDL_Rect& r) {
+  return static_cast<long>(r.w) * r.h;
+}
+
+// Two damaged rectangles are drawn as one when that adds little: each costs a pass over the
+// frame's commands and a clip per command drawn in it.
+constexpr long kJoinSlack = 64 * 64;
+
+}  // namespace
 
 bool Renderer::extent(const Frame& f, const Command& c, SDL_FRect& r) {
   if (c.kind == Command::Clip) return false;
@@ -163,90 +181,140 @@ bool Renderer::extent(const Frame& f, const Command& c, SDL_FRect& r) {
   return true;
 }
 
-namespace {
-bool meets(const std::vector<SDL_FRect>& rects, const SDL_FRect& r) {
-  // A pixel of slack: copies land on rounded pixels and blending spills into the edge ones.
-  for (const SDL_FRect& m : rects)
-    if (r.x < m.x + m.w + 1 && m.x < r.x + r.w + 1 && r.y < m.y + m.h + 1 && m.y < r.y + r.h + 1)
-      return true;
-  return false;
-}
-}  // namespace
-
-bool Renderer::issue_layered() {
-  const std::size_t n = frame_.commands.size();
-  bool valid = layer_.texture && layer_.held.size() == n && layer_.frame.commands.size() == n &&
-               layer_.frame.out_w == frame_.out_w && layer_.frame.out_h == frame_.out_h;
-  // The layer still holds if what it holds is unchanged and nothing drawn over it moved under
-  // one of its later commands.
-  moving_.clear();
-  for (std::size_t i = 0; valid && i < n; ++i) {
-    const Command& c = frame_.commands[i];
-    SDL_FRect r;
-    if (!extent(frame_, c, r)) {
-      valid = same_command(frame_, layer_.frame, i);
-    } else if (layer_.held[i]) {
-      valid = same_command(frame_, layer_.frame, i) && !meets(moving_, r);
-    } else {
-      moving_.push_back(r);
+void Renderer::place(Frame& f) {
+  f.placed.clear();
+  const SDL_Rect out{0, 0, std::max(f.out_w, 0), std::max(f.out_h, 0)};
+  SDL_Rect clip = out;
+  for (std::size_t i = 0; i < f.commands.size(); ++i) {
+    const Command& c = f.commands[i];
+    SDL_FRect e;
+    if (!extent(f, c, e)) {
+      if (!c.has_clip || !SDL_IntersectRect(&c.rect, &out, &clip))
+        clip = c.has_clip ? SDL_Rect{} : out;
+      continue;
     }
+    if (e.w <= 0 || e.h <= 0 || clip.w <= 0 || clip.h <= 0) continue;
+    // A pixel of slack each way: copies land on whole pixels and blending spills into the edge
+    // ones.
+    const int x0 = static_cast<int>(std::floor(e.x)) - 1,
+              y0 = static_cast<int>(std::floor(e.y)) - 1;
+    const SDL_Rect r{x0, y0, static_cast<int>(std::ceil(e.x + e.w)) + 1 - x0,
+                     static_cast<int>(std::ceil(e.y + e.h)) + 1 - y0};
+    Placed p;
+    p.command = i;
+    p.clip = clip;
+    if (SDL_IntersectRect(&r, &clip, &p.area)) f.placed.push_back(p);
   }
-  if (!valid && !build_layer()) {
-    layer_.held.clear();
-    return false;
-  }
-  SDL_RenderSetClipRect(sdl_, nullptr);
-  SDL_RenderCopy(sdl_, layer_.texture, nullptr, nullptr);
-  for (std::size_t i = 0; i < n; ++i) {
-    const Command& c = frame_.commands[i];
-    if (c.kind == Command::Clip || !layer_.held[i]) issue(c);
-  }
-  return true;
 }
 
-bool Renderer::build_layer() {
-  const std::size_t n = frame_.commands.size();
-  if (last_.commands.size() != n || last_.out_w != frame_.out_w || last_.out_h != frame_.out_h ||
-      !SDL_RenderTargetSupported(sdl_))
-    return false;
-  // What is as it was in the last frame is likely to stay so.
-  std::vector<char>& held = layer_.held;
-  held.assign(n, 0);
-  moving_.clear();
-  std::size_t drawn = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const Command& c = frame_.commands[i];
-    SDL_FRect r;
-    const bool same = same_command(frame_, last_, i);
-    if (!extent(frame_, c, r)) {
-      if (!same) return false;  // a new clip changes what every later command shows
-      held[i] = 1;
-    } else if (same && !meets(moving_, r)) {
-      held[i] = 1;
-      ++drawn;
-    } else {
-      moving_.push_back(r);
+bool Renderer::same_placed(const Frame& a, const Placed& pa, const Frame& b, const Placed& pb) {
+  const Command& c = a.commands[pa.command];
+  const Command& d = b.commands[pb.command];
+  if (!same_rect(pa.clip, pb.clip) || !c.same_look(d)) return false;
+  if (c.kind != Command::Geometry) return true;
+  const auto v = a.vertices.begin() + c.first_vertex, w = b.vertices.begin() + d.first_vertex;
+  const auto x = a.indices.begin() + c.first_index, y = b.indices.begin() + d.first_index;
+  return std::equal(v, v + c.vertex_count, w, same_vertex) && std::equal(x, x + c.index_count, y);
+}
+
+void Renderer::find_damage() {
+  damage_.clear();
+  const std::vector<Placed>& was = last_.placed;
+  const std::vector<Placed>& now = frame_.placed;
+  auto same = [&](std::size_t i, std::size_t j) {
+    return same_placed(last_, was[i], frame_, now[j]);
+  };
+  auto add = [&](const Placed& p) { damage_.push_back(p.area); };
+  // What is alike at both ends is matched in place; between, commands of lists as long are
+  // matched one for one, and of lists of other lengths all damage where they draw.
+  const std::size_t least = std::min(was.size(), now.size());
+  std::size_t head = 0, tail = 0;
+  while (head < least && same(head, head)) ++head;
+  while (tail < least - head && same(was.size() - 1 - tail, now.size() - 1 - tail)) ++tail;
+  const std::size_t was_end = was.size() - tail, now_end = now.size() - tail;
+  if (was_end - head == now_end - head) {
+    for (std::size_t i = head; i < was_end; ++i)
+      if (!same(i, i)) {
+        add(was[i]);
+        add(now[i]);
+      }
+  } else {
+    for (std::size_t i = head; i < was_end; ++i) add(was[i]);
+    for (std::size_t i = head; i < now_end; ++i) add(now[i]);
+  }
+}
+
+void Renderer::settle_damage() {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < damage_.size(); ++i)
+      for (std::size_t j = i + 1; j < damage_.size();) {
+        const SDL_Rect u = joined(damage_[i], damage_[j]);
+        if (meets(damage_[i], damage_[j]) ||
+            area_of(u) <= area_of(damage_[i]) + area_of(damage_[j]) + kJoinSlack) {
+          damage_[i] = u;
+          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+          j = i + 1;
+        } else {
+          ++j;
+        }
+      }
+    // A stretched copy is drawn whole wherever it is drawn at all.
+    for (SDL_Rect& d : damage_)
+      for (const Placed& p : frame_.placed)
+        if (frame_.commands[p.command].stretched && meets(p.area, d) && !holds(d, p.area)) {
+          d = joined(d, p.area);
+          changed = true;
+        }
+  }
+}
+
+bool Renderer::issue_damaged() {
+  if (in_texture_) {
+    if (!SDL_RenderTargetSupported(sdl_)) return false;
+    if (!kept_ || kept_w_ != frame_.out_w || kept_h_ != frame_.out_h) {
+      if (kept_) SDL_DestroyTexture(kept_);
+      kept_holds_ = false;
+      kept_w_ = kept_h_ = 0;
+      kept_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                frame_.out_w, frame_.out_h);
+      if (!kept_) return false;
+      SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+      kept_w_ = frame_.out_w;
+      kept_h_ = frame_.out_h;
     }
   }
-  // The layer is copied whole, so it must cover the output: the bars and the canvas under all.
-  for (std::size_t i = 0; i < frame_.covered && i < n; ++i)
-    if (!held[i]) return false;
-  if (drawn < frame_.covered + kLeastLayered) return false;
-  if (!layer_.texture || layer_.w != frame_.out_w || layer_.h != frame_.out_h) {
-    if (layer_.texture) SDL_DestroyTexture(layer_.texture);
-    layer_.texture = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                       frame_.out_w, frame_.out_h);
-    layer_.w = layer_.h = 0;
-    if (!layer_.texture) return false;
-    SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-    layer_.w = frame_.out_w;
-    layer_.h = frame_.out_h;
+  // A texture the last frame drew may have been freed and its address given to another.
+  const bool whole = !kept_holds_ || last_.out_w != frame_.out_w || last_.out_h != frame_.out_h ||
+                     textures_.dropped() != kept_drops_;
+  kept_drops_ = textures_.dropped();
+  damage_.clear();
+  if (!whole) {
+    find_damage();
+    settle_damage();
   }
-  if (SDL_SetRenderTarget(sdl_, layer_.texture) != 0) return false;
-  for (std::size_t i = 0; i < n; ++i)
-    if (held[i]) issue(frame_.commands[i]);
-  SDL_SetRenderTarget(sdl_, nullptr);
-  layer_.frame = frame_;
+  if (whole || !damage_.empty()) {
+    kept_holds_ = false;
+    if (in_texture_ && SDL_SetRenderTarget(sdl_, kept_) != 0) return false;
+    if (whole) {
+      for (const Command& c : frame_.commands) issue(c);
+    } else {
+      // Each damaged rectangle is drawn afresh from the bottom: the frame's first commands cover
+      // the whole output with opaque pixels, so nothing of the last frame shows through.
+      for (const SDL_Rect& d : damage_)
+        for (const Placed& p : frame_.placed) {
+          SDL_Rect cut;
+          if (!SDL_IntersectRect(&p.area, &d, &cut)) continue;
+          SDL_IntersectRect(&p.clip, &d, &cut);
+          SDL_RenderSetClipRect(sdl_, &cut);
+          issue(frame_.commands[p.command]);
+        }
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    if (in_texture_) SDL_SetRenderTarget(sdl_, nullptr);
+  }
+  kept_holds_ = true;
+  if (in_texture_) SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
   return true;
 }
 
@@ -279,16 +347,19 @@ void Renderer::issue(const Command& c) {
   }
 }
 
-bool Renderer::Command::operator==(const Command& o) const {
+bool Renderer::Command::same_look(const Command& o) const {
   auto same_colour = [](SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
   };
   return kind == o.kind && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
          dst.w == o.dst.w && dst.h == o.dst.h && same_colour(colour, o.colour) &&
-         blend == o.blend && flip == o.flip && has_clip == o.has_clip && rect.x == o.rect.x &&
-         rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
-         first_vertex == o.first_vertex && vertex_count == o.vertex_count &&
-         first_index == o.first_index && index_count == o.index_count;
+         blend == o.blend && flip == o.flip && stretched == o.stretched && has_clip == o.has_clip &&
+         rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
+         vertex_count == o.vertex_count && index_count == o.index_count;
+}
+
+bool Renderer::Command::operator==(const Command& o) const {
+  return same_look(o) && first_vertex == o.first_vertex && first_index == o.first_index;
 }
 
 bool Renderer::Frame::operator==(const Frame& o) const {
@@ -301,6 +372,7 @@ void Renderer::Frame::clear() {
   commands.clear();
   vertices.clear();
   indices.clear();
+  placed.clear();
 }
 
 namespace {
@@ -538,7 +610,7 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
   amount = std::clamp(amount, 0.0f, 1.0f);
   if (fill != FillMethod::None && amount <= 0) return;
   Tex t = plain;
-  if (keep_ == Keep::Everything && !textures_.is_white(plain)) {
+  if (keep_ != Keep::Nothing && !textures_.is_white(plain)) {
     if (Tex baked = textures_.tinted(plain, tint); baked.texture) {
       t = baked;
       tint = {255, 255, 255, 255};
@@ -562,6 +634,7 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
       c.texture = t.texture;
       c.blend = t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
       c.flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
+      c.stretched = dst.w != static_cast<float>(t.w) || dst.h != static_cast<float>(t.h);
     }
     frame_.commands.push_back(c);
     return;

@@ -27,9 +27,10 @@ namespace pawnrise::desktop {
 class Renderer {
  public:
   // What a renderer keeps from frame to frame beyond the pictures themselves: the game keeps
-  // everything that saves drawing; `Nothing` issues every copy as recorded, the plain frame the
-  // kept work must look like.
-  enum class Keep { Everything, Nothing };
+  // everything that saves drawing (the last frame, redrawn only where it changed); `Pictures`
+  // keeps the tinted copies of pictures but draws every command of every frame, the frame the
+  // kept one must equal pixel for pixel; `Nothing` issues every copy as recorded, the plain frame.
+  enum class Keep { Everything, Pictures, Nothing };
   explicit Renderer(SDL_Renderer* renderer, Keep keep = Keep::Everything);
   ~Renderer();
   Renderer(const Renderer&) = delete;
@@ -44,6 +45,14 @@ class Renderer {
   void invalidate() {
     last_ = Frame{};
     last_.out_w = -1;
+    kept_holds_ = false;
+  }
+  // Where the last frame is kept to be drawn over: in the output itself, under SDL's software
+  // renderer, whose output keeps its pixels from one present to the next; in a texture of the
+  // output's size, copied whole to the output each frame, under any other.
+  void keep_in_texture(bool yes) {
+    if (yes != in_texture_) invalidate();
+    in_texture_ = yes;
   }
   // The renderer lost what its own textures held (a graphics device reset): what was drawn
   // into them is drawn again when next needed.
@@ -108,41 +117,47 @@ class Renderer {
     SDL_Color colour{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     int flip = 0;
+    // A copy stretched to a size not its texture's: SDL samples it differently when a clip cuts
+    // it, so it is only ever redrawn whole.
+    bool stretched = false;
     bool has_clip = false;
     SDL_Rect rect{};
     int first_vertex = 0, vertex_count = 0, first_index = 0, index_count = 0;
+    // The same drawing, wherever in its frame's lists its vertices lie.
+    bool same_look(const Command& o) const;
     bool operator==(const Command& o) const;
+  };
+  // A command that draws, with the clip it draws under and the pixels it may touch (an empty
+  // rectangle when none).
+  struct Placed {
+    std::size_t command = 0;
+    SDL_Rect clip{}, area{};
   };
   struct Frame {
     int out_w = 0, out_h = 0;
-    // The commands up to here cover the whole output with opaque pixels.
-    std::size_t covered = 0;
     std::vector<Command> commands;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    // The commands that touch a pixel, in order; worked out after recording.
+    std::vector<Placed> placed;
     bool operator==(const Frame& o) const;
     void clear();
   };
-  // What stays the same from frame to frame (the background, the board, a panel's frame), drawn
-  // once into a texture of the output's size and copied whole each frame until it changes; the
-  // rest is drawn over it in order. A command is held only if nothing left out and drawn before
-  // it overlaps it, so the order of what overlaps is kept.
-  struct Layer {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    Frame frame;             // the frame it was last drawn from
-    std::vector<char> held;  // which of its commands it holds
-  };
   void record(App& app);
+  // Works out where each command of the frame draws.
+  static void place(Frame& f);
   void issue();
   void issue(const Command& c);
-  // Draws the frame through the layer, bringing the layer up to date first; false when the
-  // frame is better drawn plainly.
-  bool issue_layered();
-  // Picks the commands of the frame that stayed as they were in the last one and draws them into
-  // the layer; false when they do not cover the output or are too few to be worth it.
-  bool build_layer();
-  static bool same_command(const Frame& a, const Frame& b, std::size_t i);
+  // Draws the frame into the kept texture, only where it differs from the one the texture holds,
+  // and copies the texture to the output; false when the renderer cannot keep one.
+  bool issue_damaged();
+  // Fills damage_ with where this frame differs from the last: every command that appeared,
+  // vanished, moved or changed, old place and new.
+  void find_damage();
+  // Joins damaged rectangles that overlap or lie close, and grows each over every stretched copy
+  // it touches.
+  void settle_damage();
+  static bool same_placed(const Frame& a, const Placed& pa, const Frame& b, const Placed& pb);
   // Where the command draws on the output; false for a clip.
   static bool extent(const Frame& f, const Command& c, SDL_FRect& r);
   void clip(const SDL_Rect* r);
@@ -151,8 +166,14 @@ class Renderer {
   SDL_Renderer* sdl_;
   Keep keep_;
   Frame frame_, last_;
-  Layer layer_;
-  std::vector<SDL_FRect> moving_;  // where the commands left out of the layer draw
+  // What the output shows, kept from frame to frame (in the output itself or in kept_): it holds
+  // the frame last_ when kept_holds_.
+  bool in_texture_ = true;
+  SDL_Texture* kept_ = nullptr;
+  int kept_w_ = 0, kept_h_ = 0;
+  bool kept_holds_ = false;
+  long kept_drops_ = 0;  // textures_.dropped() when it was last drawn
+  std::vector<SDL_Rect> damage_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   SDL_Rect clip_rect_{};  // what the commands being recorded may draw on

@@ -293,6 +293,7 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
           (oldest == tinted_.end() || it->second.last_used < oldest->second.last_used))
         oldest = it;
     if (oldest == tinted_.end()) return {};
+    if (oldest->second.last_used >= frame_ - 1) ++dropped_;
     SDL_DestroyTexture(oldest->second.tex.texture);
     tinted_.erase(oldest);
   }
@@ -337,6 +338,7 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
 }
 
 void Textures::forget_tints() {
+  if (!tinted_.empty()) ++dropped_;
   for (auto& [k, e] : tinted_) SDL_DestroyTexture(e.tex.texture);
   tinted_.clear();
   churn_.clear();

@@ -57,6 +57,9 @@ class Textures {
   Tex tinted(const Tex& t, SDL_Color tint);
   // Drops every tinted copy: they are made again as needed.
   void forget_tints();
+  // How many textures were freed while the last frame or this one still drew them. A texture
+  // made later may get a freed one's address, so a frame that names it is not the frame before.
+  long dropped() const { return dropped_; }
 
   // The width in pixels of `text` on one line.
   int text_width(const std::string& text, int px, bool bold);
@@ -95,6 +98,7 @@ class Textures {
 
   SDL_Renderer* renderer_;
   long frame_ = 0;
+  long dropped_ = 0;
   Tex white_;
   // Keyed by texts the maps own, looked up by views of the caller's, so a frame that finds
   // everything it draws already made copies no string.
