@@ -108,6 +108,35 @@ TEST_F(ScriptSessions, ExitCodesTellAHeldSessionAFailedExpectAndAnUnreadableLine
   expect_sessions(cases);
 }
 
+// A repeated block runs its lines the times it says, or until its condition holds, which must
+// happen in time; blocks nest, and a line that fails inside one is named by its own number.
+TEST_F(ScriptSessions, ARepeatRunsItsLinesUntilItsConditionAndFailsWhenItIsNeverMet) {
+  const SessionCase cases[] = {
+      // Each round a Tab: the focus counts them along the menu's controls.
+      {"pref set StartGame text nothing\npref set isLogin int 1\nscreen MainMenu\nwait 0.5\n"
+       "repeat 3\n  key tab\ndone\nexpect focused == EditProfileBtn\n"
+       "repeat 2\n  # two rounds of two\n  repeat 2\n    key tab\n  done\ndone\n"
+       "expect focused == Shop_Btn\n",
+       0, ""},
+      {"pref set A int 1\nrepeat 5 until pref A == 1\n  pref set A int 2\ndone\nexpect pref A == "
+       "1\n",
+       0, ""},
+      {"pref set A int 0\nrepeat 5 until pref A == 2\n  pref set A int 2\ndone\nexpect pref A == "
+       "2\n",
+       0, ""},
+      {"repeat 3 until pref A == 1\n  wait 0.1\ndone\n", 1,
+       ":1: repeat 3 until pref A == 1\n  not reached in 3 rounds: expected pref A == 1, saw "
+       "absent"},
+      {"repeat 2\n  pref set A int 1\n  expect pref A == 2\ndone\n", 1, ":3:   expect pref A == 2"},
+      {"repeat 2\n  wait 1\n", 2, "repeat without its done"},
+      {"done\n", 2, "done without its repeat"},
+      {"repeat 0\ndone\n", 2, "usage: repeat N [until QUERY OP VALUE]"},
+      {"repeat 2 while pref A == 1\ndone\n", 2, "usage: repeat N [until QUERY OP VALUE]"},
+      {"repeat 2 until frobnicate == 1\ndone\n", 2, "frobnicate"},
+  };
+  expect_sessions(cases);
+}
+
 // `screen`, `pref` and `type` are both a command and a query: the words of the line choose one,
 // and a wrong count of words is answered with the usage of the one chosen. `expect` asks only
 // queries.

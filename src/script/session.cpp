@@ -256,6 +256,13 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
                                          const std::string& name, bool interactive) {
   std::string line;
   int number = 0;
+  auto stop = [&](const SourceLine& at, const Failure& failure) {
+    out.flush();
+    std::cerr << name << ":" << at.number << ": " << visible(at.text) << "\n  "
+              << visible(failure.message) << std::endl;
+    if (interactive) std::cout << "error " << visible(failure.message) << std::endl;
+    return failure.result;
+  };
   while (std::getline(in, line)) {
     ++number;
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -268,6 +275,28 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
       failure = Failure{kParseError, "a quote is left open"};
     } else if (words->empty() || (*words)[0][0] == '#') {
       continue;
+    } else if (!interactive && (*words)[0] == "repeat") {
+      // A block: its lines up to the matching `done` are read first, then run as it says.
+      std::vector<SourceLine> block{{number, line}};
+      int depth = 1;
+      std::string inner;
+      while (depth > 0 && std::getline(in, inner)) {
+        ++number;
+        if (!inner.empty() && inner.back() == '\r') inner.pop_back();
+        const auto w = split_words(inner);
+        if (w && !w->empty() && (*w)[0] == "repeat") ++depth;
+        if (w && !w->empty() && (*w)[0] == "done") --depth;
+        block.push_back({number, inner});
+      }
+      if (depth > 0) return stop(block.front(), {kParseError, "repeat without its done"});
+      std::optional<std::pair<SourceLine, Failure>> failed;
+      try {
+        failed = run_block(block, 0, block.size(), out);
+      } catch (const std::exception& e) {
+        failed = {block.front(), {kExpectFailed, std::string("the game stopped: ") + e.what()}};
+      }
+      if (failed) return stop(failed->first, failed->second);
+      continue;
     } else {
       try {
         std::ostringstream answer;
@@ -278,16 +307,59 @@ ScriptSession::Result ScriptSession::run(std::istream& in, std::ostream& out,
         failure = Failure{kExpectFailed, std::string("the game stopped: ") + e.what()};
       }
     }
-    if (failure) {
-      out.flush();
-      std::cerr << name << ":" << number << ": " << visible(line) << "\n  "
-                << visible(failure->message) << std::endl;
-      if (interactive) std::cout << "error " << visible(failure->message) << std::endl;
-      return failure->result;
-    }
+    if (failure) return stop({number, line}, *failure);
     if (interactive) out.flush();
   }
   return kOk;
+}
+
+// `repeat N [until QUERY OP VALUE]` at lines[from], its body up to the `done` at lines[to - 1]:
+// the body runs N times, or, with `until`, until the condition holds before a round, which it
+// must within N rounds. Blocks nest.
+std::optional<std::pair<ScriptSession::SourceLine, ScriptSession::Failure>>
+ScriptSession::run_block(const std::vector<SourceLine>& lines, std::size_t from, std::size_t to,
+                         std::ostream& out) {
+  const SourceLine& head = lines[from];
+  const Words w = *split_words(head.text);
+  const std::optional<int> rounds = w.size() >= 2 ? to_int(w[1]) : std::nullopt;
+  const bool until = w.size() > 2 && w[2] == "until";
+  if (!rounds || *rounds < 1 || (w.size() > 2 && (!until || w.size() < 6)))
+    return std::pair{head, Failure{kParseError, "usage: repeat N [until QUERY OP VALUE]"}};
+  Words condition{"expect"};
+  if (until) condition.insert(condition.end(), w.begin() + 3, w.end());
+  std::string last;
+  for (int round = 0; round < *rounds; ++round) {
+    if (until) {
+      std::ostringstream ignored;
+      const std::optional<Failure> unmet = execute(condition, ignored);
+      if (!unmet) return std::nullopt;
+      if (unmet->result == kParseError) return std::pair{head, *unmet};
+      last = unmet->message;
+    }
+    for (std::size_t i = from + 1; i + 1 < to; ++i) {
+      const auto words = split_words(lines[i].text);
+      if (!words) return std::pair{lines[i], Failure{kParseError, "a quote is left open"}};
+      if (words->empty() || (*words)[0][0] == '#') continue;
+      if ((*words)[0] == "repeat") {
+        // The nested block ends at its own matching `done`.
+        std::size_t end = i + 1;
+        for (int depth = 1; end < to && depth > 0; ++end) {
+          const auto inner = split_words(lines[end].text);
+          if (inner && !inner->empty() && (*inner)[0] == "repeat") ++depth;
+          if (inner && !inner->empty() && (*inner)[0] == "done") --depth;
+        }
+        if (auto f = run_block(lines, i, end, out)) return f;
+        i = end - 1;
+        continue;
+      }
+      if (auto f = execute(*words, out)) return std::pair{lines[i], *f};
+    }
+  }
+  if (!until) return std::nullopt;
+  std::ostringstream ignored;
+  if (!execute(condition, ignored)) return std::nullopt;
+  return std::pair{head, Failure{kExpectFailed,
+                                 "not reached in " + std::to_string(*rounds) + " rounds: " + last}};
 }
 
 // One command or query of a session. `pawnrise --help` is printed from these rows in their
@@ -1048,6 +1120,18 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
       {.name = "notifications", .help = {{"notifications"}}, .same_line = true, .run = print_log},
       {.name = "ads", .help = {{"ads"}}, .same_line = true, .run = print_log},
       {.name = "links", .help = {{"links"}}, .same_line = true, .run = print_log},
+      // Read as a block by a session run from a file; a program driving the session line by
+      // line repeats its lines itself.
+      {.name = "repeat",
+       .help = {{"repeat N [until QUERY OP VALUE]", "runs the lines up to its done N times, or"},
+                {"", "until the condition holds (it must within N rounds); files only"}},
+       .most = Row::kAny,
+       .run = [](Call&) -> Outcome {
+         return Failure{kParseError, "repeat runs in a script file only"};
+       }},
+      {.name = "done",
+       .help = {{"done", "ends a repeat's lines"}},
+       .run = [](Call&) -> Outcome { return Failure{kParseError, "done without its repeat"}; }},
       {.name = "expect",
        .help = {{"expect QUERY OP VALUE", "OP is == != < <= > >=; fails the session when false"}},
        .most = Row::kAny,

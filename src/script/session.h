@@ -64,6 +64,13 @@ class ScriptSession {
   friend const char* script_help();
 
   std::optional<Failure> execute(const Words& words, std::ostream& out);
+  struct SourceLine {
+    int number;
+    std::string text;
+  };
+  std::optional<std::pair<SourceLine, Failure>> run_block(const std::vector<SourceLine>& lines,
+                                                          std::size_t from, std::size_t to,
+                                                          std::ostream& out);
   std::optional<Failure> query(const Words& words, std::string& answer);
   std::optional<Failure> run_row(const Row& row, const Words& words, std::string& reply);
   App& start_app();
