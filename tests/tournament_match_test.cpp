@@ -251,6 +251,61 @@ TEST_F(TournamentMatch, AStagesPanelTellingOfADefeatWearsTheDefeatsSheetNotTheWi
   }
 }
 
+// A stage won tells where it leads: the next stage, the two of the tie whose winner the player
+// meets (named and pictured as the bracket stored them), the ladder of the stages and the
+// city's prize for the title; the way on is the forward action's green, home blue.
+TEST_F(TournamentMatch, AWonStagesPanelShowsTheNextOpponentsTheLadderAndThePrize) {
+  struct Case {
+    int players;
+    const char* mode;
+    const char* panel;
+    const char* caption;
+    int rungs;
+  };
+  for (const Case& c : {Case{8, "LiveTour", "QuaterFinalVictoryPanel", "Next: the semi-final", 3},
+                        Case{4, "Weekly7Days", "Tournament_Panel", "Next: the final", 2}}) {
+    SCOPED_TRACE(c.panel);
+    enter(c.players, c.mode, 0, "ParisMode");
+    prefs().set_int(keys::SemiFinal_Winner(2), 9);
+    prefs().set_int(keys::SemiFinal_Winner(3), 18);
+    start();
+    all_home(Colour::Blue);
+    dice().Check_For_Winning();
+    frames(2);
+    ASSERT_EQ(shown_panel(), c.panel);
+    GameObject& panel = *app.find_any(c.panel);
+    GameObject& road = *panel.find_child("Road");
+    ASSERT_TRUE(road.active_in_hierarchy());
+    auto text_of = [&](std::initializer_list<const char*> path) {
+      GameObject* o = &road;
+      for (const char* step : path) o = o ? o->find_child(step) : nullptr;
+      EXPECT_NE(o, nullptr);
+      return o && o->active_in_hierarchy() && o->get<Text>() ? o->get<Text>()->text
+                                                             : std::string("<hidden>");
+    };
+    EXPECT_EQ(text_of({"NextCaption"}), c.caption);
+    const int folders[] = {9, 18};
+    for (int i = 0; i < 2; ++i) {
+      GameObject* face =
+          road.find_child("NextMatch_Versus")->find_child("Opponent_" + std::to_string(i + 1));
+      ASSERT_TRUE(face && face->active_in_hierarchy());
+      EXPECT_EQ(face->child(0)->get<Image>()->sprite.path, tournament::entrant_picture(folders[i]));
+      EXPECT_EQ(face->find_child("Name")->get<Text>()->text,
+                tournament::kEntrantNames[static_cast<std::size_t>(folders[i] - 1)]);
+    }
+    GameObject& ladder = *road.find_child("Ladder");
+    for (int i = 1; i <= 5; ++i)
+      EXPECT_EQ(ladder.find_child("Rung_" + std::to_string(i))->active_self(), i <= c.rungs) << i;
+    EXPECT_EQ(text_of({"Ladder", "Rung_1", "Title"}), c.players == 8 ? "Quarter" : "Semi");
+    EXPECT_EQ(text_of({"Prize", "Amount"}),
+              "The Paris final pays " + std::to_string(2000 * c.players));
+    if (GameObject* next = panel.find_child("NextMatch")) {
+      EXPECT_EQ(next->get<Image>()->sprite.path, "Buttons/Green");
+    }
+    EXPECT_EQ(panel.find_child("Home")->get<Image>()->sprite.path, "Buttons/Blue");
+  }
+}
+
 TEST_F(TournamentMatch, TheFinalPaysTheCitysFeeTimesThePlayersWithItsTextAndToast) {
   struct Prize {
     const char* city;

@@ -98,9 +98,10 @@ Text& label(GameObject& parent, std::string name, float x, float y, float w, flo
 }
 
 Button& button(GameObject& parent, std::string name, float x, float y, float w, float h,
-               const std::string& caption, Behaviour& target, const std::string& op, Value arg) {
+               const std::string& caption, Behaviour& target, const std::string& op, Value arg,
+               const char* face) {
   GameObject& o = node(parent, std::move(name), x, y, w, h);
-  picture(o, "Buttons/Gold");
+  picture(o, face);
   Button& b = o.add<Button>();
   b.bind(target, op, std::move(arg));
   // The face's lip sits below its middle; the caption rides on the face, as on the menus.
@@ -212,9 +213,9 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
   constexpr float kPauseW = 840, kPauseH = 940;
   GameObject& quit = dialog(panels, "Quit_panel", "Paused", kPauseW, kPauseH);
   close_mark(quit, kPauseW, kPauseH, gpm, "Cross_Resume_Btn");
-  dialog_button(quit, "Resume", 210, "Buttons/Green", "Resume", "Icons/Play", gpm,
+  dialog_button(quit, "Resume", 210, kit::kForwardFace, "Resume", "Icons/Play", gpm,
                 "Cross_Resume_Btn");
-  dialog_button(quit, "Home", 30, "Buttons/Blue", "Home", "Icons/Home", gpm, home_op);
+  dialog_button(quit, "Home", 30, kit::kHomeFace, "Home", "Icons/Home", gpm, home_op);
   dialog_button(quit, "Quit", -150, "Buttons/Red", "Quit Game", "Icons/Exit", gpm, "QuitGame");
   kit::label(quit, "QuitWarning", 0, -290, 760, 70,
              "Quitting the game costs " + game::coins_text(game::kQuitPenalty) + " coins", 36,
@@ -287,8 +288,8 @@ GameObject& build_draw_panel(GameObject& panels, rules::GamePanelsManager& gpm,
                            kit::colour::soft),
                 0.7f);
   picture(node(p, "Mark", 0, -40, 240, 240), "Icons/Dice");
-  button(p, "Home", -220, -500, 360, 130, "Home", gpm, home_op);
-  button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, restart_op);
+  button(p, "Home", -220, -500, 360, 130, "Home", gpm, home_op, {}, kit::kHomeFace);
+  button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, restart_op, {}, kit::kForwardFace);
   return p;
 }
 

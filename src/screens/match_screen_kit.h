@@ -61,8 +61,8 @@ using kit::picture;
 Text& label(GameObject& parent, std::string name, float x, float y, float w, float h,
             std::string text, float size = 40);
 Button& button(GameObject& parent, std::string name, float x, float y, float w, float h,
-               const std::string& caption, Behaviour& target, const std::string& op,
-               Value arg = {});
+               const std::string& caption, Behaviour& target, const std::string& op, Value arg = {},
+               const char* face = kit::kPlainFace);
 // A panel covering the canvas that keeps taps from what lies beneath; hidden at first.
 GameObject& panel(GameObject& parent, std::string name, const std::string& background,
                   float w = 1080, float h = 1920);

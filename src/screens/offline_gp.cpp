@@ -204,8 +204,9 @@ void build(App& app) {
   // Every complete offline match pays the same.
   const std::string prize = "+" + game::coins_text(game::kOffline.prize);
   auto result_buttons = [&](GameObject& p) {
-    button(p, "Home", -220, -500, 360, 130, "Home", gpm, "GoToMainMenu");
-    button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, "offline_restart_btn");
+    button(p, "Home", -220, -500, 360, 130, "Home", gpm, "GoToMainMenu", {}, kit::kHomeFace);
+    button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, "offline_restart_btn", {},
+           kit::kForwardFace);
     hold_back_key(p);
   };
   // The ranking panels: four colours rank three places, three colours two.

@@ -29,6 +29,13 @@ inline constexpr Color gold{1.0f, 0.82f, 0.3f, 1};
 inline constexpr Color soft{0.86f, 0.82f, 1.0f, 1};
 }  // namespace colour
 
+// The faces of a panel's ways on, alike on every panel: its forward action (play, go on, the
+// next match) is green, the way home blue, so the way on is found by its colour alone.
+inline constexpr const char* kForwardFace = "Buttons/Green";
+inline constexpr const char* kHomeFace = "Buttons/Blue";
+// The face of any other action on a match's panels.
+inline constexpr const char* kPlainFace = "Buttons/Gold";
+
 // One operation a button runs on click, in the order given.
 struct Op {
   Behaviour* target;

@@ -5,9 +5,11 @@
 // the tournament. No control on it wins or loses a match.
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "game/keys.h"
+#include "game/wallet.h"
 #include "modes/tournament_match.h"
 #include "platform/app.h"
 #include "platform/prefs.h"
@@ -16,6 +18,7 @@
 #include "tournament/entrants.h"
 #include "tournament/match_progress.h"
 #include "tournament/opponent_names.h"
+#include "tournament/road_ahead.h"
 
 namespace pawnrise::screens {
 namespace {
@@ -108,27 +111,213 @@ class StageSheetLook : public Behaviour {
   }
 };
 
-// A stage's panel: its box (title, line, the victory mark and the defeat line, the last hidden)
-// and the ways on: back to the bracket and home.
+// --- what comes next, on every panel of a stage won or a group match played
+//
+// Under the panel's line: whom the next match is against (the player's picture facing the
+// opponent, or the two of the tie whose winner the player meets), the ladder of the
+// tournament's stages with the next one lit, and what the city pays for the title.
+constexpr int kMostRungs = 5;
+constexpr float kCaptionY = 255, kVersusY = 120, kNamesY = 15, kLadderY = -85, kPrizeY = -180;
+constexpr float kFace = 150, kYouX = -300;
+constexpr float kLadderWidth = 860, kRungGap = 14, kRungHeight = 72;
+
+struct RungLook {
+  Color face;
+  Color ink;
+  const char* mark;  // drawn at the rung's corner, or none
+};
+RungLook rung_look(tournament::Rung::State s) {
+  using S = tournament::Rung::State;
+  switch (s) {
+    case S::Won:
+      return {{0.2f, 0.68f, 0.42f, 1}, kit::colour::white, "Icons/Check"};
+    case S::Lost:
+      return {{0.55f, 0.27f, 0.36f, 1}, kit::colour::soft, "Icons/Close"};
+    case S::Next:
+      return {{1.0f, 0.78f, 0.25f, 1}, kit::colour::ink, nullptr};
+    case S::Ahead:
+      break;
+  }
+  return {{0.3f, 0.24f, 0.5f, 0.95f}, kit::colour::soft, nullptr};
+}
+
+class RoadLook : public Behaviour {
+ public:
+  Text* caption = nullptr;
+  GameObject* versus = nullptr;
+  const Image* player_card = nullptr;  // the player's picture on their card
+  Image* you = nullptr;
+  GameObject* vs = nullptr;
+  std::array<GameObject*, 2> faces{};  // a ring with the picture (child 0) and the name (child 1)
+  GameObject* either = nullptr;
+  GameObject* ladder = nullptr;
+  std::array<GameObject*, kMostRungs> rungs{};  // a chip with its title (child 0), mark (child 1)
+  GameObject* prize_row = nullptr;
+  Text* prize = nullptr;
+
+  void on_shown() override { fill(tournament::road_ahead(app().prefs())); }
+
+ private:
+  void fill(const tournament::Road& road) {
+    const tournament::Rung* next = road.next_rung();
+    if (caption) {
+      if (next && road.group_day > 0)
+        caption->text = "Next: group match " + std::to_string(road.group_day) + " of 3";
+      else if (next)
+        caption->text = "Next: the " + std::string(next->stage);
+      else
+        caption->text.clear();
+    }
+    fill_versus(road);
+    fill_ladder(road);
+    if (prize_row) prize_row->set_active(road.prize > 0);
+    if (prize && road.prize > 0)
+      prize->text = "The " + std::string(road.city) + " final pays " + game::coins_text(road.prize);
+  }
+
+  void fill_versus(const tournament::Road& road) {
+    const std::size_t n = road.next.size();
+    if (versus) versus->set_active(n > 0);
+    if (n == 0) return;
+    if (you && player_card) you->sprite = player_card->sprite;
+    // One opponent stands across from the player; two of a tie stand side by side, "or"
+    // between them.
+    const std::array<float, 2> xs =
+        n == 1 ? std::array<float, 2>{180, 0} : std::array<float, 2>{60, 300};
+    if (vs) vs->transform().x = n == 1 ? -60.f : -150.f;
+    if (either) either->set_active(n == 2);
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      GameObject* f = faces[i];
+      if (!f) continue;
+      f->set_active(i < n);
+      if (i >= n) continue;
+      f->transform().x = xs[i];
+      if (GameObject* pic = f->child(0))
+        if (Image* img = pic->get<Image>()) *img = Image(road.next[i].picture);
+      if (GameObject* name = f->child(1))
+        if (Text* t = name->get<Text>()) t->text = road.next[i].name;
+    }
+  }
+
+  void fill_ladder(const tournament::Road& road) {
+    const int n = std::min(static_cast<int>(road.rungs.size()), kMostRungs);
+    if (ladder) ladder->set_active(n > 0);
+    if (n == 0) return;
+    const float w = std::min(
+        190.f, (kLadderWidth - kRungGap * static_cast<float>(n - 1)) / static_cast<float>(n));
+    const float first = -(w + kRungGap) * static_cast<float>(n - 1) / 2;
+    for (int i = 0; i < kMostRungs; ++i) {
+      GameObject* chip = rungs[static_cast<std::size_t>(i)];
+      if (!chip) continue;
+      chip->set_active(i < n);
+      if (i >= n) continue;
+      const tournament::Rung& r = road.rungs[static_cast<std::size_t>(i)];
+      const RungLook look = rung_look(r.state);
+      chip->transform().x = first + (w + kRungGap) * static_cast<float>(i);
+      chip->transform().width = w;
+      if (Image* face = chip->get<Image>()) face->color = look.face;
+      if (GameObject* title = chip->child(0)) {
+        title->transform().width = w - 16;
+        if (Text* t = title->get<Text>()) {
+          t->text = std::string(r.title);
+          t->color = look.ink;
+        }
+      }
+      if (GameObject* mark = chip->child(1)) {
+        mark->set_active(look.mark != nullptr);
+        mark->transform().x = w / 2 - 8;
+        if (look.mark)
+          if (Image* img = mark->get<Image>()) *img = Image(look.mark);
+      }
+    }
+  }
+};
+
+// The road's parts on `panel`, below its line; `player_card` is the player's card picture.
+RoadLook& build_road(GameObject& panel, const Image* player_card) {
+  GameObject& road = node(panel, "Road", 0, 0, 0, 0);
+  auto& look = road.add<RoadLook>();
+  look.player_card = player_card;
+  Text& caption = label(road, "NextCaption", 0, kCaptionY, 860, 70, "", 42);
+  caption.bold = true;
+  caption.color = kit::colour::gold;
+  kit::one_line(caption);
+  look.caption = &caption;
+
+  GameObject& versus = node(road, "NextMatch_Versus", 0, kVersusY, 0, 0);
+  look.versus = &versus;
+  GameObject& you = kit::framed_picture(versus, "You", kYouX, 0, kFace, "", true);
+  look.you = you.child(0)->get<Image>();
+  kit::label(versus, "YouName", kYouX, kNamesY - kVersusY, 220, 50, "You", 36, kit::colour::gold,
+             true);
+  Text& vs = label(versus, "VS", -60, 0, 140, 90, "VS", 56);
+  vs.bold = true;
+  vs.color = kit::colour::gold;
+  look.vs = &vs.object();
+  for (std::size_t i = 0; i < look.faces.size(); ++i) {
+    GameObject& face =
+        kit::framed_picture(versus, "Opponent_" + std::to_string(i + 1), 0, 0, kFace, "", false);
+    kit::one_line(
+        kit::label(face, "Name", 0, kNamesY - kVersusY, 230, 50, "", 36, kit::colour::white, true),
+        0.92f);
+    look.faces[i] = &face;
+  }
+  look.either = &kit::label(versus, "Or", 180, 0, 100, 60, "or", 38, kit::colour::soft).object();
+
+  GameObject& ladder = node(road, "Ladder", 0, kLadderY, kLadderWidth, kRungHeight);
+  look.ladder = &ladder;
+  picture(node(ladder, "Rail", 0, 0, kLadderWidth - 60, 8), "").color = {1.0f, 0.82f, 0.3f, 0.45f};
+  for (int i = 0; i < kMostRungs; ++i) {
+    GameObject& chip = node(ladder, "Rung_" + std::to_string(i + 1), 0, 0, 160, kRungHeight);
+    picture(chip, "Panels/Bar");
+    kit::one_line(label(chip, "Title", 0, 0, 144, kRungHeight, "", 34), 0.97f).bold = true;
+    picture(node(chip, "Mark", 0, kRungHeight / 2 - 6, 40, 40), "Icons/Check");
+    look.rungs[static_cast<std::size_t>(i)] = &chip;
+  }
+
+  GameObject& prize = node(road, "Prize", 0, kPrizeY, 860, 64);
+  look.prize_row = &prize;
+  picture(node(prize, "Coin", -330, 0, 60, 60), "Icons/Coin");
+  Text& amount =
+      kit::label(prize, "Amount", 50, 0, 680, 64, "", 40, kit::colour::gold, true, TextAlign::Left);
+  kit::one_line(amount);
+  look.prize = &amount;
+  return look;
+}
+
+// The player's picture on their card, which the match fills when it starts.
+const Image* player_card_picture(const Built& built) {
+  GameObject* frame = built.player_bar ? built.player_bar->find_child("PictureFrame") : nullptr;
+  GameObject* pic = frame ? frame->find_child("ProfilePic_BlueProfile") : nullptr;
+  return pic ? pic->get<Image>() : nullptr;
+}
+
+// A stage's panel: its box (title, line, the victory mark and the defeat line, the last hidden),
+// the road ahead, and the ways on: the next match and home.
 GameObject& stage_panel(const Built& built, const char* name, const char* title, const char* line) {
   GameObject& p = panel(*built.panels, name, "Panels/Result");
   GameObject& box = result_box(p, title, line);
-  medal(box, "VictoryMark", "Icons/Trophy", -330, 260);
+  // The winner's crown, over the player's picture on the road.
+  GameObject& crown = node(box, "VictoryMark", kYouX, kVersusY + kFace / 2 + 22 - 420, 96, 96);
+  picture(crown, "Icons/Crown").color = kit::colour::gold;
   // A mark the player could take for a button would invite a tap that does nothing.
   GameObject& defeat =
-      kit::label(box, "DefeatMark", 0, -330, 800, 100, "Better luck next time", 48, kLostInk)
+      kit::label(box, "DefeatMark", 0, -90, 800, 60, "Better luck next time", 40, kLostInk)
           .object();
   defeat.set_active(false);
   p.add<StageSheetLook>().defeat_mark = &defeat;
+  build_road(p, player_card_picture(built));
   rules::GamePanelsManager& gpm = *built.gpm;
-  button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn");
-  button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose");
+  button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn", {},
+         kit::kForwardFace);
+  button(p, "Home", 0, -500, 520, 130, "Home", gpm, "OnTournamentVictoryPanel_lose", {},
+         kit::kHomeFace);
   // A knockout defeat ends the tournament: no next match, home or a new entry as after a final.
   GameObject& over = node(p, "TournamentOver", 0, 0, 0, 0);
   over.set_active(false);
   button(over, "NewTournament", 0, -320, 520, 140, "New Tournament", gpm,
-         "Tournament_Restart_Button");
-  button(over, "Home", 0, -500, 520, 130, "Home", gpm, "Home_Quit_Btn");
+         "Tournament_Restart_Button", {}, kit::kForwardFace);
+  button(over, "Home", 0, -500, 520, 130, "Home", gpm, "Home_Quit_Btn", {}, kit::kHomeFace);
   match_kit::hold_back_key(p);
   return p;
 }
@@ -141,6 +330,8 @@ void register_tournament_resources(Resources& r) {
   tournament::register_opponent_pictures(r);
   r.add_picture("Icons/Trophy", 256, 256);
   r.add_picture("Icons/Bell", 256, 256);
+  for (const char* icon : {"Icons/Crown", "Icons/Check", "Icons/Close", "Icons/Coin"})
+    r.add_picture(icon, 96, 96);
 }
 
 void build(App& app) {
@@ -177,8 +368,11 @@ void build(App& app) {
   // The wait for the next match in the scheduled modes: nothing to play until the notification.
   GameObject& waiting = panel(*built.panels, "Tournament_Panel", "Panels/Result");
   GameObject& box = result_box(waiting, "Match won", "");
-  medal(box, "Bell", "Icons/Bell", -330, 260);
-  button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose");
+  // The bell stands where a won stage's crown does, over the player's picture.
+  medal(box, "Bell", "Icons/Bell", kVersusY + kFace / 2 + 30 - 420, 90).transform().x = kYouX;
+  build_road(waiting, player_card_picture(built));
+  button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose",
+         {}, kit::kHomeFace);
   match_kit::hold_back_key(waiting);
   match.Tournament_Panel = waiting;
   // Every match won on the way greets its panel as the final's victory does.

@@ -169,8 +169,9 @@ void build_result_panels(Frame& f, const Words& words) {
     build_result_seat(p, f.cards[1], Colour::Green, kResultSeatX, kResultSeatY, !won);
     kit::label(p, "Versus", 0, kResultSeatY, 160, 120, "VS", 64, kit::colour::gold, true);
     if (prize) match_kit::build_prize_row(p, kResultMiddleY, prize);
-    button(p, "Home", -220, -500, 360, 130, "Home", gpm, words.home_op);
-    button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, words.restart_op);
+    button(p, "Home", -220, -500, 360, 130, "Home", gpm, words.home_op, {}, kit::kHomeFace);
+    button(p, "PlayAgain", 220, -500, 360, 130, "Play Again", gpm, words.restart_op, {},
+           kit::kForwardFace);
     match_kit::hold_back_key(p);
     return &p;
   };
