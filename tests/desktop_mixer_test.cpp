@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 
@@ -21,6 +22,7 @@ class MixerPause : public ::testing::Test {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     mixer_ = std::make_unique<Mixer>();
     if (!mixer_->audible()) GTEST_SKIP() << "no audio device at all, not even SDL's silent one";
+    mixer_->finish_making();
   }
   void TearDown() override {
     mixer_.reset();
@@ -62,6 +64,37 @@ TEST_F(MixerPause, MusicFadesWhileTheWindowIsAwayAndComesBack) {
   EXPECT_NEAR(mixer_->fade(), 0.2f, 1e-6);
   mixer_->update(5);
   EXPECT_FLOAT_EQ(mixer_->fade(), 1.0f);
+}
+
+// The clips are made on a thread of their own while the window opens. Asked for at once, a
+// one-shot waits for its clip and is heard; the music starts as soon as its clip is made.
+TEST(MixerStart, SoundsAskedForBeforeTheirClipsAreMadeAreHeard) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  {
+    Mixer mixer;
+    if (!mixer.audible()) GTEST_SKIP() << "no audio device at all, not even SDL's silent one";
+    mixer.set_source(1, "music", 1.0f, true, true);
+    mixer.play_once("victory", 1.0f);
+    EXPECT_TRUE(mixer.sounding("victory"));
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!mixer.sounding("music") && std::chrono::steady_clock::now() < until) mixer.update(0);
+    EXPECT_TRUE(mixer.sounding("music"));
+    // Asked for again while it plays, it goes on as one voice.
+    mixer.set_source(1, "music", 0.5f, true, true);
+    EXPECT_TRUE(mixer.sounding("music"));
+  }
+  {
+    // Stopped before its clip was made, the music does not start later.
+    Mixer mixer;
+    mixer.set_source(1, "music", 1.0f, true, true);
+    mixer.set_source(1, "music", 1.0f, true, false);
+    mixer.finish_making();
+    mixer.update(0);
+    EXPECT_FALSE(mixer.sounding("music"));
+    // Closed while its clips are still being made, a mixer ends cleanly (under the sanitizers).
+    Mixer closed_early;
+  }
+  unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

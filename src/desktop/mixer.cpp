@@ -33,20 +33,66 @@ Mixer::Mixer() {
   }
   open_ = true;
   Mix_AllocateChannels(kChannels);
-  for (sound::Clip c :
-       {sound::Clip::DieRoll, sound::Clip::PinStep, sound::Clip::Capture, sound::Clip::Click,
-        sound::Clip::Coin, sound::Clip::Victory, sound::Clip::Defeat, sound::Clip::Music,
-        sound::Clip::PinHome, sound::Clip::TurnStart, sound::Clip::Tick}) {
-    auto s = std::make_unique<Sound>();
-    s->pcm = sound::synthesize(c);
-    s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),
-                                 static_cast<Uint32>(s->pcm.size() * sizeof(std::int16_t)));
-    sounds_[c] = std::move(s);
+  maker_ = std::thread([this] { make_clips(); });
+}
+
+namespace {
+
+// The order the clips are made in: the short sounds of taps and moves first (a few milliseconds
+// in all), then the music, then the long sounds of a match's end.
+constexpr sound::Clip kMakingOrder[] = {
+    sound::Clip::Click, sound::Clip::DieRoll, sound::Clip::PinStep, sound::Clip::TurnStart,
+    sound::Clip::Tick,  sound::Clip::Capture, sound::Clip::Coin,    sound::Clip::PinHome,
+    sound::Clip::Music, sound::Clip::Defeat,  sound::Clip::Victory};
+
+}  // namespace
+
+void Mixer::make_clips() {
+  for (sound::Clip c : kMakingOrder) {
+    {
+      std::lock_guard lock(made_mutex_);
+      if (stop_making_) return;
+    }
+    sound::Pcm pcm = sound::synthesize(c);
+    {
+      std::lock_guard lock(made_mutex_);
+      made_[c] = std::move(pcm);
+    }
+    made_cv_.notify_all();
   }
+}
+
+void Mixer::finish_making() {
+  if (maker_.joinable()) maker_.join();
+}
+
+Mix_Chunk* Mixer::chunk_of(sound::Clip c, bool wait) {
+  if (auto it = sounds_.find(c); it != sounds_.end()) return it->second->chunk;
+  sound::Pcm pcm;
+  {
+    std::unique_lock lock(made_mutex_);
+    if (wait) made_cv_.wait(lock, [&] { return made_.contains(c); });
+    auto it = made_.find(c);
+    if (it == made_.end()) return nullptr;
+    pcm = std::move(it->second);
+    made_.erase(it);
+  }
+  auto s = std::make_unique<Sound>();
+  s->pcm = std::move(pcm);
+  s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),
+                               static_cast<Uint32>(s->pcm.size() * sizeof(std::int16_t)));
+  Mix_Chunk* chunk = s->chunk;
+  sounds_[c] = std::move(s);
+  return chunk;
 }
 
 Mixer::~Mixer() {
   if (!open_) return;
+  {
+    std::lock_guard lock(made_mutex_);
+    stop_making_ = true;
+  }
+  finish_making();
   Mix_HaltChannel(-1);
   for (auto& [clip, s] : sounds_)
     if (s->chunk) Mix_FreeChunk(s->chunk);
@@ -54,12 +100,10 @@ Mixer::~Mixer() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* Mixer::chunk_for(const std::string& clip) {
+Mix_Chunk* Mixer::chunk_for(const std::string& clip, bool wait) {
   if (!open_) return nullptr;
   std::optional<sound::Clip> c = sound::clip_for(clip);
-  if (!c) return nullptr;
-  auto it = sounds_.find(*c);
-  return it == sounds_.end() ? nullptr : it->second->chunk;
+  return c ? chunk_of(*c, wait) : nullptr;
 }
 
 void Mixer::play_once(const std::string& clip, float volume) {
@@ -82,7 +126,7 @@ void Mixer::play_over_pause(const std::string& clip, float volume) {
 }
 
 bool Mixer::sounding(const std::string& clip) {
-  Mix_Chunk* chunk = chunk_for(clip);
+  Mix_Chunk* chunk = chunk_for(clip, /*wait=*/false);
   if (!chunk) return false;
   for (int ch = 0; ch < kChannels; ++ch)
     if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
@@ -104,6 +148,14 @@ void Mixer::start(Source& s) {
 }
 
 void Mixer::update(double real_seconds) {
+  if (open_)
+    for (auto& [id, s] : sources_)
+      if (s.waiting)
+        if (Mix_Chunk* chunk = chunk_of(*s.waiting, /*wait=*/false)) {
+          s.waiting.reset();
+          s.chunk = chunk;
+          start(s);
+        }
   const float target = away_ ? 0.0f : 1.0f;
   if (fade_ == target) return;
   constexpr double kFadeSeconds = 0.5;
@@ -118,7 +170,11 @@ void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, 
                        bool playing) {
   if (!open_) return;
   Source& s = sources_[id];
-  Mix_Chunk* chunk = chunk_for(clip);
+  // Music wanted now is not waited for: it starts once its clip is made (update).
+  const bool looping_now = loop && playing;
+  Mix_Chunk* chunk = chunk_for(clip, /*wait=*/!looping_now);
+  s.waiting.reset();
+  if (!chunk && looping_now) s.waiting = sound::clip_for(clip);
   bool sounding = owns_channel(s);
   bool same = sounding && chunk == s.chunk && loop == s.loop;
   if (sounding && (!playing || !same)) Mix_HaltChannel(s.channel);

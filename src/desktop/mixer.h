@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "desktop/sound/synth.h"
 #include "platform/audio.h"
@@ -14,6 +18,11 @@ namespace pawnrise::desktop {
 
 // Makes the game's audio heard through SDL2_mixer, with every clip synthesized when it opens.
 // Without an audio device it stays silent and the game never notices.
+//
+// The clips are made on a thread of their own, the short ones first, so the window's first
+// frame does not wait for them (the music alone takes about a tenth of a second). A sound the
+// game plays before its clip is made waits for it; looping music asked for before then starts
+// as soon as it is made.
 class Mixer : public Audio::Backend {
  public:
   Mixer();
@@ -22,6 +31,8 @@ class Mixer : public Audio::Backend {
   Mixer& operator=(const Mixer&) = delete;
 
   bool audible() const { return open_; }
+  // Waits until every clip is made.
+  void finish_making();
   // Whether `clip`'s sound is on a voice now, playing or paused.
   bool sounding(const std::string& clip);
 
@@ -50,8 +61,12 @@ class Mixer : public Audio::Backend {
     Mix_Chunk* chunk = nullptr;
     bool loop = false;
     float volume = 1;
+    std::optional<sound::Clip> waiting;  // looping, to start once this clip is made
   };
-  Mix_Chunk* chunk_for(const std::string& clip);
+  // The chunk of `clip`'s sound; when it is not made yet, waits for it if `wait`, else none.
+  Mix_Chunk* chunk_for(const std::string& clip, bool wait = true);
+  Mix_Chunk* chunk_of(sound::Clip clip, bool wait);
+  void make_clips();
   bool owns_channel(const Source& s) const;
   bool owned_by_source(int channel) const;
   void start(Source& s);
@@ -61,6 +76,12 @@ class Mixer : public Audio::Backend {
   bool away_ = false;
   float fade_ = 1;
   std::map<sound::Clip, std::unique_ptr<Sound>> sounds_;
+  // Clips the making thread has finished and the mixer has not taken yet.
+  std::mutex made_mutex_;
+  std::condition_variable made_cv_;
+  std::map<sound::Clip, sound::Pcm> made_;
+  bool stop_making_ = false;
+  std::thread maker_;
   std::map<std::uint64_t, Source> sources_;
   // Voices playing a sound that a pause leaves alone, with the chunk each was given.
   std::map<int, Mix_Chunk*> over_pause_;
