@@ -306,8 +306,7 @@ bool Renderer::issue_damaged() {
           SDL_Rect cut;
           if (!SDL_IntersectRect(&p.area, &d, &cut)) continue;
           SDL_IntersectRect(&p.clip, &d, &cut);
-          SDL_RenderSetClipRect(sdl_, &cut);
-          issue(frame_.commands[p.command]);
+          issue_cut(frame_.commands[p.command], cut);
         }
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -316,6 +315,59 @@ bool Renderer::issue_damaged() {
   kept_holds_ = true;
   if (in_texture_) SDL_RenderCopy(sdl_, kept_, nullptr, nullptr);
   return true;
+}
+
+namespace {
+// `pieces` without `hole`, still as rectangles that do not overlap.
+void cut_out(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole, std::vector<SDL_Rect>& scratch) {
+  scratch.clear();
+  for (const SDL_Rect& r : pieces) {
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&r, &hole, &in)) {
+      scratch.push_back(r);
+      continue;
+    }
+    const SDL_Rect around[] = {{r.x, r.y, r.w, in.y - r.y},
+                               {r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h},
+                               {r.x, in.y, in.x - r.x, in.h},
+                               {in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h}};
+    for (const SDL_Rect& a : around)
+      if (a.w > 0 && a.h > 0) scratch.push_back(a);
+  }
+  pieces.swap(scratch);
+}
+}  // namespace
+
+void Renderer::issue_cut(const Command& c, const SDL_Rect& cut) {
+  // A copy that blends lands pixel for pixel where its texture is wholly clear or wholly opaque:
+  // there it leaves the output as it is, or replaces it, which costs far less than blending.
+  std::span<const Patch> patches;
+  if (c.kind == Command::Copy && c.blend == SDL_BLENDMODE_BLEND && !c.stretched && c.flip == 0 &&
+      c.dst.x == std::floor(c.dst.x) && c.dst.y == std::floor(c.dst.y))
+    patches = textures_.patches(c.texture);
+  if (patches.empty()) {
+    SDL_RenderSetClipRect(sdl_, &cut);
+    issue(c);
+    return;
+  }
+  pieces_.assign(1, cut);
+  const int x0 = static_cast<int>(c.dst.x), y0 = static_cast<int>(c.dst.y);
+  for (const Patch& p : patches) {
+    const SDL_Rect at{x0 + p.rect.x, y0 + p.rect.y, p.rect.w, p.rect.h};
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&at, &cut, &in) || (p.solid && c.colour.a != 255)) continue;
+    if (p.solid) {
+      Command opaque = c;
+      opaque.blend = SDL_BLENDMODE_NONE;
+      SDL_RenderSetClipRect(sdl_, &in);
+      issue(opaque);
+    }
+    cut_out(pieces_, in, scratch_pieces_);
+  }
+  for (const SDL_Rect& r : pieces_) {
+    SDL_RenderSetClipRect(sdl_, &r);
+    issue(c);
+  }
 }
 
 void Renderer::issue(const Command& c) {

@@ -148,6 +148,8 @@ class Renderer {
   static void place(Frame& f);
   void issue();
   void issue(const Command& c);
+  // Issues `c` cut to `cut`, in pieces where its texture is wholly clear or opaque.
+  void issue_cut(const Command& c, const SDL_Rect& cut);
   // Draws the frame into the kept texture, only where it differs from the one the texture holds,
   // and copies the texture to the output; false when the renderer cannot keep one.
   bool issue_damaged();
@@ -173,7 +175,7 @@ class Renderer {
   int kept_w_ = 0, kept_h_ = 0;
   bool kept_holds_ = false;
   long kept_drops_ = 0;  // textures_.dropped() when it was last drawn
-  std::vector<SDL_Rect> damage_;
+  std::vector<SDL_Rect> damage_, pieces_, scratch_pieces_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   SDL_Rect clip_rect_{};  // what the commands being recorded may draw on

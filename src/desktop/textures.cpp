@@ -37,6 +37,56 @@ Uint32 packed(SDL_Color c) {
   return Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
 }
 
+// Patches are found on a grid of tiles this many pixels square; smaller ones are not worth a
+// copy of their own.
+constexpr int kTile = 8;
+constexpr int kLeastPatchTiles = 4;
+constexpr std::size_t kMostPatches = 6;
+
+// The largest rectangles of tiles that are wholly clear or wholly opaque, greedily: each grows
+// right from its first tile, then down while the whole row below is alike.
+std::vector<Patch> find_patches(const Picture& p) {
+  std::vector<Patch> out;
+  const int cols = p.width / kTile, rows = p.height / kTile;
+  if (cols < 3 || rows < 3) return out;
+  enum : char { kMixed, kClear, kSolid, kTaken };
+  std::vector<char> tiles(static_cast<std::size_t>(cols) * rows);
+  for (int ty = 0; ty < rows; ++ty)
+    for (int tx = 0; tx < cols; ++tx) {
+      bool clear = true, solid = true;
+      for (int y = ty * kTile; y < (ty + 1) * kTile && (clear || solid); ++y)
+        for (int x = tx * kTile; x < (tx + 1) * kTile; ++x) {
+          const std::uint8_t a = p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + 3];
+          clear = clear && a == 0;
+          solid = solid && a == 255;
+        }
+      tiles[static_cast<std::size_t>(ty) * cols + tx] = clear ? kClear : solid ? kSolid : kMixed;
+    }
+  auto at = [&](int tx, int ty) -> char& {
+    return tiles[static_cast<std::size_t>(ty) * cols + tx];
+  };
+  for (int ty = 0; ty < rows; ++ty)
+    for (int tx = 0; tx < cols; ++tx) {
+      const char kind = at(tx, ty);
+      if (kind != kClear && kind != kSolid) continue;
+      int w = 1, h = 1;
+      while (tx + w < cols && at(tx + w, ty) == kind) ++w;
+      for (bool alike = true; alike && ty + h < rows;) {
+        for (int x = tx; x < tx + w && alike; ++x) alike = at(x, ty + h) == kind;
+        if (alike) ++h;
+      }
+      for (int y = ty; y < ty + h; ++y)
+        for (int x = tx; x < tx + w; ++x) at(x, y) = kTaken;
+      if (w * h >= kLeastPatchTiles)
+        out.push_back({{tx * kTile, ty * kTile, w * kTile, h * kTile}, kind == kSolid});
+    }
+  std::sort(out.begin(), out.end(), [](const Patch& a, const Patch& b) {
+    return a.rect.w * a.rect.h > b.rect.w * b.rect.h;
+  });
+  if (out.size() > kMostPatches) out.resize(kMostPatches);
+  return out;
+}
+
 }  // namespace
 
 std::string font_path(bool bold) {
@@ -86,7 +136,15 @@ Tex Textures::upload(const Picture& picture) {
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
   t.w = picture.width;
   t.h = picture.height;
+  if (!t.opaque)
+    if (std::vector<Patch> found = find_patches(picture); !found.empty())
+      patches_[t.texture] = std::move(found);
   return t;
+}
+
+void Textures::destroy(SDL_Texture* t) {
+  patches_.erase(t);
+  SDL_DestroyTexture(t);
 }
 
 Tex Textures::white() {
@@ -294,7 +352,7 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
         oldest = it;
     if (oldest == tinted_.end()) return {};
     if (oldest->second.last_used >= frame_ - 1) ++dropped_;
-    SDL_DestroyTexture(oldest->second.tex.texture);
+    destroy(oldest->second.tex.texture);
     tinted_.erase(oldest);
   }
   Entry e;
@@ -334,12 +392,17 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
   out.w = t.w;
   out.h = t.h;
   out.opaque = t.opaque && tint.a == 255;
+  // Clear stays clear under any tint; opaque stays opaque only at full alpha.
+  std::vector<Patch> kept;
+  for (const Patch& p : patches(t.texture))
+    if (!p.solid || tint.a == 255) kept.push_back(p);
+  if (!kept.empty()) patches_[out.texture] = std::move(kept);
   return out;
 }
 
 void Textures::forget_tints() {
   if (!tinted_.empty()) ++dropped_;
-  for (auto& [k, e] : tinted_) SDL_DestroyTexture(e.tex.texture);
+  for (auto& [k, e] : tinted_) destroy(e.tex.texture);
   tinted_.clear();
   churn_.clear();
 }
@@ -348,7 +411,7 @@ void Textures::forget_tints_of(SDL_Texture* source) {
   churn_.erase(source);
   for (auto it = tinted_.lower_bound({source, 0});
        it != tinted_.end() && it->first.first == source;) {
-    SDL_DestroyTexture(it->second.tex.texture);
+    destroy(it->second.tex.texture);
     it = tinted_.erase(it);
   }
 }
@@ -368,7 +431,7 @@ void Textures::sweep(Map& map) {
       if (entry.tex.texture) {
         // A texture made later may get the same address: its tints must not be found for it.
         forget_tints_of(entry.tex.texture);
-        SDL_DestroyTexture(entry.tex.texture);
+        destroy(entry.tex.texture);
       }
       it = map.erase(it);
     } else {

@@ -5,9 +5,12 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/png_io.h"
 #include "platform/text_layout.h"
@@ -20,6 +23,13 @@ struct Tex {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   bool opaque = false;  // every pixel has full alpha: copied, not blended
+};
+
+// A rectangle of a texture, in its pixels, where every pixel is fully transparent or, when
+// `solid`, fully opaque: a copy blending it may leave the first out and copy the second.
+struct Patch {
+  SDL_Rect rect{};
+  bool solid = false;
 };
 
 // Every texture the renderer draws with, made on first use and kept while it is used: pictures
@@ -57,6 +67,12 @@ class Textures {
   Tex tinted(const Tex& t, SDL_Color tint);
   // Drops every tinted copy: they are made again as needed.
   void forget_tints();
+  // The wholly clear and wholly opaque rectangles of a picture, painted or decoded, and of its
+  // tinted copies; none for a small one or a text.
+  std::span<const Patch> patches(SDL_Texture* t) const {
+    auto it = patches_.find(t);
+    return it == patches_.end() ? std::span<const Patch>() : std::span<const Patch>(it->second);
+  }
   // How many textures were freed while the last frame or this one still drew them. A texture
   // made later may get a freed one's address, so a frame that names it is not the frame before.
   long dropped() const { return dropped_; }
@@ -95,6 +111,7 @@ class Textures {
   template <class Map>
   void sweep(Map& map);
   void forget_tints_of(SDL_Texture* source);
+  void destroy(SDL_Texture* t);
 
   SDL_Renderer* renderer_;
   long frame_ = 0;
@@ -111,6 +128,7 @@ class Textures {
   std::map<std::tuple<std::string, int, bool, int>, std::string, std::less<>> one_lines_;
   std::map<std::tuple<std::string, int, bool>, int, std::less<>> widths_;
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::unordered_map<SDL_Texture*, std::vector<Patch>> patches_;
 };
 
 // The font files, DejaVu by preference; empty when none is installed.
