@@ -9,6 +9,7 @@
 #include "platform/behaviour.h"
 #include "platform/class_wide.h"
 #include "platform/error.h"
+#include "platform/ui.h"
 
 namespace pawnrise {
 namespace {
@@ -220,6 +221,94 @@ TEST(TreeChanges, TheShownObjectsOfATagFollowEveryShowHideAndRetag) {
   yard.set_as_last_sibling();
   EXPECT_EQ(shown(), "P3P2P4");
   EXPECT_TRUE(app.find_all_with_tag("Nothing").empty());
+}
+
+// Counts what the frame calls on it; a plain behaviour counts nothing and is never asked again,
+// and one that does its work in only one of the two callbacks gets that one every time.
+struct Calls {
+  int frames = 0, steps = 0;
+};
+class EveryFrame : public Behaviour {
+ public:
+  explicit EveryFrame(Calls& calls) : calls_(calls) {}
+  void update() override { ++calls_.frames; }
+
+ protected:
+  Calls& calls_;
+};
+class EveryStepToo : public EveryFrame {
+ public:
+  using EveryFrame::EveryFrame;
+  void fixed_update() override { ++calls_.steps; }
+};
+class EveryStep : public Behaviour {
+ public:
+  explicit EveryStep(Calls& calls) : calls_(calls) {}
+  void fixed_update() override { ++calls_.steps; }
+
+ private:
+  Calls& calls_;
+};
+
+TEST(TreeChanges, EveryFrameAndStepReachesEachBehaviourThatHasThemAmongPlainOnes) {
+  App app;
+  GameObject& board = app.create_root("Board");
+  Calls frame_only, both, step_only, late;
+  for (int i = 0; i < 3; ++i) board.add_child("Plain" + std::to_string(i)).add<Behaviour>();
+  board.add_child("FrameOnly").add<EveryFrame>(frame_only);
+  GameObject& panel = board.add_child("Panel");
+  panel.add<Behaviour>();
+  panel.add_child("Both").add<EveryStepToo>(both);
+  board.add_child("StepOnly").add<EveryStep>(step_only);
+  // Frames of 0.04 s: two fixed steps each.
+  app.run_for(0.4, 25);
+  EXPECT_EQ(frame_only.frames, 10);
+  EXPECT_EQ(frame_only.steps, 0);
+  EXPECT_EQ(both.frames, 10);
+  EXPECT_EQ(both.steps, 20);
+  EXPECT_EQ(step_only.steps, 20);
+  EXPECT_EQ(step_only.frames, 0);
+
+  // Hidden behind its parent it gets nothing; shown again, everything, beside one added late.
+  panel.set_active(false);
+  app.run_for(0.2, 25);
+  board.add_child("Late").add<EveryStepToo>(late);
+  panel.set_active(true);
+  app.run_for(0.2, 25);
+  EXPECT_EQ(both.frames, 15);
+  EXPECT_EQ(both.steps, 30);
+  EXPECT_EQ(late.frames, 5);
+  EXPECT_EQ(late.steps, 10);
+  EXPECT_EQ(frame_only.frames, 20);
+}
+
+// An object keeps the last few answers of get<T>(): each kind must still find its own component,
+// the first one of that kind, and a kind missing a moment ago must be found once it is added.
+TEST(TreeChanges, EachKindOfComponentIsFoundOnItsObjectAsComponentsAreAdded) {
+  App app;
+  GameObject& o = app.create_root("Card");
+  EXPECT_EQ(o.get<Text>(), nullptr);
+  EXPECT_EQ(o.get<Button>(), nullptr);
+  Text& text = o.add<Text>();
+  EXPECT_EQ(o.get<Text>(), &text);
+  EXPECT_EQ(o.get<Button>(), nullptr);
+  Image& image = o.add<Image>();
+  Button& button = o.add<Button>();
+  o.add<Text>();  // a second one: the first stays the one found
+  Behaviour& plain = o.add<Behaviour>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(o.get<Text>(), &text);
+    EXPECT_EQ(o.get<Image>(), &image);
+    EXPECT_EQ(o.get<Button>(), &button);
+    EXPECT_EQ(o.get<ClipRect>(), nullptr);
+    EXPECT_EQ(o.get<RaisedWhenShown>(), nullptr);
+    EXPECT_EQ(o.get<Behaviour>(), &plain);
+    EXPECT_EQ(o.get<Component>(), &text);
+  }
+  RaisedWhenShown& raised = o.add<RaisedWhenShown>();
+  EXPECT_EQ(o.get<RaisedWhenShown>(), &raised);
+  EXPECT_EQ(o.get<Behaviour>(), &plain);
+  EXPECT_EQ(o.get<ClipRect>(), nullptr);
 }
 
 struct Flags {

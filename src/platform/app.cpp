@@ -309,6 +309,19 @@ void App::refresh_lists() const {
   }
 }
 
+void App::refresh_callers() const {
+  refresh_lists();
+  if (lists_.callers_version == lists_.version && lists_.callers_plain == plain_found_) return;
+  lists_.callers_version = lists_.version;
+  lists_.callers_plain = plain_found_;
+  lists_.updating.clear();
+  lists_.stepping.clear();
+  for (Behaviour* b : lists_.behaviours) {
+    if (!b->plain_update_) lists_.updating.push_back(b);
+    if (!b->plain_fixed_update_) lists_.stepping.push_back(b);
+  }
+}
+
 const std::vector<GameObject*>& App::roots() const {
   refresh_lists();
   return lists_.roots;
@@ -480,10 +493,12 @@ void App::run_fixed_steps() {
   while (clock_.fixed_game + Clock::kFixedStep <= clock_.game + 1e-9) {
     clock_.fixed_game += Clock::kFixedStep;
     clock_.in_fixed_step = true;
-    frame_list_ = behaviours();
+    // Those whose plain fixed_update was reached are left out: it would do nothing again.
+    refresh_callers();
+    frame_list_ = lists_.stepping;
     for (Behaviour* b : frame_list_)
-      if (b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
-          !b->object().pending_destroy())
+      if (!b->plain_fixed_update_ && b->enabled() && b->shown_ &&
+          b->object().active_in_hierarchy() && !b->object().pending_destroy())
         b->fixed_update();
     refresh_lists();
     if (overlap_version_ != lists_.version) {
@@ -503,6 +518,19 @@ void App::frame(double real_seconds) {
     InFrame(const InFrame&) = delete;
     InFrame& operator=(const InFrame&) = delete;
   };
+  // The frame's writes reach the disk together as it ends: a kill part-way loses that frame,
+  // and the store stays as the frame before left it.
+  struct HeldWrites {
+    PrefStore* store;
+    explicit HeldWrites(PrefStore* s) : store(s) {
+      if (store) store->hold_writes();
+    }
+    ~HeldWrites() {
+      if (store) store->commit_held();
+    }
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+  } held(in_frame_ == 0 ? prefs_.get() : nullptr);
   std::optional<InFrame> in_frame(std::in_place, in_frame_);
   const double dt = std::clamp(real_seconds, 0.0, kLongestFrame);
   ++clock_.frame;
@@ -531,14 +559,18 @@ void App::frame(double real_seconds) {
     return b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
            !b->object().pending_destroy();
   };
-  frame_list_ = behaviours();
+  // Both lists as the frame found the tree, before any on_start may change it. The update list
+  // leaves out those whose plain update was reached: it would do nothing again.
+  refresh_callers();
+  frame_list_ = lists_.behaviours;
+  update_list_ = lists_.updating;
   for (Behaviour* b : frame_list_)
-    if (live(b) && !b->started_) {
+    if (!b->started_ && live(b)) {
       b->started_ = true;
       b->on_start();
     }
-  for (Behaviour* b : frame_list_)
-    if (live(b) && b->started_) b->update();
+  for (Behaviour* b : update_list_)
+    if (b->started_ && !b->plain_update_ && live(b)) b->update();
 
   scheduler_.run_due();
   raise_panels();

@@ -171,6 +171,12 @@ class App {
   void component_added(Component& component);
   void move_root_last(GameObject& root);
   void tree_changed() { ++tree_version_; }
+  // Any object's own shown flag flipped: every kept active_in_hierarchy() answer is stale. An
+  // object's parent never changes while it lives, so nothing else moves the answers.
+  void own_flag_changed() { ++shown_epoch_; }
+  std::uint64_t shown_epoch() const { return shown_epoch_; }
+  // A behaviour's update or fixed_update turned out to be the plain one, which does nothing.
+  void plain_callback_found() { ++plain_found_; }
 
  private:
   void raise_panels();
@@ -183,6 +189,7 @@ class App {
   // in walk_[from..]; callbacks may change the tree meanwhile.
   void settle_shown(std::size_t from);
   void refresh_lists() const;
+  void refresh_callers() const;
   void destroy_now(GameObject& object);
   void apply_destroys();
   void apply_screen_change();
@@ -204,6 +211,8 @@ class App {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::uint64_t tree_version_ = 1;
   std::uint64_t shown_version_ = 1;  // moves whenever an object is shown or hidden
+  std::uint64_t shown_epoch_ = 1;    // see own_flag_changed()
+  std::uint64_t plain_found_ = 0;    // see plain_callback_found()
   // Lists rebuilt from the tree when tree_version_ has moved since, into the same buffers: once
   // a screen has been seen whole, rebuilding them allocates nothing.
   struct Tagged {
@@ -216,6 +225,10 @@ class App {
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
     std::vector<Area*> areas;
+    // The behaviours whose update, or fixed_update, may do something: all but those whose plain
+    // one was reached. Taken from `behaviours` again when plain_found_ has moved.
+    std::vector<Behaviour*> updating, stepping;
+    std::uint64_t callers_version = 0, callers_plain = 0;
     // Tags no object carries any more keep an empty entry, so a tag that comes back costs no
     // allocation.
     std::map<std::string, Tagged, std::less<>> tagged;
@@ -228,6 +241,7 @@ class App {
   // stack their lists above the outer one.
   std::vector<Behaviour*> walk_;
   std::vector<Behaviour*> frame_list_;  // the frame's behaviours, kept across its callbacks
+  std::vector<Behaviour*> update_list_;  // those of them to update
   int in_frame_ = 0;
   std::vector<Handle> destroy_queue_;
   std::vector<Handle> destroying_;  // the queue being applied

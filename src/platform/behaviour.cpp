@@ -9,6 +9,16 @@ const ClassInfo& Behaviour::class_info() const {
   return plain;
 }
 
+void Behaviour::update() {
+  plain_update_ = true;
+  app().plain_callback_found();
+}
+
+void Behaviour::fixed_update() {
+  plain_fixed_update_ = true;
+  app().plain_callback_found();
+}
+
 bool Behaviour::call_op(std::string_view name, const Value& arg) {
   const OpInfo* op = class_info().op(name);
   if (!op) return false;

@@ -23,8 +23,10 @@ class Behaviour : public Component {
   virtual void on_shown() {}
   virtual void on_hidden() {}
   virtual void on_start() {}
-  virtual void update() {}
-  virtual void fixed_update() {}
+  // The plain forms note that they were reached, so the App stops calling them: most behaviours
+  // have nothing to do every frame or step.
+  virtual void update();
+  virtual void fixed_update();
   virtual void on_overlap_enter(GameObject& /*other*/) {}
   virtual void on_overlap_stay(GameObject& /*other*/) {}
   virtual void on_overlap_exit(GameObject& /*other*/) {}
@@ -64,6 +66,8 @@ class Behaviour : public Component {
   bool started_ = false;
   bool shown_ = false;
   bool ended_ = false;  // hidden, sequences ended and destroyed callback run: it is going away
+  bool plain_update_ = false;
+  bool plain_fixed_update_ = false;
 };
 
 // Base of every controller the game names: `class Pin : public Controller<Pin>`, with

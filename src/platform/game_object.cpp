@@ -1,6 +1,7 @@
 #include "platform/game_object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 
@@ -19,15 +20,20 @@ GameObject::~GameObject() {
 }
 
 bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  const std::uint64_t epoch = app_->shown_epoch();
+  if (shown_epoch_ != epoch) {
+    // The parent's answer is kept too, so the siblings under it ask no further up.
+    shown_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+    shown_epoch_ = epoch;
+  }
+  return shown_;
 }
 
 void GameObject::set_active(bool active) {
   if (active == active_) return;
   const bool was_shown = active_in_hierarchy();
   active_ = active;
+  app_->own_flag_changed();
   if (active_in_hierarchy() != was_shown) hierarchy_changed(was_shown);
 }
 
@@ -38,7 +44,10 @@ void GameObject::hierarchy_changed(bool was_shown) {
 WorldPlacement GameObject::world() const {
   if (!parent_)
     return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
-  WorldPlacement p = parent_->world();
+  return placed_under(parent_->world());
+}
+
+WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
   const float lx = transform_.x * p.sx, ly = transform_.y * p.sy;
   WorldPlacement w;
   if (p.rotation == 0) {
@@ -55,6 +64,31 @@ WorldPlacement GameObject::world() const {
   w.sy = p.sy * transform_.sy;
   w.rotation = p.rotation + transform_.rotation;
   return w;
+}
+
+const GameObject::Placement& GameObject::placement_in(std::uint64_t pass) const {
+  if (placement_pass_ == pass) return placement_;
+  const bool here = active_ && !pending_destroy_;
+  if (!parent_) {
+    placement_ = {{transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation},
+                  here};
+  } else {
+    const Placement& p = parent_->placement_in(pass);
+    placement_ = {placed_under(p.world), here && p.taking_part};
+  }
+  placement_pass_ = pass;
+  return placement_;
+}
+
+std::uint64_t GameObject::new_pass() {
+  // One count for every game in the process, so no two passes anywhere share a number.
+  static std::atomic<std::uint64_t> passes{0};
+  return ++passes;
+}
+
+void GameObject::remember(const void* type, void* found) const {
+  lookups_[next_lookup_] = {type, found, components_.size()};
+  next_lookup_ = static_cast<std::uint8_t>((next_lookup_ + 1) % lookups_.size());
 }
 
 void GameObject::set_tag(std::string tag) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -121,9 +123,15 @@ class GameObject {
   }
   template <class T>
   T* get() const {
+    const void* type = &typeid(T);
+    for (const Lookup& l : lookups_)
+      if (l.type == type && (l.found || l.components == components_.size()))
+        return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get()))) break;
+    remember(type, found);
+    return found;
   }
   // Like get(), but a missing component is a fault in the screen data.
   template <class T>
@@ -135,6 +143,17 @@ class GameObject {
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  // For a pass over many objects in which no transform, shown flag or the tree changes (the
+  // overlap step placing every area): world(), and whether the object and every parent are
+  // shown and none is being destroyed. Each object's answer is kept for the pass, so objects
+  // under one parent work the parent out once. `pass` comes from new_pass().
+  struct Placement {
+    WorldPlacement world;
+    bool taking_part = false;
+  };
+  const Placement& placement_in(std::uint64_t pass) const;
+  static std::uint64_t new_pass();
+
   // Set by App::destroy; the object goes away between frames.
   bool pending_destroy() const { return pending_destroy_; }
 
@@ -142,12 +161,18 @@ class GameObject {
   friend class App;
   void attach(std::unique_ptr<Component> c);
   void hierarchy_changed(bool was_shown);
+  WorldPlacement placed_under(const WorldPlacement& parent) const;
+  void remember(const void* type, void* found) const;
   std::unique_ptr<GameObject> release_child(GameObject* child);
 
   App* app_;
   std::string name_;
   std::string tag_;
   bool active_ = true;
+  // active_in_hierarchy() as last worked out, valid while the App's shown_epoch() is
+  // `shown_epoch_`: the frame asks it of every behaviour and area, and it seldom changes.
+  mutable bool shown_ = false;
+  mutable std::uint64_t shown_epoch_ = 0;
   bool persistent_ = false;
   bool pending_destroy_ = false;
   bool awake_ = false;  // created callbacks have run
@@ -156,6 +181,18 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::shared_ptr<GameObject*> self_;
+  // The last few get<T>() answers, by T. An object only gains components (and loses them all
+  // as it goes), so a component found stays the first of its type; a miss holds only while no
+  // component has been added since.
+  struct Lookup {
+    const void* type = nullptr;
+    void* found = nullptr;
+    std::size_t components = 0;
+  };
+  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::uint8_t next_lookup_ = 0;
+  mutable std::uint64_t placement_pass_ = 0;
+  mutable Placement placement_;
 };
 
 // A weak link to an object and one of its components. The component found is remembered: an

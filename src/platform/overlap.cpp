@@ -11,8 +11,8 @@
 
 namespace pawnrise {
 
-AreaBounds bounds_of(const Area& a) {
-  const WorldPlacement w = a.object().world();
+namespace {
+AreaBounds bounds_at(const Area& a, const WorldPlacement& w) {
   const float sx = std::fabs(w.sx), sy = std::fabs(w.sy);
   AreaBounds b{a.shape, w.x + a.offset_x * w.sx, w.y + a.offset_y * w.sy, 0, 0, 0};
   if (a.shape == Area::Shape::Circle)
@@ -22,6 +22,11 @@ AreaBounds bounds_of(const Area& a) {
     b.hh = a.height * sy / 2;
   }
   return b;
+}
+}  // namespace
+
+AreaBounds bounds_of(const Area& a) {
+  return bounds_at(a, a.object().world());
 }
 
 bool overlaps(const AreaBounds& a, const AreaBounds& b) {
@@ -41,13 +46,6 @@ bool overlaps(const AreaBounds& a, const AreaBounds& b) {
 }
 
 namespace {
-// Shown and not going away: every object up to the root is shown and none is being destroyed.
-bool takes_part(const GameObject& o) {
-  for (const GameObject* p = &o; p; p = p->parent())
-    if (!p->active_self() || p->pending_destroy()) return false;
-  return true;
-}
-
 template <class F>
 void for_behaviours(GameObject& o, F f) {
   // Callbacks may add components; those added now hear from the next step on.
@@ -110,13 +108,17 @@ bool OverlapSystem::take_places() {
   bool changed = std::exchange(areas_changed_, false);
   bool set_changed = changed;  // the areas taking part are not the same as on the last step
   moved_.clear();
+  // Nothing runs between the areas: one pass of placements serves them all.
+  const std::uint64_t pass = GameObject::new_pass();
   for (Area* a : areas_) {
-    if (!a->enabled || !takes_part(a->object())) {
+    // Taking part: every object up to the root is shown and none is being destroyed.
+    const GameObject::Placement* place = a->enabled ? &a->object().placement_in(pass) : nullptr;
+    if (!place || !place->taking_part) {
       if (std::exchange(a->took_part_, false)) set_changed = true;
       a->moved_ = false;
       continue;
     }
-    const AreaBounds b = bounds_of(*a);
+    const AreaBounds b = bounds_at(*a, place->world);
     const bool appeared = !a->took_part_;
     a->moved_ = appeared || !same_place(b, a->bounds_);
     a->took_part_ = true;
