@@ -18,9 +18,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
@@ -28,6 +30,7 @@
 #include <vector>
 
 #include "platform/app.h"
+#include "platform/behaviour.h"
 #include "platform/journal.h"
 #include "temp_dir.h"
 
@@ -431,6 +434,135 @@ TEST(PreferenceStore, AFileThatCannotBeCreatedIsAnErrorNotADamagedStore) {
   EXPECT_EQ(opened.error.find('\n'), std::string::npos);
 }
 
+// A value written again with other bits (-0.0 over 0.0) or as another type must reach the disk,
+// though a write of the very value a key holds writes nothing.
+TEST(PreferenceStore, RewritingAKeyWithOtherBitsOrAnotherTypeReadsBackAfterARestart) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  const std::vector<std::pair<Written, Written>> rewrites = {
+      {0.0f, -0.0f},
+      {0, 0.0f},
+      {std::string("0"), 0},
+      {1.5f, 1.5f},
+      {std::numeric_limits<float>::quiet_NaN(), -std::numeric_limits<float>::quiet_NaN()},
+  };
+  for (std::size_t i = 0; i < rewrites.size(); ++i) {
+    const std::string key = "k" + std::to_string(i);
+    {
+      auto store = open_clean(file);
+      ASSERT_TRUE(store);
+      write(*store, {key, rewrites[i].first});
+      write(*store, {key, rewrites[i].second});
+    }
+    auto reopened = open_clean(file);
+    ASSERT_TRUE(reopened);
+    expect_reads_back(*reopened, {key, rewrites[i].second});
+  }
+}
+
+// What a killed game leaves when it held its writes for a frame, or deferred one: the store as
+// it was at its last commit, every write of that commit and nothing after it.
+TEST(PreferenceStore, AKillLosesOnlyTheHeldAndDeferredWritesNotYetCommitted) {
+  struct Trial {
+    const char* what;
+    std::function<void(PrefStore&)> play;
+    std::vector<Case> kept;
+    std::vector<std::string> lost;
+    bool closed = false;  // the game ends normally instead of being killed
+  };
+  const std::vector<Trial> trials = {
+      {"a frame that ended",
+       [](PrefStore& s) {
+         s.set_int("a", 1);
+         s.hold_writes();
+         s.set_int("b", 2);
+         s.set_text("c", "x");
+         s.commit_held();
+       },
+       {{"a", 1}, {"b", 2}, {"c", std::string("x")}},
+       {}},
+      {"killed within a frame",
+       [](PrefStore& s) {
+         s.set_int("a", 1);
+         s.hold_writes();
+         s.set_int("b", 2);
+         s.set_int("a", 3);
+       },
+       {{"a", 1}},
+       {"b"}},
+      {"a deferred write alone",
+       [](PrefStore& s) {
+         s.set_int("a", 1);
+         s.set_text_deferred("r", "530");
+       },
+       {{"a", 1}},
+       {"r"}},
+      {"a deferred write, then another",
+       [](PrefStore& s) {
+         s.set_text_deferred("r", "530");
+         s.set_int("a", 1);
+       },
+       {{"a", 1}, {"r", std::string("530")}},
+       {}},
+      {"deferred writes over frames with nothing else",
+       [](PrefStore& s) {
+         s.set_text_deferred("r", "500");
+         s.hold_writes();
+         s.set_text_deferred("r", "530");
+         s.commit_held();
+         s.hold_writes();
+         s.set_text_deferred("r", "030");
+         s.commit_held();
+       },
+       {},
+       {"r"}},
+      {"a deferred write in a frame with another",
+       [](PrefStore& s) {
+         s.hold_writes();
+         s.set_text_deferred("r", "530");
+         s.set_int("a", 4);
+         s.commit_held();
+         s.set_text_deferred("r", "000");
+       },
+       {{"a", 4}, {"r", std::string("530")}},
+       {}},
+      {"a deferred write, then the game closes",
+       [](PrefStore& s) {
+         s.hold_writes();
+         s.set_text_deferred("r", "530");
+         s.commit_held();
+       },
+       {{"r", std::string("530")}},
+       {},
+       true},
+  };
+  for (const Trial& t : trials) {
+    SCOPED_TRACE(t.what);
+    TempDir dir;
+    const fs::path file = dir.path() / "prefs.sqlite";
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto store = PrefStore::open(file).store;
+      if (!store) _exit(2);
+      t.play(*store);
+      if (t.closed) {
+        store.reset();
+        _exit(0);
+      }
+      raise(SIGKILL);
+      _exit(3);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_EQ(WIFSIGNALED(status), !t.closed) << status;
+    auto store = open_clean(file);
+    ASSERT_TRUE(store);
+    for (const Case& c : t.kept) expect_reads_back(*store, c);
+    for (const std::string& key : t.lost) EXPECT_FALSE(store->has(key)) << key;
+  }
+}
+
 // Runs `body` in a child process with its stderr captured; returns the exit status and stderr.
 template <typename Body>
 std::pair<int, std::string> in_child(Body body) {
@@ -477,6 +609,63 @@ TEST(PreferenceStore, AWriteTheDiskRefusesKeepsTheValueForThisRunAndSaysSoOnce) 
   ASSERT_TRUE(reopened);
   EXPECT_EQ(reopened->get_int(keys::TotalGames), 4);
   EXPECT_FALSE(reopened->has(keys::UserName));
+}
+
+// What another reader of the file finds: the stored value as text, or nothing.
+std::optional<std::string> on_disk(const fs::path& file, const std::string& key) {
+  sqlite3* db = nullptr;
+  std::optional<std::string> found;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* q = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &q, nullptr) ==
+        SQLITE_OK) {
+      sqlite3_bind_text(q, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      if (sqlite3_step(q) == SQLITE_ROW)
+        found = reinterpret_cast<const char*>(sqlite3_column_text(q, 0));
+    }
+    sqlite3_finalize(q);
+  }
+  sqlite3_close(db);
+  return found;
+}
+
+// Counts its frames into the store, and keeps a record the game rebuilds as a deferred value.
+class Tally : public Behaviour {
+ public:
+  void update() override {
+    ++frames;
+    app().prefs().set_int("Frames", frames);
+    app().prefs().set_int("Frames_Again", frames);
+    app().prefs().set_text_deferred("Record", std::to_string(frames));
+  }
+  int frames = 0;
+};
+
+TEST(PreferenceStore, EveryFramesWritesAreOnDiskWhenItEndsAndADeferredOneWithThem) {
+  TempDir dir;
+  const fs::path file = dir.path() / "prefs.sqlite";
+  AppConfig config;
+  config.data_folder = dir.path();
+  {
+    App app(config);
+    Tally& tally = app.create_root("Tally").add<Tally>();
+    for (int f = 1; f <= 3; ++f) {
+      app.frame(1.0 / 60);
+      EXPECT_EQ(on_disk(file, "Frames"), std::to_string(f));
+      EXPECT_EQ(on_disk(file, "Frames_Again"), std::to_string(f));
+      EXPECT_EQ(on_disk(file, "Record"), std::to_string(f));
+    }
+    // Alone, a deferred value waits; between frames a write goes out at once, and with it.
+    tally.set_enabled(false);
+    app.frame(1.0 / 60);
+    app.prefs().set_text_deferred("Record", "done");
+    EXPECT_EQ(on_disk(file, "Record"), "3");
+    app.prefs().set_int("Frames", 0);
+    EXPECT_EQ(on_disk(file, "Frames"), "0");
+    EXPECT_EQ(on_disk(file, "Record"), "done");
+    app.prefs().set_text_deferred("Record", "closed");
+  }
+  EXPECT_EQ(on_disk(file, "Record"), "closed");
 }
 
 TEST(PreferenceStore, ThePlayerIsToldOnceWhenTheGameCanNoLongerSave) {

@@ -78,6 +78,15 @@ bool run_all(sqlite3* db, std::string_view sql) {
   return false;
 }
 
+// The same type and the same bits: -0.0 is not 0.0 here, and a NaN is the NaN it was.
+template <class Variant>
+bool same(const Variant& a, const Variant& b) {
+  if (a.index() != b.index()) return false;
+  if (const float* f = std::get_if<float>(&a))
+    return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+  return a == b;
+}
+
 std::string column_text(sqlite3_stmt* stmt, int col) {
   const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
   return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, col)))
@@ -203,11 +212,16 @@ bool set_rows_aside(sqlite3* db, const std::vector<sqlite3_value*>& keys) {
 
 }  // namespace
 
-PrefStore::PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values)
-    : db_(db), upsert_(upsert), values_(std::move(values)) {}
+PrefStore::PrefStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* begin, sqlite3_stmt* commit,
+                     Values values)
+    : db_(db), upsert_(upsert), begin_(begin), commit_(commit), values_(std::move(values)) {}
 
 PrefStore::~PrefStore() {
+  // Closing would roll back the writes still waiting.
+  if (in_transaction_) commit();
   sqlite3_finalize(upsert_);
+  sqlite3_finalize(begin_);
+  sqlite3_finalize(commit_);
   sqlite3_close_v2(db_);
 }
 
@@ -304,11 +318,20 @@ std::unique_ptr<PrefStore> PrefStore::from_connection(sqlite3* db, std::string& 
   }
 
   sqlite3_stmt* upsert = nullptr;
-  if (sqlite3_prepare_v3(db, kUpsert.data(), static_cast<int>(kUpsert.size()),
-                         SQLITE_PREPARE_PERSISTENT, &upsert, nullptr) != SQLITE_OK) {
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  auto prepare = [db](std::string_view sql, sqlite3_stmt** stmt) {
+    return sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()),
+                              SQLITE_PREPARE_PERSISTENT, stmt, nullptr) == SQLITE_OK;
+  };
+  if (!prepare(kUpsert, &upsert) || !prepare("BEGIN IMMEDIATE", &begin) ||
+      !prepare("COMMIT", &commit)) {
+    sqlite3_finalize(upsert);
+    sqlite3_finalize(begin);
+    sqlite3_finalize(commit);
     return sqlite_failure();
   }
-  return std::unique_ptr<PrefStore>(new PrefStore(db, upsert, std::move(values)));
+  return std::unique_ptr<PrefStore>(new PrefStore(db, upsert, begin, commit, std::move(values)));
 }
 
 PrefStore::Opened PrefStore::open(const std::filesystem::path& file) {
@@ -420,16 +443,50 @@ std::string PrefStore::get_text(std::string_view key) const {
 }
 
 void PrefStore::set_int(std::string_view key, int v) {
-  write(key, v);
+  write(key, v, false);
 }
 void PrefStore::set_float(std::string_view key, float v) {
-  write(key, v);
+  write(key, v, false);
 }
 void PrefStore::set_text(std::string_view key, std::string_view v) {
-  write(key, std::string(v));
+  write(key, std::string(v), false);
+}
+void PrefStore::set_text_deferred(std::string_view key, std::string_view v) {
+  write(key, std::string(v), true);
 }
 
-void PrefStore::write(std::string_view key, Value v) {
+void PrefStore::failed(std::string_view what) {
+  std::fprintf(stderr, "pawnrise: could not save %.*s: %s\n", static_cast<int>(what.size()),
+               what.data(), sqlite3_errmsg(db_));
+  // The player hears of it once; the values still hold for this run.
+  if (!write_failed_ && on_write_failed) on_write_failed(sqlite3_errmsg(db_));
+  write_failed_ = true;
+}
+
+void PrefStore::commit() {
+  in_transaction_ = must_commit_ = false;
+  const bool ok = sqlite3_step(commit_) == SQLITE_DONE;
+  sqlite3_reset(commit_);
+  if (ok) return;
+  failed("the preferences written just now");
+  // A commit the disk refused may leave the transaction open; none of it is kept.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefStore::commit_held() {
+  holding_ = false;
+  if (in_transaction_ && must_commit_) commit();
+}
+
+void PrefStore::write(std::string_view key, Value v, bool deferred) {
+  auto it = values_.find(key);
+  // Once a write has failed the disk may lack what memory holds, so every write goes out again.
+  if (it != values_.end() && same(it->second, v) && !write_failed_) return;
+  if (!in_transaction_ && (holding_ || deferred)) {
+    // Without a transaction of its own the write below still commits alone.
+    in_transaction_ = sqlite3_step(begin_) == SQLITE_DONE;
+    sqlite3_reset(begin_);
+  }
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const int* i = std::get_if<int>(&v)) {
     sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
@@ -443,16 +500,15 @@ void PrefStore::write(std::string_view key, Value v) {
     sqlite3_bind_text(upsert_, 3, t.data(), static_cast<int>(t.size()), SQLITE_STATIC);
   }
   if (sqlite3_step(upsert_) != SQLITE_DONE) {
-    std::fprintf(stderr, "pawnrise: could not save preference \"%.*s\": %s\n",
-                 static_cast<int>(key.size()), key.data(), sqlite3_errmsg(db_));
-    // The player hears of it once; the value still holds for this run.
-    if (!write_failed_ && on_write_failed) on_write_failed(sqlite3_errmsg(db_));
-    write_failed_ = true;
+    failed("preference \"" + std::string(key) + "\"");
+    // A failed statement may have rolled back the whole transaction.
+    if (in_transaction_ && sqlite3_get_autocommit(db_)) in_transaction_ = must_commit_ = false;
   }
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
+  if (!deferred) must_commit_ = in_transaction_;
+  if (must_commit_ && !holding_) commit();
 
-  auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(v));
   } else {

@@ -18,7 +18,10 @@ enum class PrefType { Absent, Int, Float, Text };
 
 // The game's persistent typed key-value store. Reads are served from a copy in memory; every
 // write goes straight to SQLite as one committed statement, so whatever a caller was told was
-// written survives the process being killed right after.
+// written survives the process being killed right after. Between hold_writes() and
+// commit_held() (the App holds them for the length of a frame) the writes gather in one
+// transaction instead: a kill in between loses them all and nothing else, so what is on disk is
+// always the store as some frame left it.
 class PrefStore {
  public:
   // Result of open(): errors are values, never exceptions.
@@ -51,6 +54,16 @@ class PrefStore {
   void set_int(std::string_view key, int v);
   void set_float(std::string_view key, float v);
   void set_text(std::string_view key, std::string_view v);
+  // For a value the game always writes afresh before it reads it again after a restart (the
+  // roll record, emptied as every match starts): it waits for the next commit of any other
+  // write, or for the store to close, instead of being committed on its own. A kill may lose it
+  // with the frames since that commit, and what is on disk is still the store as a frame left it.
+  void set_text_deferred(std::string_view key, std::string_view v);
+
+  // Gathers the writes that follow into one transaction, committed by commit_held(). A write
+  // that sets a key to the value and type it already holds writes nothing, held or not.
+  void hold_writes() { holding_ = true; }
+  void commit_held();
 
   // Called at the first write the disk refuses, with SQLite's reason.
   std::function<void(const std::string&)> on_write_failed;
@@ -63,16 +76,24 @@ class PrefStore {
   using Value = std::variant<int, float, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
-  PrefStore(sqlite3* db, sqlite3_stmt* upsert, Values values);
+  PrefStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* begin, sqlite3_stmt* commit,
+            Values values);
   static std::unique_ptr<PrefStore> from_connection(sqlite3* db, std::string& problem,
                                                     bool& damaged, int& rows_set_aside);
 
-  void write(std::string_view key, Value v);
+  void write(std::string_view key, Value v, bool deferred);
+  void commit();
+  void failed(std::string_view what);
 
   sqlite3* db_;
   sqlite3_stmt* upsert_;
+  sqlite3_stmt* begin_;
+  sqlite3_stmt* commit_;
   Values values_;
   bool write_failed_ = false;
+  bool holding_ = false;
+  bool in_transaction_ = false;  // held or deferred writes have begun one
+  bool must_commit_ = false;     // it holds a write that is not deferred
 };
 
 }  // namespace pawnrise

@@ -106,7 +106,9 @@ std::string MatchCore::record() const {
 }
 
 void MatchCore::write_record(const std::string& r) {
-  app().prefs().set_text(keys::DataBase, r);
+  // Every match empties it as it starts, and a continued one at its stable point, so a kill
+  // that loses its last values costs nothing: it need not reach the disk on its own.
+  app().prefs().set_text_deferred(keys::DataBase, r);
 }
 
 void MatchCore::DataBaseReset() {
