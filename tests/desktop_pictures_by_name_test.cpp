@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "desktop/ad_overlay.h"
 #include "desktop/paint/painters.h"
 #include "desktop/paint/picture_names.h"
 
@@ -83,6 +84,20 @@ TEST(PicturesByName, EveryCityStandsAsALandmarkOfItsOwn) {
       }
       EXPECT_GT(one, either / 3) << "Cities/" << a << " and Cities/" << b;
     }
+}
+
+TEST(PicturesByName, EveryHouseAdTellsItsModeInPicturesThatPaint) {
+  // A misspelt name would leave a full-screen card's art box empty without a word.
+  for (const desktop::HouseCard& card : desktop::house_cards()) {
+    int parts = 0;
+    for (const desktop::HouseArt& a : card.art) {
+      if (a.picture.empty()) continue;
+      ++parts;
+      EXPECT_TRUE(painter_for(a.picture)) << card.title << ": " << a.picture;
+      EXPECT_TRUE(painted(paint_picture(a.picture, 64, 64))) << card.title << ": " << a.picture;
+    }
+    EXPECT_GE(parts, 2) << card.title;
+  }
 }
 
 TEST(PicturesByName, TheMatchPauseButtonWearsThePauseGlyphOnItsDisc) {

@@ -103,26 +103,52 @@ inline bool ad_covers_screen() {
 }
 
 // The house cards: tips about the game's own modes, shown where an ad would be. Kept as strings,
-// so drawing a card each frame makes none.
+// so drawing a card each frame makes none. A full-screen card shows the mode in the game's own
+// pictures (`art`: pins, dice, the wheel, a board), placed in the card's art box by fractions of
+// its size (x, y from its centre, y up; size of its width; a turn in degrees), a white icon
+// in gold when asked.
+struct HouseArt {
+  std::string picture;
+  float x = 0, y = 0, size = 0, turn = 0;
+  bool gold = false;
+};
 struct HouseCard {
   std::string picture;
   std::string title;
   std::string line;
+  std::array<HouseArt, 4> art{};
 };
 inline const std::array<HouseCard, 6>& house_cards() {
   static const std::array<HouseCard, 6> cards = {{
-      {"Icons/Profile", "Pass and play",
-       "Two to four friends share one device: classic, quick or master rules."},
-      {"Icons/Dice", "Beat the computer",
-       "Four difficulties, from a gentle start to a sharp rival."},
-      {"Icons/Chat", "One versus one",
-       "Enter for 500 coins, win 1000, and trade emoji as you play."},
-      {"Icons/Trophy", "Tournaments",
-       "Knock-outs of 4 or 8 and group stages of 16 or 32 in six cities."},
-      {"Icons/Wheel", "Daily spin",
-       "Spin the prize wheel once a day and collect your daily reward."},
-      {"Icons/Shop", "Board shop",
-       "Six boards to collect: wood, neon night, ocean, candy and royal."},
+      {"Icons/Profile",
+       "Pass and play",
+       "Two to four friends share one device: classic, quick or master rules.",
+       {{{"Pins/Blue", -0.3f, -0.05f, 0.26f, -8},
+         {"Pins/Red", -0.1f, 0.06f, 0.26f, -3},
+         {"Pins/Green", 0.1f, 0.06f, 0.26f, 3},
+         {"Pins/Yellow", 0.3f, -0.05f, 0.26f, 8}}}},
+      {"Icons/Dice",
+       "Beat the computer",
+       "Four difficulties, from a gentle start to a sharp rival.",
+       {{{"Dice/6", -0.16f, 0.02f, 0.4f, -12}, {"Dice/3", 0.2f, -0.08f, 0.3f, 16}}}},
+      {"Icons/Chat",
+       "One versus one",
+       "Enter for 500 coins, win 1000, and trade emoji as you play.",
+       {{{"Pins/Blue", -0.22f, 0, 0.34f, -6},
+         {"Pins/Green", 0.22f, 0, 0.34f, 6},
+         {"Coins/Coin", 0, -0.2f, 0.2f, 0}}}},
+      {"Icons/Trophy",
+       "Tournaments",
+       "Knock-outs of 4 or 8 and group stages of 16 or 32 in six cities.",
+       {{{"Coins/Pile", 0, -0.08f, 0.6f, 0}, {"Icons/Trophy", 0, 0.13f, 0.36f, 0, true}}}},
+      {"Icons/Wheel",
+       "Daily spin",
+       "Spin the prize wheel once a day and collect your daily reward.",
+       {{{"Wheel/Wheel", 0, -0.02f, 0.62f, 18}, {"Wheel/Pointer", 0, 0.3f, 0.12f, 0}}}},
+      {"Icons/Shop",
+       "Board shop",
+       "Six boards to collect: wood, neon night, ocean, candy and royal.",
+       {{{"Boards/Board2", -0.12f, 0.04f, 0.5f, -10}, {"Boards/Board4", 0.14f, -0.04f, 0.5f, 8}}}},
   }};
   return cards;
 }

@@ -926,6 +926,36 @@ void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall)
   }
 }
 
+// A full-screen house ad is one of the game's own dialogs: the glossy sheet with its ribbon, the
+// mode told in the game's pictures, and the palette's inks.
+void Renderer::house_sheet(const CanvasRect& r, const HouseCard& card, bool brand) {
+  picture({r.cx, r.cy, r.w, r.h}, "Panels/Dialog");
+  const float top = r.cy + r.h / 2;
+  Quad ribbon{r.cx, top - 20, r.w * 0.72f, 150};
+  picture(ribbon, "Panels/Header");
+  text({ribbon.cx, ribbon.cy + 6, ribbon.w - 60, ribbon.h}, card.title, 60, {255, 255, 255, 255},
+       TextAlign::Center, false, true, 44);
+  Quad mark{r.cx - r.w / 2 + 90, top - 120, 72, 40};
+  rect(mark, {255, 196, 64, 255}, 12);
+  text(mark, "Ad", 26, kInk, TextAlign::Center, false, true);
+  // The art's box: the sheet's upper half under the ribbon.
+  const float box = r.w * 0.86f, art_y = r.cy + r.h * 0.12f;
+  picture({r.cx, art_y, box, box * 0.78f}, "Panels/Glass");
+  for (const HouseArt& a : card.art) {
+    if (a.picture.empty()) continue;
+    const float side = box * a.size;
+    picture({r.cx + box * a.x, art_y + box * a.y, side, side, a.turn}, a.picture,
+            a.gold ? SDL_Color{255, 200, 60, 255} : SDL_Color{255, 255, 255, 255});
+  }
+  text({r.cx, r.cy - r.h * 0.2f, r.w * 0.8f, 200}, card.line, 44, {222, 214, 255, 255});
+  if (!brand) return;
+  // The house's own name where a real ad shows its maker.
+  const float foot = r.cy - r.h / 2 + 160;
+  picture({r.cx - 170, foot, 120, 120}, "UI/Logo");
+  text({r.cx + 80, foot, 360, 100}, "Pawnrise", 64, {255, 209, 77, 255}, TextAlign::Left, false,
+       true);
+}
+
 void Renderer::draw_ads(App&) {
   AdsManager2022* ads = AdsManager2022::instance();
   if (!ads) return;
@@ -940,18 +970,20 @@ void Renderer::draw_ads(App&) {
   if (!l.full_screen) return;
   rect({0, 0, kCanvasWidth, kCanvasHeight}, {11, 6, 24, 238});
   std::size_t which = l.rewarded ? 4 : std::hash<std::string_view>{}(l.placement);
-  house_card(l.card, ::pawnrise::desktop::house_card(which), true);
+  house_sheet(l.card, ::pawnrise::desktop::house_card(which), !l.rewarded);
   if (l.rewarded) {
-    Quad track{l.card.cx, l.card.cy - l.card.h / 2 + 150, l.card.w - 160, 44};
-    rect(track, {220, 212, 236, 255}, 22);
+    // The run of the video as the game's own progress: a gold fill in a dark track.
+    Quad track{l.card.cx, l.card.cy - l.card.h / 2 + 170, l.card.w - 200, 48};
+    rect(track, {24, 12, 52, 220}, 24);
     Quad bar = track;
-    bar.w = std::max(track.w * l.progress, 44.0f);
+    bar.w = std::max(track.w * l.progress, 48.0f);
     bar.cx = track.cx - track.w / 2 + bar.w / 2;
-    rect(bar, {31, 179, 91, 255}, 22);
+    rect(bar, {255, 196, 64, 255}, 24);
     int left =
         static_cast<int>(std::ceil(AdsManager2022::kRewardedLasts * (1 - l.progress) - 1e-6));
-    text({l.card.cx, track.cy + 70, track.w, 60},
-         left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!", 40, kInk);
+    text({l.card.cx, track.cy + 74, track.w, 60},
+         left > 0 ? "Reward in " + std::to_string(left) + " s" : "Reward earned!", 42,
+         {255, 255, 255, 255}, TextAlign::Center, true, true);
   }
   if (l.close) {
     Quad c{l.close->cx, l.close->cy, l.close->w, l.close->h};

@@ -102,6 +102,7 @@ class Renderer {
   void draw_tray(App& app);
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
+  void house_sheet(const CanvasRect& r, const HouseCard& card, bool brand);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
   // Where an upright, whole copy of `t` for `q` lands on the output.
   SDL_FRect upright_destination(const Quad& q, const Tex& t) const;
