@@ -49,6 +49,7 @@ struct KeptAgainstPlain : ::testing::Test {
   std::unique_ptr<App> app;
   std::string step;
   int frame = 0;
+  int width = 270, height = 480;  // the phone's shape: no bars
 
   void SetUp() override { open(false); }
   void open(bool windows) {
@@ -65,11 +66,11 @@ struct KeptAgainstPlain : ::testing::Test {
     for (int way = 0; way < kWays; ++way) {
       Output& o = out[way];
       if (windows) {
-        o.window = SDL_CreateWindow("kept", 0, 0, 270, 480, SDL_WINDOW_HIDDEN);
+        o.window = SDL_CreateWindow("kept", 0, 0, width, height, SDL_WINDOW_HIDDEN);
         ASSERT_NE(o.window, nullptr) << SDL_GetError();
         o.sdl = SDL_CreateRenderer(o.window, -1, SDL_RENDERER_SOFTWARE);
       } else {
-        o.headless = desktop::HeadlessWindow::open(270, 480, error);
+        o.headless = desktop::HeadlessWindow::open(width, height, error);
         ASSERT_NE(o.headless, nullptr) << error;
         o.sdl = o.headless->renderer();
       }
@@ -200,6 +201,27 @@ TEST_F(KeptAgainstPlain, TheMainMenuAndItsPanelsLookAsDrawnPlain) {
     frames(60, std::string("the panel of ") + button + " closing");
   }
   EXPECT_GT(frame, 400);
+}
+
+// A window wider than the phone: the background and the panels' dim reach into the bars.
+struct KeptAgainstPlainWide : KeptAgainstPlain {
+  KeptAgainstPlainWide() {
+    width = 480;
+    height = 270;
+  }
+};
+
+TEST_F(KeptAgainstPlainWide, TheMainMenuBetweenBarsLooksAsDrawnPlain) {
+  app->prefs().set_int(keys::UserAgreement, 1);
+  app->prefs().set_int(keys::isLogin, 1);
+  app->prefs().set_int(keys::StartGame, 1);
+  ASSERT_TRUE(app->load_screen_now("MainMenu"));
+  frames(60, "the menu standing");
+  tap("Settings_Btn");
+  frames(60, "the settings panel opening over it");
+  app->press_back();
+  frames(60, "the settings panel closing");
+  EXPECT_GT(frame, 170);
 }
 
 TEST_F(KeptAgainstPlain, TheCityCarouselLooksAsDrawnPlainWhileItSlides) {

@@ -80,24 +80,42 @@ void Renderer::record(App& app) {
   frame_.out_w = out_w;
   frame_.out_h = out_h;
   clip(nullptr);
-  // Nothing is drawn over the bars: objects laid out past the canvas edge are cut as a phone's
-  // screen would cut them.
+  // Nothing but the background is drawn over the bars: objects laid out past the canvas edge are
+  // cut as a phone's screen would cut them.
   SDL_Rect clip{static_cast<int>(std::floor(box_.left)), static_cast<int>(std::floor(box_.top)),
                 static_cast<int>(std::ceil(kCanvasWidth * box_.scale)),
                 static_cast<int>(std::ceil(kCanvasHeight * box_.scale))};
-  // Only the bars are filled, and the canvas only where no opaque picture covers it whole: a
-  // full-screen fill hidden under the background costs as much as the background.
-  const SDL_Rect bars[] = {{0, 0, out_w, clip.y},
-                           {0, clip.y + clip.h, out_w, out_h - clip.y - clip.h},
-                           {0, clip.y, clip.x, clip.h},
-                           {clip.x + clip.w, clip.y, out_w - clip.x - clip.w, clip.h}};
-  for (const SDL_Rect& bar : bars)
-    if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
-  this->clip(&clip);
-  clip_now_ = clip;
-  // The canvas fill or the background copy that comes next covers what the bars leave, so the
-  // frame's first commands set every pixel of the output whatever it showed before.
-  if (!covered_by_background(app, clip)) fill(clip, {36, 18, 79, 255});
+  Tex whole;
+  backdrop_ = canvas_background(app, whole);
+  if (backdrop_) {
+    // The screen's background reaches into the bars: its picture is painted for the whole
+    // output, so its light and gradient run on unbroken past the canvas edge, and stands in for
+    // the canvas's own copy of it. Everything laid on it stays on the canvas.
+    const Image& img = *backdrop_->get<Image>();
+    Command c;
+    c.kind = Command::Copy;
+    c.texture = whole.texture;
+    c.dst = {0, 0, static_cast<float>(out_w), static_cast<float>(out_h)};
+    c.colour = shaded(to_sdl(img.color));
+    c.blend = SDL_BLENDMODE_NONE;
+    c.stretched = whole.w != out_w || whole.h != out_h;
+    frame_.commands.push_back(c);
+    this->clip(&clip);
+  } else {
+    // Only the bars are filled, and then the canvas: a full-screen fill under the whole canvas
+    // would cost as much as a background.
+    const SDL_Rect bars[] = {{0, 0, out_w, clip.y},
+                             {0, clip.y + clip.h, out_w, out_h - clip.y - clip.h},
+                             {0, clip.y, clip.x, clip.h},
+                             {clip.x + clip.w, clip.y, out_w - clip.x - clip.w, clip.h}};
+    for (const SDL_Rect& bar : bars)
+      if (bar.w > 0 && bar.h > 0) fill(bar, kBars);
+    this->clip(&clip);
+    fill(clip, {36, 18, 79, 255});
+  }
+  clip_now_ = canvas_ = clip;
+  // Either way the frame's first commands set every pixel of the output, whatever it showed
+  // before.
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
   draw_focus(app.time().real);
   draw_focus_ring(app);
@@ -438,24 +456,27 @@ const GameObject* first_drawn(const GameObject& o) {
 }
 }  // namespace
 
-bool Renderer::covered_by_background(App& app, const SDL_Rect& clip) {
+const GameObject* Renderer::canvas_background(App& app, Tex& whole) {
   const GameObject* first = nullptr;
   for (GameObject* root : app.roots())
     if ((first = first_drawn(*root))) break;
-  if (!first || first->get<AnimationSwitch>() || first->tag() == "blinker") return false;
+  if (!first || first->get<AnimationSwitch>() || first->tag() == "blinker") return nullptr;
   const Image* img = first->get<Image>();
   if (!img || img->sprite.path.empty() || img->color.a < 1 ||
       (img->fill != FillMethod::None && img->fill_amount < 1))
-    return false;
+    return nullptr;
   const WorldPlacement w = first->world();
-  const Quad q{w.x, w.y, std::fabs(first->transform().width * w.sx),
-               std::fabs(first->transform().height * w.sy), w.rotation};
-  if (std::fabs(std::remainder(q.rotation, 360.0f)) >= 0.01f) return false;
-  const Tex t = textures_.painted(img->sprite.path, q.w * box_.scale, q.h * box_.scale);
-  if (!t.texture || !t.opaque) return false;
-  const SDL_FRect d = upright_destination(q, t);
-  return d.x <= clip.x && d.y <= clip.y && d.x + d.w >= clip.x + clip.w &&
-         d.y + d.h >= clip.y + clip.h;
+  if (w.sx < 0 || w.sy < 0 || std::fabs(std::remainder(w.rotation, 360.0f)) >= 0.01f)
+    return nullptr;
+  // Half a canvas pixel of slack: a background laid out at the canvas's size covers it.
+  const float hw = std::fabs(first->transform().width * w.sx) / 2 + 0.5f;
+  const float hh = std::fabs(first->transform().height * w.sy) / 2 + 0.5f;
+  if (w.x - hw > -kCanvasWidth / 2 || w.x + hw < kCanvasWidth / 2 ||
+      w.y - hh > -kCanvasHeight / 2 || w.y + hh < kCanvasHeight / 2)
+    return nullptr;
+  whole = textures_.painted(img->sprite.path, static_cast<float>(frame_.out_w),
+                            static_cast<float>(frame_.out_h));
+  return whole.texture && whole.opaque ? first : nullptr;
 }
 
 SDL_FRect Renderer::upright_destination(const Quad& q, const Tex& t) const {
@@ -527,7 +548,8 @@ void Renderer::draw_tree(GameObject& o, double t) {
     if (loop == "search") q.rotation += static_cast<float>(6 * std::sin(t * 13));
     if (loop == "rotate") q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     pressed(q);
-    if (img) image(q, *img, alpha, playing && anim->keyed_color ? &*anim->keyed_color : nullptr);
+    if (img && &o != backdrop_)
+      image(q, *img, alpha, playing && anim->keyed_color ? &*anim->keyed_color : nullptr);
     if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
     if (!img && loop == "spin") tumbling_die(q, t);
     if (txt) {
@@ -605,7 +627,35 @@ void Renderer::image(const Quad& q, const Image& img, float alpha, const Color* 
   } else {
     t = textures_.white();
   }
+  if (t.has_edge && img.fill == FillMethod::None) over_bars(q, t.edge, tint);
   textured(q, t, tint, img.fill, img.fill_amount);
+}
+
+void Renderer::over_bars(const Quad& q, SDL_Color edge, SDL_Color tint) {
+  // Only a picture laid over the whole canvas, upright, outside any cut of a scroll list.
+  const float hw = q.w / 2 + 0.5f, hh = q.h / 2 + 0.5f;
+  if (q.cx - hw > -kCanvasWidth / 2 || q.cx + hw < kCanvasWidth / 2 ||
+      q.cy - hh > -kCanvasHeight / 2 || q.cy + hh < kCanvasHeight / 2 ||
+      std::fabs(std::remainder(q.rotation, 360.0f)) >= 0.01f)
+    return;
+  const SDL_Rect canvas = canvas_;
+  if (!SDL_RectEquals(&clip_now_, &canvas)) return;
+  auto times = [](Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); };
+  const SDL_Color c{times(edge.r, tint.r), times(edge.g, tint.g), times(edge.b, tint.b),
+                    times(edge.a, tint.a)};
+  if (c.a == 0) return;
+  const int out_w = frame_.out_w, out_h = frame_.out_h;
+  const SDL_Rect bars[] = {{0, 0, out_w, canvas.y},
+                           {0, canvas.y + canvas.h, out_w, out_h - canvas.y - canvas.h},
+                           {0, canvas.y, canvas.x, canvas.h},
+                           {canvas.x + canvas.w, canvas.y, out_w - canvas.x - canvas.w, canvas.h}};
+  clip(nullptr);
+  for (const SDL_Rect& bar : bars)
+    if (bar.w > 0 && bar.h > 0) {
+      fill(bar, c);
+      frame_.commands.back().blend = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    }
+  clip(&clip_now_);
 }
 
 void Renderer::picture(const Quad& q, const std::string& path, SDL_Color tint) {

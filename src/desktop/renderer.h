@@ -104,10 +104,14 @@ class Renderer {
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
   void house_sheet(const CanvasRect& r, const HouseCard& card, bool brand);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
+  // A picture over the whole canvas shows its border's shade, `edge` tinted, on the bars too.
+  void over_bars(const Quad& q, SDL_Color edge, SDL_Color tint);
   // Where an upright, whole copy of `t` for `q` lands on the output.
   SDL_FRect upright_destination(const Quad& q, const Tex& t) const;
-  // True when the first thing drawn is an opaque picture covering the whole canvas.
-  bool covered_by_background(App& app, const SDL_Rect& clip);
+  // The first thing drawn when it is an opaque picture covering the whole canvas: the screen's
+  // background, which is then painted over the whole output, bars and all.
+  // `whole` is its picture painted for the whole output.
+  const GameObject* canvas_background(App& app, Tex& whole);
 
   // A frame is first recorded as the list of what it draws, then issued to SDL, so two frames
   // can be told apart before any pixel is touched.
@@ -183,9 +187,12 @@ class Renderer {
   SafeTriangles safe_triangles_;
   Textures textures_;
   Letterbox box_;
+  // This frame's background, drawn over the whole output before the tree (none: plain bars).
+  const GameObject* backdrop_ = nullptr;
   // The clip the commands being recorded draw under: the canvas, cut further by every ClipRect
   // the walk is inside.
   SDL_Rect clip_now_{};
+  SDL_Rect canvas_{};  // where the canvas lands on the output
   const Pointer* pointer_ = nullptr;
   const Focus* focus_ = nullptr;
   // The look of the pressed button whose subtree is being drawn: its scale about its centre

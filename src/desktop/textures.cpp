@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <unordered_map>
 #include <vector>
 
 #include "desktop/paint/kit.h"
@@ -136,6 +137,7 @@ Tex Textures::upload(const Picture& picture) {
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
   t.w = picture.width;
   t.h = picture.height;
+  edge_of(picture, t);
   if (!t.opaque)
     if (std::vector<Patch> found = find_patches(picture); !found.empty())
       patches_[t.texture] = std::move(found);
@@ -145,6 +147,34 @@ Tex Textures::upload(const Picture& picture) {
 void Textures::destroy(SDL_Texture* t) {
   patches_.erase(t);
   SDL_DestroyTexture(t);
+}
+
+void Textures::edge_of(const Picture& picture, Tex& t) {
+  const int w = picture.width, h = picture.height;
+  // The shade most of the border shows; what crosses it here and there (confetti, the rays of a
+  // win) leaves that shade the border's own.
+  std::unordered_map<std::uint32_t, long> seen;
+  long border = 0;
+  auto look = [&](int x, int y) {
+    const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+    ++seen[static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]];
+    ++border;
+  };
+  for (int x = 0; x < w; ++x) {
+    look(x, 0);
+    if (h > 1) look(x, h - 1);
+  }
+  for (int y = 1; y + 1 < h; ++y) {
+    look(0, y);
+    if (w > 1) look(w - 1, y);
+  }
+  const auto most = std::max_element(
+      seen.begin(), seen.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (most == seen.end() || most->second * 2 < border) return;
+  const std::uint32_t c = most->first;
+  t.has_edge = true;
+  t.edge = {static_cast<Uint8>(c >> 24), static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+            static_cast<Uint8>(c)};
 }
 
 Tex Textures::white() {

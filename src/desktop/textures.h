@@ -23,6 +23,10 @@ struct Tex {
   SDL_Texture* texture = nullptr;
   int w = 0, h = 0;
   bool opaque = false;  // every pixel has full alpha: copied, not blended
+  // The colour nearly all of the picture's border shares, when it has one (a dim's shade): what
+  // a picture laid over the whole canvas shows on the letterbox bars beyond it.
+  bool has_edge = false;
+  SDL_Color edge{};
 };
 
 // A rectangle of a texture, in its pixels, where every pixel is fully transparent or, when
@@ -102,6 +106,7 @@ class Textures {
     int made = 0;
   };
   Tex upload(const Picture& picture);
+  static void edge_of(const Picture& picture, Tex& t);
   Tex bake(const Tex& t, SDL_Color tint);
   TTF_Font* font(int px, bool bold);
   int measured_width(const std::string& text, int px, bool bold);
