@@ -351,8 +351,13 @@ GameObject* App::find_any(std::string_view name) const {
 
 App::Tagged* App::tagged(std::string_view tag) const {
   refresh_lists();
+  for (const TagLookup& l : tag_lookups_)
+    if (l.tag && *l.tag == tag) return l.list;
   auto it = lists_.tagged.find(tag);
-  return it == lists_.tagged.end() ? nullptr : &it->second;
+  if (it == lists_.tagged.end()) return nullptr;
+  tag_lookups_[next_tag_lookup_] = {&it->first, &it->second};
+  next_tag_lookup_ = static_cast<std::uint8_t>((next_tag_lookup_ + 1) % tag_lookups_.size());
+  return &it->second;
 }
 
 GameObject* App::find_with_tag(std::string_view tag) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -234,13 +235,21 @@ class App {
     std::map<std::string, Tagged, std::less<>> tagged;
   };
   mutable Lists lists_;
+  // The tags last looked up, each with its entry of lists_.tagged (entries are never removed):
+  // the game asks for the same few tags every frame.
+  struct TagLookup {
+    const std::string* tag = nullptr;
+    Tagged* list = nullptr;
+  };
+  mutable std::array<TagLookup, 4> tag_lookups_{};
+  mutable std::uint8_t next_tag_lookup_ = 0;
   Tagged* tagged(std::string_view tag) const;
   std::uint64_t overlap_version_ = 0;  // the lists the overlap step last took its areas from
   // Behaviours whose callbacks are due while the tree is walked, gathered before any of them
   // runs so a callback that changes the tree cannot pull it from under the walk. Nested walks
   // stack their lists above the outer one.
   std::vector<Behaviour*> walk_;
-  std::vector<Behaviour*> frame_list_;  // the frame's behaviours, kept across its callbacks
+  std::vector<Behaviour*> frame_list_;   // the frame's behaviours, kept across its callbacks
   std::vector<Behaviour*> update_list_;  // those of them to update
   int in_frame_ = 0;
   std::vector<Handle> destroy_queue_;

@@ -1,5 +1,6 @@
 #include "platform/prefs.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -154,13 +155,22 @@ bool create_store_file(const std::filesystem::path& file, std::string& problem) 
     sqlite3_close_v2(db);
     return false;
   }
-  bool ok =
-      run(db, "PRAGMA journal_mode=WAL") && run(db, kSchema) && run(db, "PRAGMA user_version = 1");
+  // Nothing is synced while it is made: until the rename it is nobody's store, and a kill or a
+  // power cut part-way leaves only the ".new" file, which the next try removes. Once it is whole
+  // and closed, one sync puts its bytes on the disk before it takes the store's name.
+  bool ok = run(db, "PRAGMA synchronous=OFF") && run(db, "PRAGMA journal_mode=WAL") &&
+            run(db, kSchema) && run(db, "PRAGMA user_version = 1");
   if (!ok) problem = sqlite3_errmsg(db);
   // Closing the last connection copies the log into the file and removes it.
   if (sqlite3_close(db) != SQLITE_OK && ok) {
     ok = false;
     problem = "the new store could not be closed";
+  }
+  if (ok) {
+    const int fd = ::open(fresh.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    ok = fd >= 0 && ::fsync(fd) == 0;
+    if (!ok) problem = "the new store could not be written to the disk";
+    if (fd >= 0) ::close(fd);
   }
   std::error_code ec;
   if (ok) std::filesystem::rename(fresh, file, ec);

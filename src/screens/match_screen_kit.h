@@ -205,15 +205,6 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
   return o;
 }
 
-// Whether the pin of `o` stands on the finish, for as long as the pin lives.
-template <class PinT>
-std::function<bool()> at_finish(GameObject& o) {
-  return [pin = Ref<PinT>(o)] {
-    const PinT* p = pin.get();
-    return p && p->PinCurrentValue == rules::kFinishIndex;
-  };
-}
-
 // The match controller's links to the die, its record and ring, and the manager.
 template <class Dice>
 void link_die(Dice& match, const DieParts& die, const TurnMarks& marks, GameObject& gpm_root) {

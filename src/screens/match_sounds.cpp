@@ -11,8 +11,8 @@ void MatchSounds::greet(GameObject& panel, const char* clip) {
   results_.push_back({panel.handle(), clip});
 }
 
-void MatchSounds::watch_pin(int colour, std::function<bool()> at_finish) {
-  pins_.push_back({colour, std::move(at_finish)});
+void MatchSounds::watch_pin(int colour, GameObject& pin) {
+  pins_.push_back({colour, Ref<rules::PinCore>(pin)});
 }
 
 void MatchSounds::play(const char* clip, bool over_pause) {
@@ -26,7 +26,10 @@ void MatchSounds::play(const char* clip, bool over_pause) {
 void MatchSounds::update() {
   const bool sound = seen_;
   seen_ = true;
-  for (Watched& p : pins_) p.home_now = p.at_finish();
+  for (Watched& p : pins_) {
+    const rules::PinCore* pin = p.pin.get();
+    p.home_now = pin && pin->PinCurrentValue == rules::kFinishIndex;
+  }
   // A pin home is a sound of the game, silent while its audio is paused, unless it brings its
   // colour's last pin home: then it belongs with the result that follows, which a finished
   // match's pause leaves heard.

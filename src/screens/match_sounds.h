@@ -5,12 +5,12 @@
 // belong to the screen, not to the game: they are heard over the game's audio, which the
 // two-colour modes pause once the match is won or lost.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/behaviour.h"
 #include "platform/game_object.h"
+#include "rules/pin_core.h"
 
 namespace pawnrise::screens {
 
@@ -22,9 +22,9 @@ class MatchSounds : public Behaviour {
  public:
   // A result panel and the clip that greets it when it comes up.
   void greet(GameObject& panel, const char* clip);
-  // A pin of colour `colour` (any number that tells the colours apart), and whether it now
-  // stands on the finish.
-  void watch_pin(int colour, std::function<bool()> at_finish);
+  // A pin of colour `colour` (any number that tells the colours apart), watched for reaching
+  // the finish.
+  void watch_pin(int colour, GameObject& pin);
 
   void update() override;
 
@@ -36,7 +36,7 @@ class MatchSounds : public Behaviour {
   };
   struct Watched {
     int colour;
-    std::function<bool()> at_finish;
+    Ref<rules::PinCore> pin;
     bool home = false;
     bool home_now = false;
   };

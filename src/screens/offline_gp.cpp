@@ -197,7 +197,7 @@ void build(App& app) {
   light.remaining = [] { return static_cast<float>(Dice2D_Rotation::RemainingTime); };
   MatchSounds& sounds = hud.add<MatchSounds>();
   for (std::size_t c = 0; c < pins.size(); ++c)
-    for (GameObject* p : pins[c]) sounds.watch_pin(static_cast<int>(c), at_finish<Pin>(*p));
+    for (GameObject* p : pins[c]) sounds.watch_pin(static_cast<int>(c), *p);
 
   // --- panels over the board
   GameObject& panels = app.create_root("Panels");

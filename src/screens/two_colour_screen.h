@@ -150,8 +150,7 @@ Built build_two_colour_screen(App& app, const Words& words) {
                                       *f.marks.extra_turn, kSeats[s] == Colour::Blue);
   Dice& match = f.die.die->add<Dice>();
   for (std::size_t s = 0; s < pins.size(); ++s)
-    for (GameObject* p : pins[s])
-      f.built.sounds->watch_pin(static_cast<int>(s), match_kit::at_finish<PinT>(*p));
+    for (GameObject* p : pins[s]) f.built.sounds->watch_pin(static_cast<int>(s), *p);
   match_kit::bind_forced_die(*f.forced, match);
 
   match.BluePin_1 = *pins[0][0];
