@@ -105,6 +105,47 @@ TEST_F(DesktopInput, ABannerKeepsTheTapsThatLandOnIt) {
   EXPECT_FALSE(desktop::ad_takes_tap(app, r.cx, r.cy));
 }
 
+TEST_F(DesktopInput, TheMouseLightsAButtonUnderItButNothingOnTheBarsOrUnderABanner) {
+  start(4);
+  wait(6);
+  Focus focus;
+  auto hover = [&](const GameObject& o) {
+    const WorldPlacement w = o.world();
+    desktop::hover_pixel(app, box, focus, box.px(w.x), box.py(w.y));
+  };
+  GameObject& pause = *app.find_any("PauseButton");
+  GameObject& record_button = *app.find_any("Trigger_1to6");
+  hover(record_button);
+  EXPECT_EQ(focus.hovered(app), &record_button);
+  desktop::hover_pixel(app, box, focus, box.left / 2, box.py(pause.world().y));
+  EXPECT_EQ(focus.hovered(app), nullptr) << "on the bar beside the canvas";
+  // A rectangle at the top lies over the record's button, not over the pause button.
+  AdsManager2022& ads = *AdsManager2022::instance();
+  ads.Call_Rectangle_All("TOP");
+  frames(1);
+  const desktop::AdLayout::Banners banners = desktop::ad_layout(ads).banners;
+  ASSERT_FALSE(banners.empty());
+  ASSERT_TRUE(banners.front().rect.contains(record_button.world().x, record_button.world().y));
+  ASSERT_FALSE(banners.front().rect.contains(pause.world().x, pause.world().y));
+  hover(record_button);
+  EXPECT_EQ(focus.hovered(app), nullptr);
+  hover(pause);
+  EXPECT_EQ(focus.hovered(app), &pause);
+}
+
+TEST(DesktopWheel, ANotchTowardsThePlayerCountsPositiveWhicheverWayTheSystemTurnsIt) {
+  struct Case {
+    int sdl_y;
+    bool flipped;
+    int notches;
+  };
+  const Case cases[] = {
+      {1, false, -1}, {-2, false, 2}, {1, true, 1}, {-3, true, -3}, {0, false, 0}};
+  for (const Case& c : cases)
+    EXPECT_EQ(desktop::wheel_notches(c.sdl_y, c.flipped), c.notches)
+        << c.sdl_y << (c.flipped ? " flipped" : "");
+}
+
 struct DesktopKeysAgainstTheComputer : ::testing::Test, TwoColourMatch<modes::Computer_Dice> {};
 
 TEST_F(DesktopKeysAgainstTheComputer, SpaceRollsOnlyOnThePlayersOwnTurn) {

@@ -11,6 +11,7 @@
 #include "desktop/tray.h"
 #include "platform/app.h"
 #include "platform/behaviour.h"
+#include "platform/focus.h"
 #include "platform/pointer.h"
 #include "platform/reflect.h"
 #include "platform/ui.h"
@@ -46,6 +47,34 @@ inline void tap_pixel(App& app, const Letterbox& box, float px, float py, Tray* 
   if (tray && tray->takes_tap(app.device(), x, y)) return;
   if (ad_takes_tap(app, x, y)) return;
   app.tap_at(x, y);
+}
+
+// The mouse resting at an output pixel lights the control there, as the focus lights one;
+// on the letterbox bars, or where the notification tray or an ad lies over the game, it lights
+// nothing.
+inline void hover_pixel(const App& app, const Letterbox& box, Focus& focus, float px, float py,
+                        const Tray* tray = nullptr) {
+  const float x = box.canvas_x(px), y = box.canvas_y(py);
+  if (!box.inside(px, py) || overlay_covers(app, x, y, tray)) {
+    focus.end_hover();
+    return;
+  }
+  focus.hover(app, x, y);
+}
+
+// SDL counts a wheel's notch away from the player as positive, unless the system flips the
+// wheel; the game counts towards the player (down a list, on to the next city).
+inline int wheel_notches(int sdl_y, bool flipped) {
+  return flipped ? sdl_y : -sdl_y;
+}
+
+// The wheel turned with the mouse at an output pixel: what lies there in the game turns, unless
+// the pixel is on the bars or under the tray or an ad. True when something moved.
+inline bool wheel_pixel(App& app, const Letterbox& box, float px, float py, int notches,
+                        const Tray* tray = nullptr) {
+  const float x = box.canvas_x(px), y = box.canvas_y(py);
+  if (notches == 0 || !box.inside(px, py) || overlay_covers(app, x, y, tray)) return false;
+  return keys::turn_wheel(app, x, y, notches);
 }
 
 }  // namespace pawnrise::desktop

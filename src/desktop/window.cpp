@@ -296,14 +296,9 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
               pressed_control = box.inside(px, py) && !overlay_covers(app, x, y, tray) &&
                                 pointer.press(app, x, y);
             } else if (e.type == SDL_MOUSEMOTION || e.type == SDL_FINGERMOTION) {
-              const float x = box.canvas_x(px), y = box.canvas_y(py);
-              pointer.move(x, y);
+              pointer.move(box.canvas_x(px), box.canvas_y(py));
               // The mouse lights what it rests on; a finger rests on nothing.
-              if (!finger && box.inside(px, py) && !overlay_covers(app, x, y, tray)) {
-                focus.hover(app, x, y);
-              } else if (!finger) {
-                focus.end_hover();
-              }
+              if (!finger) hover_pixel(app, box, focus, px, py, tray);
             } else {
               // A tap is a press and release: the release lands it, unless a control took the
               // press (a slider dragged, a field to type in).
@@ -314,16 +309,11 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
           }
           case SDL_MOUSEWHEEL: {
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
-            // SDL counts a notch away from the player as positive, unless the system flips it.
-            int notches = -e.wheel.y;
-            if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
             int mx = 0, my = 0;
             SDL_GetMouseState(&mx, &my);
-            const Letterbox& box = renderer.letterbox();
-            const float px = static_cast<float>(mx) * kx, py = static_cast<float>(my) * ky;
-            const float x = box.canvas_x(px), y = box.canvas_y(py);
-            if (notches != 0 && box.inside(px, py) && !overlay_covers(app, x, y, tray))
-              keys::turn_wheel(app, x, y, notches);
+            wheel_pixel(
+                app, renderer.letterbox(), static_cast<float>(mx) * kx, static_cast<float>(my) * ky,
+                wheel_notches(e.wheel.y, e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED), tray);
             break;
           }
           case SDL_WINDOWEVENT:
