@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "menu_fixture.h"
+#include "rules/offline_match.h"
 #include "rules/player_selection.h"
 #include "rules/types.h"
 #include "screens/match_screen_kit.h"
@@ -119,6 +121,80 @@ TEST(ColourShapes, TheSwitchKeepsItsKeyAndEveryPinAndCardOfEveryColourShowsItsSh
     g.screen(s.name);
     ASSERT_NE(g.app->find_any("BluePin_1"), nullptr) << s.name;
     EXPECT_EQ(g.app->find_any(std::string(mk::kShapeMark)), nullptr) << s.name;
+  }
+}
+
+// The pieces that light or rank a colour: the yard's glow shows its shapes only while it is lit,
+// and each ranking row's pin wears the shape of the colour written into its place.
+TEST(ColourShapes, TheLitYardGlowAndEachRankingRowShowTheirColoursShape) {
+  MenuGame g;
+  g.prefs().set_int(keys::ColourBlindShapes, 1);
+  seat_four(g);
+  g.screen("OffLine_GP");
+  auto& match = *g.app->find_behaviour<rules::Dice2D_Rotation>();
+  for (Colour to : {Colour::Blue, Colour::Green}) {
+    if (to != Colour::Blue) match.give_turn_to(to);
+    g.wait(0.5);
+    for (Colour c : rules::kTurnOrder) {
+      const std::string colour(rules::colour_text(c));
+      GameObject* shapes = g.object(colour + "_ColorIndicator").find_child("GlowShapes");
+      ASSERT_NE(shapes, nullptr) << colour;
+      EXPECT_EQ(shapes->active_in_hierarchy(), c == to)
+          << colour << " on " << rules::colour_text(to);
+      ASSERT_EQ(shapes->child_count(), 4);
+      EXPECT_EQ(mark_picture(shapes->child(0)), mk::shape_picture(c));
+    }
+  }
+  // Green, Red and Yellow home in that order: three rows, each with its own colour's shape.
+  for (Colour c : {Colour::Green, Colour::Red, Colour::Yellow}) {
+    for (int n = 1; n <= rules::kPinsPerColour; ++n)
+      match.pin(c, n - 1)->PinFinalValue = rules::kFinishIndex;
+    match.Check_For_Winning();
+  }
+  g.wait(3);
+  ASSERT_TRUE(g.shown("WinnerPanel"));
+  const Colour order[] = {Colour::Green, Colour::Red, Colour::Yellow};
+  for (int place = 1; place <= 3; ++place) {
+    GameObject* row = g.object("WinnerPanel").find_child("Place" + std::to_string(place));
+    ASSERT_NE(row, nullptr);
+    const GameObject* mark = shown_shape_mark(row->find_child("Seat"));
+    ASSERT_NE(mark, nullptr) << "place " << place;
+    EXPECT_EQ(mark_picture(mark), mk::pin_shape_picture(order[place - 1])) << "place " << place;
+    EXPECT_EQ(mark->get<Image>()->color.a, 1) << "place " << place;
+  }
+}
+
+// The menus' colour discs (the pass-and-play seats, the friends' seats and lobby) follow the
+// switch without a reload, the settings panel lying on the same screen: the one a panel shows as
+// it opens is the switch's state then.
+TEST(ColourShapes, TheMenusColourDiscsFollowTheSwitchWithoutAReload) {
+  MenuGame g;
+  open_shape_settings(g);
+  const std::vector<std::pair<std::string, Colour>> discs = {
+      {"Seat_3", Colour::Yellow},
+      {"SeatPicture_Red", Colour::Red},
+      {"LobbyPin_Green", Colour::Green},
+      {"LobbyPin_Blue", Colour::Blue},
+      {"SeatPicture_Yellow", Colour::Yellow}};
+  for (bool on : {false, true, false}) {
+    if (on != (g.prefs().get_int(keys::ColourBlindShapes) == 1)) g.tap("ColourShapes_Btn");
+    g.frame();
+    for (const auto& [name, c] : discs) {
+      SCOPED_TRACE(name + (on ? " with the switch on" : " with it off"));
+      GameObject* disc =
+          name == "Seat_3" ? g.object("FourPlayers_Btn").find_child(name) : &g.object(name);
+      ASSERT_NE(disc, nullptr);
+      // Its panel opens (and shuts again after).
+      std::vector<GameObject*> opened;
+      for (GameObject* o = disc; o; o = o->parent())
+        if (!o->active_self()) opened.push_back(o);
+      for (GameObject* o : opened) o->set_active(true);
+      GameObject* mark = disc->find_child(mk::kShapeMark);
+      ASSERT_NE(mark, nullptr);
+      EXPECT_EQ(mark->active_in_hierarchy(), on);
+      EXPECT_EQ(mark_picture(mark), mk::shape_picture(c));
+      for (GameObject* o : opened) o->set_active(false);
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include "frontend/level_manager.h"
 #include "net/friends_menu.h"
 #include "rules/types.h"
+#include "screens/colour_marks.h"
 #include "screens/menu_kit.h"
 
 namespace pawnrise::screens {
@@ -75,7 +76,9 @@ void build_friends_panels(GameObject& canvas, frontend::LevelManager& lm) {
     const std::string colour(rules::colour_text(rules::kTurnOrder[static_cast<std::size_t>(i)]));
     GameObject& row =
         node(host, "SeatRow_" + colour, 0, 60.0f - 130.0f * static_cast<float>(i), 780, 120);
-    image(row, "SeatPicture_" + colour, "Seats/" + colour, -320, 0, 90, 90);
+    add_following_shape_mark(
+        image(row, "SeatPicture_" + colour, "Seats/" + colour, -320, 0, 90, 90),
+        rules::kTurnOrder[static_cast<std::size_t>(i)], 50);
     GameObject& b = bound(row, "SeatKind_" + colour, 70, 0, 560, 110, "Buttons/Violet",
                           first_kind[i], lm, menu, "CycleSeat", Value(i));
     if (GameObject* caption = b.find_child("Caption")) {
@@ -100,7 +103,8 @@ void build_friends_panels(GameObject& canvas, frontend::LevelManager& lm) {
     const std::string colour(rules::colour_text(rules::kTurnOrder[static_cast<std::size_t>(i)]));
     GameObject& row =
         node(lobby, "LobbyRow_" + colour, 0, 170.0f - 140.0f * static_cast<float>(i), 800, 130);
-    image(row, "LobbyPin_" + colour, "Seats/" + colour, -350, 0, 60, 60);
+    add_following_shape_mark(image(row, "LobbyPin_" + colour, "Seats/" + colour, -350, 0, 60, 60),
+                             rules::kTurnOrder[static_cast<std::size_t>(i)], 36);
     image(row, "LobbyPicture_" + colour, "Seats/" + colour, -250, 0, 110, 110);
     one_line(label(row, "LobbyName_" + colour, 10, 0, 380, 70, "", 42, colour::white, true,
                    TextAlign::Left));

@@ -35,7 +35,9 @@
 #include "platform/steering.h"
 #include "platform/ui.h"
 #include "rules/player_selection.h"
+#include "rules/types.h"
 #include "screens/coin_flight.h"
+#include "screens/colour_marks.h"
 #include "screens/decorations.h"
 #include "screens/friends_panels.h"
 #include "screens/menu_kit.h"
@@ -465,8 +467,10 @@ void build_offline_entry(GameObject& canvas, const Menu& m) {
     // Two players sit across the board: Blue and Green.
     for (int i = 0; i < c.players; ++i) {
       const int seat = c.players == 2 ? i * 2 : i;
-      image(b, std::string("Seat_") + std::to_string(i), kSeatPictures[seat],
-            130 + 62 * static_cast<float>(i), 6, 56, 56);
+      add_following_shape_mark(
+          image(b, std::string("Seat_") + std::to_string(i), kSeatPictures[seat],
+                130 + 62 * static_cast<float>(i), 6, 56, 56),
+          rules::kTurnOrder[static_cast<std::size_t>(seat)], 34);
     }
   }
   label(count, "Fee", 0, -360, 800, 60, game::entry_fee_text(game::kOffline.fee), 38, colour::gold,

@@ -123,6 +123,7 @@ GameObject& panel(GameObject& parent, std::string name, const std::string& backg
 void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   // Toasts stand just under the bar, clear of the board, the cards and the die.
   node(back, "ToastPlace", 0, 748).set_tag("ToastPlace");
+  // A violet band like the menus' panels, so its texts are light.
   GameObject& top = node(back, "TopBar", 0, 880, 1080, 140);
   picture(top, "Panels/TopBar");
   GameObject& pause = node(top, "PauseButton", -470, 0, 100, 100);
@@ -131,23 +132,32 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   // The Back key pauses a match, as the pause button does; an open panel's close mark, tagged
   // the same and built later, comes first.
   pause.set_tag("BackButton");
-  // The hidden trigger of the forced-die panel: the game's title on the top bar.
-  GameObject& trigger = node(top, "Trigger_1to6", -250, 0, 260, 100);
-  trigger.add<Text>("Pawnrise", 48);
+  // The hidden trigger of the forced-die panel: the game's title on the top bar, in the gold of
+  // the menu's title.
+  GameObject& trigger = node(top, "Trigger_1to6", -272, 0, 240, 100);
+  Text& title = trigger.add<Text>("Pawnrise", 46);
+  title.color = kit::colour::gold;
+  title.bold = true;
   trigger.add<Button>().bind(gpm, "OpenClose_Panel_1to6");
   // The balance sits a little left of the middle so the name beside the picture has room for
-  // fifteen letters on one line.
+  // fifteen letters on one line; coin and amount lie in a dark well, as the points chips do.
   GameObject& coins = node(top, "Coins", 30, 0, 260, 100);
+  picture(node(coins, "Well", -8, 0, 262, 76), "Panels/Bar").color = kWellTint;
   picture(node(coins, "CoinIcon", -100, 0, 60, 60), "Icons/Coin");
   Text& balance = label(coins, "CoinsTopBar", 20, 0, 160, 80, "0");
+  balance.color = kit::colour::white;
+  balance.bold = true;
   balance.object().add<game::CoinText>();
   gpm.CoinsTopBar = balance.object();
   Text& name = kit::one_line(label(top, "UserName", 282, 0, 236, 80, "", 32));
   name.align = TextAlign::Right;
+  name.color = kit::colour::soft;
   gpm.UserName = name.object();
+  // The player's picture in the round frame every player's picture has.
   GameObject& profile = node(top, "ProfileButton", 465, 0, 110, 110);
   gpm.ProfilePic_in_Game =
-      picture(node(profile, "ProfilePic_in_Game", 0, 0, 100, 100), "").object();
+      *kit::framed_picture(profile, "PictureRing", 0, 0, 110, "", true, "ProfilePic_in_Game")
+           .child(0);
   profile.add<Button>().bind(gpm, "OpenProfilePanel");
 }
 
@@ -226,9 +236,9 @@ GameObject& build_match_panels(App& app, GameObject& panels, rules::GamePanelsMa
   constexpr float kProfileW = 860, kProfileH = 1240;
   GameObject& profile = dialog(panels, "ProfilePanel", "Profile", kProfileW, kProfileH);
   close_mark(profile, kProfileW, kProfileH, gpm, "CloseProfilePanel");
-  kit::image(profile, "PictureRing", "Panels/Card", 0, 390, 250, 250);
   gpm.ProfilePic_ProfilePanel =
-      picture(node(profile, "ProfilePic_ProfilePanel", 0, 390, 210, 210), "").object();
+      *kit::framed_picture(profile, "PictureRing", 0, 390, 250, "", true, "ProfilePic_ProfilePanel")
+           .child(0);
   gpm.ProfileName = kit::one_line(kit::label(profile, "ProfileName", 0, 215, 760, 90, "", 56,
                                              kit::colour::white, true))
                         .object();
@@ -341,6 +351,22 @@ Color lightened(Color c, float k) {
 
 }  // namespace
 
+namespace {
+
+// A yard's glow is always there and only lit, by its blink, on its colour's turn: its shapes show
+// while it is lit.
+class GlowShapes : public Behaviour {
+ public:
+  GameObject* marks = nullptr;
+  void update() override {
+    const AnimationSwitch* glow = object().get<AnimationSwitch>();
+    const bool lit = glow && glow->playing;
+    if (marks && marks->active_self() != lit) marks->set_active(lit);
+  }
+};
+
+}  // namespace
+
 GameObject& build_colour_indicator(GameObject& layer, Colour c) {
   const board::Rect r = board::yard_rect(c);
   GameObject& indicator = node(layer, std::string(rules::colour_text(c)) + "_ColorIndicator", r.cx,
@@ -350,6 +376,17 @@ GameObject& build_colour_indicator(GameObject& layer, Colour c) {
   const Color pale = lightened(colour_tint(c), 0.6f);
   picture(indicator, "Icons/Indicator").color = pale;
   indicator.add<AnimationSwitch>("blink").keyed_color = pale;
+  // With colour shapes on, the glow carries its colour's shape at each corner, on the yard's
+  // coloured rim, so whose turn it lights reads without telling the colours apart.
+  if (colour_shapes_on(layer.app())) {
+    GameObject& marks = node(indicator, "GlowShapes", 0, 0);
+    const float mark = r.w * 0.13f, dx = (r.w - 20) / 2 - mark * 0.62f,
+                dy = (r.h - 20) / 2 - mark * 0.62f;
+    for (float sx : {-1.f, 1.f})
+      for (float sy : {-1.f, 1.f}) add_shape_mark(marks, c, sx * dx, sy * dy, mark);
+    marks.set_active(false);
+    indicator.add<GlowShapes>().marks = &marks;
+  }
   return indicator;
 }
 

@@ -33,6 +33,8 @@ using rules::Colour;
 namespace board = rules::board;
 
 inline constexpr float kPinPictureSize = 80;
+// The dark well of a small count on the match's bars (the balance, a card's points).
+inline constexpr Color kWellTint{0.16f, 0.09f, 0.32f, 0.95f};
 
 std::string pin_picture(Colour c);
 std::string timer_picture(Colour c);

@@ -54,10 +54,11 @@ class RankRowLook : public Behaviour {
     const Text* place = row.child(1) ? row.child(1)->get<Text>() : nullptr;
     if (!place || place->text == shown_) return;
     shown_ = place->text;
-    std::string pin, who;
+    std::string pin, shape, who;
     for (Colour c : kTurnOrder)
       if (colour_text(c) == shown_) {
         pin = pin_picture(c);
+        shape = pin_shape_picture(c);
         if (c == Colour::Blue) who = game::user_name(row.app());
       }
     if (GameObject* w = row.child(2))
@@ -66,6 +67,12 @@ class RankRowLook : public Behaviour {
       if (Image* img = seat->get<Image>()) {
         img->sprite = Image(pin).sprite;
         img->color.a = pin.empty() ? 0.f : 1.f;
+        // The pin wears its colour's shape as the board's pins do.
+        if (GameObject* mark = seat->find_child(kShapeMark))
+          if (Image* m = mark->get<Image>()) {
+            m->sprite = Image(shape).sprite;
+            m->color.a = shape.empty() ? 0.f : 1.f;
+          }
       }
   }
 
@@ -223,6 +230,8 @@ void build(App& app) {
       kit::one_line(kit::label(row, "Who", 20, -46, 480, 50, "", 34, kit::colour::soft));
       GameObject& seat = node(row, "Seat", 300, 0, 100, 100);
       picture(seat, "").color.a = 0;
+      if (colour_shapes_on(app))
+        picture(node(seat, std::string(kShapeMark), 0, 0, 100, 100), "").color.a = 0;
       row.add<RankRowLook>();
       shown.push_back(*row.child(1));
     }

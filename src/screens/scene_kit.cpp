@@ -101,7 +101,8 @@ GameObject& framed_picture(GameObject& parent, std::string name, float x, float 
                            const std::string& picture_path, bool player, std::string picture_name) {
   GameObject& ring =
       image(parent, std::move(name), player ? "UI/PlayerRing" : "UI/PictureRing", x, y, size, size);
-  image(ring, std::move(picture_name), picture_path, 0, 0, size * 0.84f, size * 0.84f);
+  image(ring, std::move(picture_name), picture_path, 0, 0, size * kFramedShare,
+        size * kFramedShare);
   return ring;
 }
 

@@ -75,7 +75,8 @@ GameObject& close_mark(GameObject& parent, std::string name, float w, float h,
                        std::initializer_list<Op> ops);
 
 // A player's picture in the one round frame every picture has: the ring (returned), gold for the
-// player, and the picture on it (child 0, `picture_name`) at 84% of its size.
+// player, and the picture on it (child 0, `picture_name`) at kFramedShare of its size.
+inline constexpr float kFramedShare = 0.84f;
 GameObject& framed_picture(GameObject& parent, std::string name, float x, float y, float size,
                            const std::string& picture_path, bool player,
                            std::string picture_name = "Picture");

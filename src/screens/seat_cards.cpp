@@ -12,6 +12,10 @@
 
 namespace pawnrise::screens {
 
+std::string seat_ring_picture(rules::Colour c) {
+  return "SeatRings/" + std::string(rules::colour_text(c));
+}
+
 SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, float ring_y,
                          const std::string& name_field, const std::string& picture_field) {
   using match_kit::node;
@@ -30,10 +34,12 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
   card.bar =
       &node(parent, colour + "Bar", ring_x - pic_dx, ring_y - pic_dy, kCardWidth, kCardHeight);
   picture(*card.bar, "Panels/Bar").color = match_kit::colour_tint(c);
+  // The picture in the round frame of every player's picture, banded in the seat's colour.
   card.frame = &node(*card.bar, "PictureFrame", pic_dx, pic_dy, kCardPicture, kCardPicture);
-  picture(*card.frame, "Seats/" + colour);
-  card.picture = &picture(
-      node(*card.frame, picture_field, 0, 0, kCardPicture * 0.62f, kCardPicture * 0.62f), "");
+  picture(*card.frame, seat_ring_picture(c));
+  card.picture = &picture(node(*card.frame, picture_field, 0, 0, kCardPicture * kit::kFramedShare,
+                               kCardPicture * kit::kFramedShare),
+                          "");
   // The name fills the plate beside the picture on one line; with colour shapes on, the colour's
   // shape leads it, between the picture and the name.
   float near_edge = -kCardWidth / 2 + kCardPicture + 6;
@@ -84,8 +90,9 @@ GameObject& build_result_seat(GameObject& panel, const SeatCard& card, rules::Co
   constexpr float kDisc = 230;
   const std::string colour(rules::colour_text(c));
   GameObject& seat = node(panel, colour + "Seat", x, y, kDisc, kDisc);
-  Image& disc = picture(seat, "Seats/" + colour);
-  Image& pic = picture(node(seat, "Picture", 0, 0, kDisc * 0.62f, kDisc * 0.62f), "");
+  Image& disc = picture(seat, seat_ring_picture(c));
+  Image& pic = picture(
+      node(seat, "Picture", 0, 0, kDisc * kit::kFramedShare, kDisc * kit::kFramedShare), "");
   pic.color.a = 0;
   Text& name = kit::one_line(kit::label(seat, "Name", 0, -kDisc / 2 - 42, 420, 64, "", 44,
                                         winner ? kit::colour::gold : kit::colour::soft, true),
@@ -111,8 +118,7 @@ void register_seat_pictures(Resources& r, std::span<const rules::Colour> colours
   r.add_picture("Match/Crown", 130, 100);
   r.add_picture("Seats/Glow", 256, 256);
   r.add_picture("Dice/Halo", 160, 160);
-  for (rules::Colour c : colours)
-    r.add_picture("Seats/" + std::string(rules::colour_text(c)), 160, 160);
+  for (rules::Colour c : colours) r.add_picture(seat_ring_picture(c), 160, 160);
 }
 
 void SeatCardLight::add(const SeatCard& card) {

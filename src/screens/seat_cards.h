@@ -27,6 +27,10 @@ inline constexpr float kCardWidth = 440, kCardHeight = 84, kCardPicture = 130;
 // The picture stands a little out of the plate toward the screen's edge.
 inline constexpr float kCardPlateDrop = 26;
 
+// A seat's picture frame: the round frame of every player's picture (kit::framed_picture) in the
+// seat's colour.
+std::string seat_ring_picture(rules::Colour c);
+
 struct SeatCard {
   GameObject* bar = nullptr;    // the card itself: hiding it hides the seat
   GameObject* frame = nullptr;  // the disc under the picture, where the ring stands

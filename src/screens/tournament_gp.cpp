@@ -79,7 +79,7 @@ void points_chip(GameObject& bar, GameObject& over, std::string_view key, bool a
   if (!frame) return;
   const float dy = (above ? 1.f : -1.f) * (kCardPicture / 2 + 24);
   GameObject& chip = node(*frame, "PointsChip", 0, dy, 150, 52);
-  picture(chip, "Panels/Bar").color = Color{0.16f, 0.09f, 0.32f, 0.95f};
+  picture(chip, "Panels/Bar").color = match_kit::kWellTint;
   picture(node(chip, "Star", -48, 0, 40, 40), "Icons/Star");
   Text& count = label(chip, "Points", 18, 0, 96, 50, "0", 34);
   count.bold = true;

@@ -228,12 +228,11 @@ void avatar(const Pen& p, int index) {
   framed(p, f, Frame::Round);
 }
 
-void picture_ring(const Pen& p, bool player) {
+void picture_ring(const Pen& p, Rgb band) {
   cairo_t* cr = p.cr;
   fit_square(p, 100);
-  // Behind a round picture drawn at 84% of the ring: a band of gold for the player, of lilac for
-  // everyone else, lit from the top left like the buttons.
-  const Rgb band = player ? gold : lilac;
+  // Behind a round picture drawn at 84% of the ring: a band lit from the top left like the
+  // buttons.
   shape(
       cr, [&] { circle(cr, 50, 50, 47); }, Shadow{2.5, 0.35},
       Fill::radial(36, 30, 66, lighter(band, 0.55), darker(band, 0.15)),

@@ -131,11 +131,25 @@ void round_icon_button(const Pen& p, std::string_view icon_name, Rgb colour) {
 void top_bar(const Pen& p) {
   cairo_t* cr = p.cr;
   double w = p.w, h = p.h;
-  // Light, so the dark texts laid on it read at a glance.
-  cairo_rectangle(cr, 0, 0, w, h * 0.92);
-  fill_vertical(cr, 0, h, white, hex(0xE7DEFA));
-  cairo_rectangle(cr, 0, h * 0.9, w, h * 0.1);
-  fill_vertical(cr, h * 0.9, h, gold, darker(gold, 0.2));
+  // The menus' violet panel as a band across the top of the screen: a gloss over its upper half,
+  // a gold edge along the bottom and a soft shade where it lies over the board's background.
+  double band = h * 0.88, edge = h * 0.035;
+  cairo_rectangle(cr, 0, band, w, h - band);
+  cairo_pattern_t* shade = cairo_pattern_create_linear(0, band, 0, h);
+  cairo_pattern_add_color_stop_rgba(shade, 0, 0.04, 0.02, 0.1, 0.45);
+  cairo_pattern_add_color_stop_rgba(shade, 1, 0.04, 0.02, 0.1, 0);
+  cairo_set_source(cr, shade);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shade);
+  cairo_rectangle(cr, 0, 0, w, band);
+  fill_vertical(cr, 0, band, lighter(violet, 0.14), darker(violet, 0.3));
+  cairo_rectangle(cr, 0, 0, w, band * 0.46);
+  fill_vertical(cr, 0, band * 0.46, white, white, 0.1);
+  cairo_rectangle(cr, 0, band - edge - h * 0.02, w, h * 0.02);
+  set(cr, lilac, 0.55);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, band - edge, w, edge);
+  fill_vertical(cr, band - edge, band, gold_light, darker(gold, 0.15));
 }
 
 void message_pill(const Pen& p) {

@@ -39,7 +39,9 @@ void avatar(const Pen& p, int index);
 enum class Frame { Round, Square };
 void portrait(const Pen& p, std::string_view seed, Frame frame);
 // The one frame of every player's picture: a round band the picture sits in.
-void picture_ring(const Pen& p, bool player);
+// The one round frame of every player's picture: gold for the player, lilac for everyone else,
+// a seat's colour on a match's cards.
+void picture_ring(const Pen& p, Rgb band);
 inline constexpr int kAvatarCount = 24;
 
 // Chat.

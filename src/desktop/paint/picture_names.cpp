@@ -125,6 +125,8 @@ const std::vector<Rule>& rules() {
     r.push_back(seated("Timer/{colour}", "Timer/", timer_ring));
     r.push_back(seated("Locks/{colour}", "Locks/", lock_mark));
     r.push_back(seated("Seats/{colour}", "Seats/", seat_disc));
+    r.push_back(seated("SeatRings/{colour}", "SeatRings/",
+                       [](const Pen& p, Seat s) { picture_ring(p, seat_colour(s)); }));
     r.push_back(seated("Shapes/{colour}", "Shapes/", shape_mark));
     r.push_back(seated("PinShapes/{colour}", "PinShapes/", pin_shape));
     r.push_back(exact("Boards/Shapes", board_shapes));
@@ -145,8 +147,8 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("UI/SliderKnob", slider_knob));
     r.push_back(exact("UI/Question", question_mark));
     r.push_back(exact("UI/Logo", logo));
-    r.push_back(exact("UI/PictureRing", [](const Pen& p) { picture_ring(p, false); }));
-    r.push_back(exact("UI/PlayerRing", [](const Pen& p) { picture_ring(p, true); }));
+    r.push_back(exact("UI/PictureRing", [](const Pen& p) { picture_ring(p, palette::lilac); }));
+    r.push_back(exact("UI/PlayerRing", [](const Pen& p) { picture_ring(p, palette::gold); }));
     r.push_back(exact("UI/Tick", checkmark));
     r.push_back(exact("UI/White", white_square));
     r.push_back(exact("Panels/Dialog", [](const Pen& p) { panel(p, PanelLook::Dialog); }));
