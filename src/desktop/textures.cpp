@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -302,6 +303,23 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
                                    static_cast<int>(align), rgb, max_lines);
   auto it = texts_.find(key);
   if (it == texts_.end()) {
+    // The same text in other colours that neither this frame nor the last drew: a glowing
+    // title, a colour fade. Kept, they would pile up a copy for every step.
+    for (auto c = texts_.lower_bound(std::make_tuple(std::string_view(text), px, bold, wrap_px,
+                                                     static_cast<int>(align), Uint32{0},
+                                                     std::numeric_limits<int>::min()));
+         c != texts_.end() && std::get<0>(c->first) == text && std::get<1>(c->first) == px &&
+         std::get<2>(c->first) == bold && std::get<3>(c->first) == wrap_px &&
+         std::get<4>(c->first) == static_cast<int>(align);)
+      if (std::get<6>(c->first) == max_lines && c->second.last_used < frame_ - 1) {
+        if (c->second.tex.texture) {
+          forget_tints_of(c->second.tex.texture);
+          destroy(c->second.tex.texture);
+        }
+        c = texts_.erase(c);
+      } else {
+        ++c;
+      }
     Entry e;
     if (TTF_Font* f = font(px, bold); f && !text.empty()) {
       // Rendered in its colour once, instead of white and tinted on every copy.
@@ -388,6 +406,16 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
   Entry e;
   e.tex = bake(t, tint);
   if (!e.tex.texture) return {};
+  // A picture whose tint moves on slowly (a glow, a slow fade) would otherwise leave a copy for
+  // every step: the ones neither this frame nor the last drew go now.
+  for (auto it = tinted_.lower_bound({t.texture, 0});
+       it != tinted_.end() && it->first.first == t.texture;)
+    if (it->second.last_used < frame_ - 1) {
+      destroy(it->second.tex.texture);
+      it = tinted_.erase(it);
+    } else {
+      ++it;
+    }
   ++churn.made;
   touch(e);
   return tinted_.emplace(key, e).first->second.tex;
@@ -447,7 +475,7 @@ void Textures::forget_tints_of(SDL_Texture* source) {
 }
 
 template <class Map>
-void Textures::sweep(Map& map) {
+void Textures::sweep(Map& map, long keep_frames) {
   for (auto it = map.begin(); it != map.end();) {
     auto& entry = [&]() -> auto& {
       if constexpr (requires { it->second.second; }) {
@@ -457,7 +485,7 @@ void Textures::sweep(Map& map) {
       }
     }
     ();
-    if (frame_ - entry.last_used > kKeepFrames) {
+    if (frame_ - entry.last_used > keep_frames) {
       if (entry.tex.texture) {
         // A texture made later may get the same address: its tints must not be found for it.
         forget_tints_of(entry.tex.texture);
@@ -473,10 +501,10 @@ void Textures::sweep(Map& map) {
 void Textures::end_frame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
-  sweep(tinted_);
-  sweep(painted_);
-  sweep(decoded_);
-  sweep(texts_);
+  sweep(tinted_, kKeepFrames);
+  sweep(painted_, kKeepFrames);
+  sweep(decoded_, kKeepFrames);
+  sweep(texts_, kKeepFrames);
   for (auto it = churn_.begin(); it != churn_.end();)
     it = frame_ - it->second.since > kChurnFrames ? churn_.erase(it) : std::next(it);
   // Texts that change every second (timers, counters) would grow this for ever; it is cheap to
@@ -484,6 +512,14 @@ void Textures::end_frame() {
   if (fitted_.size() > 4096) fitted_.clear();
   if (one_lines_.size() > 4096) one_lines_.clear();
   if (widths_.size() > 4096) widths_.clear();
+}
+
+void Textures::forget_unused() {
+  // The last frame's textures were touched before end_frame counted it.
+  sweep(tinted_, 1);
+  sweep(painted_, 1);
+  sweep(decoded_, 1);
+  sweep(texts_, 1);
 }
 
 int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {

@@ -94,6 +94,13 @@ class Textures {
 
   // Forgets what was not used for a while; call once per frame.
   void end_frame();
+  // Forgets at once every texture the last frame did not draw (another screen's, once the new
+  // one is shown); between frames.
+  void forget_unused();
+  // How many textures are kept now: pictures, texts and tinted copies.
+  std::size_t kept() const {
+    return painted_.size() + decoded_.size() + texts_.size() + tinted_.size();
+  }
 
  private:
   struct Entry {
@@ -114,7 +121,7 @@ class Textures {
   void touch(Entry& e) { e.last_used = frame_; }
   // Frees textures unused for a while, with the tinted copies made of them.
   template <class Map>
-  void sweep(Map& map);
+  void sweep(Map& map, long keep_frames);
   void forget_tints_of(SDL_Texture* source);
   void destroy(SDL_Texture* t);
 

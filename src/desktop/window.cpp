@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -110,6 +113,12 @@ void bring_to_front(SDL_Window* window) {
 
 int play(const std::optional<std::filesystem::path>& data_dir) {
   const auto started = std::chrono::steady_clock::now();
+#ifdef __GLIBC__
+  // Pictures and texts come and go with the screens. Blocks of this size and more are given
+  // back to the system when freed; glibc would otherwise raise the bound to the largest block
+  // freed so far, and a freed screen's textures would stay in the heap.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+#endif
   SdlSession sdl;
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   int started_sdl = 0;
@@ -216,7 +225,17 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     app.audio().set_backend(&mixer);
     // A frame that shows just what the last one did is neither drawn nor presented.
     bool drawn = false;
-    app.on_draw = [&] { drawn = renderer.draw_if_changed(app); };
+    // The screen of the last frame drawn: once another is shown, what only the one before drew
+    // is let go at once rather than kept for a while.
+    std::string drawn_screen;
+    bool new_screen_drawn = false;
+    app.on_draw = [&] {
+      drawn = renderer.draw_if_changed(app);
+      if (drawn && app.current_screen() != drawn_screen) {
+        drawn_screen = app.current_screen();
+        new_screen_drawn = true;
+      }
+    };
 
     std::string screen = first_screen();
     if (!screen.empty()) app.load_screen_now(screen);
@@ -497,6 +516,10 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       mixer.update(static_cast<double>(now - last) / freq);
       last = now;
       if (drawn) SDL_RenderPresent(sdl_renderer);
+      if (new_screen_drawn) {
+        new_screen_drawn = false;
+        renderer.textures().forget_unused();
+      }
       if (drawn && first_frame) {
         first_frame = false;
         if (SDL_getenv("PAWNRISE_STARTUP_TIME"))

@@ -1,0 +1,66 @@
+#ifdef PAWNRISE_HAVE_DESKTOP
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop/headless.h"
+#include "desktop/textures.h"
+
+// The renderer's texture cache as looks move on: a glowing title, a slow fade and a change of
+// screen must not leave a texture behind for every step, while what the frames keep drawing is
+// found again rather than made again.
+
+namespace pawnrise::desktop {
+namespace {
+
+struct TextureCache : ::testing::Test {
+  void SetUp() override {
+    std::string error;
+    window = HeadlessWindow::open(540, 960, error);
+    ASSERT_TRUE(window) << error;
+    textures = std::make_unique<Textures>(window->renderer());
+  }
+  std::unique_ptr<HeadlessWindow> window;
+  std::unique_ptr<Textures> textures;
+};
+
+TEST_F(TextureCache, ALookThatMovesOnKeepsOnlyWhatTheLastFramesDrew) {
+  Textures& t = *textures;
+  const Tex logo = t.painted("UI/Logo", 120, 120);
+  ASSERT_TRUE(logo.texture);
+  SDL_Texture* shadow = nullptr;
+  SDL_Texture* label = nullptr;
+  for (int f = 0; f < 300; ++f) {
+    // A title whose colour moves every frame, a picture whose alpha moves every ten frames
+    // (slowly enough to be baked), and a label drawn twice, in black under itself in white.
+    t.text("Pawnrise", 40, true, 0, TextAlign::Center,
+           SDL_Color{255, static_cast<Uint8>(f % 256), 0, 255});
+    t.painted("UI/Logo", 120, 120);
+    t.tinted(logo, SDL_Color{255, 255, 255, static_cast<Uint8>(100 + f / 10)});
+    const Tex s = t.text("Play", 30, true, 0, TextAlign::Center, SDL_Color{0, 0, 0, 255});
+    const Tex l = t.text("Play", 30, true, 0, TextAlign::Center);
+    if (f == 0) {
+      shadow = s.texture;
+      label = l.texture;
+    }
+    EXPECT_EQ(s.texture, shadow) << "frame " << f << ": the shadow was made again";
+    EXPECT_EQ(l.texture, label) << "frame " << f << ": the label was made again";
+    t.end_frame();
+  }
+  // The logo, its tinted copies of this frame and the last, the title's of this frame and the
+  // last, and the label in its two colours.
+  EXPECT_LE(t.kept(), 7u);
+
+  // Another screen is shown: what it does not draw goes at once.
+  t.text("Start Match", 30, true, 0, TextAlign::Center);
+  t.end_frame();
+  t.forget_unused();
+  EXPECT_EQ(t.kept(), 1u);
+}
+
+}  // namespace
+}  // namespace pawnrise::desktop
+
+#endif
