@@ -4,7 +4,7 @@
 //
 // Pictures this screen names (registered in the resource catalogue, painted by the desktop):
 //   Backgrounds/1                        the background
-//   Wheel/Wheel  Wheel/Pointer           the wheel and its pointer
+//   Wheel/Wheel  Wheel/Rim  Wheel/Pointer   the turning wheel, its still rim and its pointer
 //   Coins/Coin                           the coin marks and the burst
 //   Avatars/0 .. Avatars/23              the avatar set
 //   Panels/Card  Panels/Bar  Panels/Header  Buttons/Green  Buttons/Red  Buttons/Violet
@@ -67,6 +67,7 @@ void register_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/1", 1080, 1920);
   r.add_picture("Wheel/Wheel", 1024, 1024);
+  r.add_picture("Wheel/Rim", 1024, 1024);
   r.add_picture("Wheel/Pointer", 200, 200);
   r.add_picture("Coins/Coin", 96, 96);
   for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
@@ -111,6 +112,9 @@ void build_wheel(GameObject& canvas, Demo& demo) {
     t.wrap = false;
     image(slot, "Coin", "Coins/Coin", 0, r * 0.46f, 70, 70);
   }
+  // The rim, its lights and the hub stand still over the turning slices, as a prize wheel's
+  // frame does: drawn upright, their round edges stay smooth at every size and every turn.
+  image(holder, "Rim", "Wheel/Rim", 0, 0, kWheelSize, kWheelSize);
   image(holder, "Pointer", "Wheel/Pointer", 0, r + 10, 150, 150);
   demo.Wheel = wheel;
 

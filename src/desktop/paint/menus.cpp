@@ -159,18 +159,41 @@ void background(const Pen& p, int variant) {
 void spin_wheel(const Pen& p) {
   cairo_t* cr = p.cr;
   fit_square(p, 200);
+  // Only the slices turn; they reach in under the rim, which hides their edge.
   static constexpr std::array<Rgb, 8> kSlices = {red,  blue, yellow, green,
                                                  pink, teal, orange, lilac};
-  shape(
-      cr, [&] { circle(cr, 100, 100, 98); }, Shadow{5, 0.4},
-      Fill::vertical(0, 200, gold_light, orange));
   for (int i = 0; i < 8; ++i) {
     cairo_move_to(cr, 100, 100);
-    cairo_arc(cr, 100, 100, 86, i * M_PI / 4 - M_PI / 2, (i + 1) * M_PI / 4 - M_PI / 2);
+    cairo_arc(cr, 100, 100, 91, i * M_PI / 4 - M_PI / 2, (i + 1) * M_PI / 4 - M_PI / 2);
     cairo_close_path(cr);
     set(cr, kSlices[static_cast<std::size_t>(i)]);
     cairo_fill(cr);
   }
+}
+
+void wheel_rim(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 200);
+  // The shadow falls outside the wheel only: inside, the slices show.
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_rectangle(cr, -10, -10, 220, 220);
+  circle(cr, 100, 100, 97);
+  cairo_clip(cr);
+  circle(cr, 100, 100, 98);
+  shadow(cr, 5, 0.4);
+  cairo_new_path(cr);
+  cairo_restore(cr);
+  cairo_save(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  circle(cr, 100, 100, 98);
+  circle(cr, 100, 100, 86);
+  fill_vertical(cr, 0, 200, gold_light, orange);
+  cairo_restore(cr);
+  circle(cr, 100, 100, 86);
+  set(cr, darker(orange, 0.25), 0.7);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
   for (int i = 0; i < 16; ++i) {
     double a = i * M_PI / 8;
     circle(cr, 100 + 92 * std::cos(a), 100 + 92 * std::sin(a), 3.5);

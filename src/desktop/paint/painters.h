@@ -60,7 +60,8 @@ void panel(const Pen& p, PanelLook look);
 void button(const Pen& p, Rgb colour);
 void background(const Pen& p, int variant);
 void city(const Pen& p, int index);  // tournament city cards
-void spin_wheel(const Pen& p);
+void spin_wheel(const Pen& p);       // the slices that turn
+void wheel_rim(const Pen& p);        // the rim, lights and hub that stand still over them
 void wheel_pointer(const Pen& p);
 void loader_ring(const Pen& p);
 void slider_track(const Pen& p);

@@ -141,6 +141,7 @@ const std::vector<Rule>& rules() {
     r.push_back(numbered("Cities/{0-5}", "Cities/", 0, 5, city));
     r.push_back(numbered("Backgrounds/{0-2}", "Backgrounds/", 0, 2, background));
     r.push_back(exact("Wheel/Wheel", spin_wheel));
+    r.push_back(exact("Wheel/Rim", wheel_rim));
     r.push_back(exact("Wheel/Pointer", wheel_pointer));
     r.push_back(exact("UI/Loader", loader_ring));
     r.push_back(exact("UI/SliderTrack", slider_track));
