@@ -63,6 +63,26 @@ TEST(MenuNavigation, EachStartGameValueOpensThePanelThePlayerCameBackTo) {
   }
 }
 
+TEST(MenuNavigation, NothingOnThePlayButtonTurnsOrSquashesAsTheMenuWaits) {
+  // A turning ring or a tumbling die on the one button to press reads as a wait; a picture that
+  // stays upright and whole is also drawn crisp.
+  MenuGame g = menu_after("nothing", 1);
+  g.wait(3);
+  std::vector<const GameObject*> todo{&g.object("Play_Btn")};
+  int seen = 0;
+  while (!todo.empty()) {
+    const GameObject* o = todo.back();
+    todo.pop_back();
+    ++seen;
+    const Transform& t = o->transform();
+    EXPECT_EQ(t.rotation, 0) << o->name();
+    EXPECT_EQ(t.sx, 1) << o->name();
+    EXPECT_EQ(t.sy, 1) << o->name();
+    for (const auto& c : o->children()) todo.push_back(c.get());
+  }
+  EXPECT_GT(seen, 2);
+}
+
 TEST(MenuNavigation, ABalanceChangedElsewhereShowsInAllNineCoinTextsOnTheNextFrame) {
   MenuGame g = menu_after("nothing", 1);
   LevelManager& lm = g.menu();

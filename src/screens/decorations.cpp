@@ -64,12 +64,12 @@ void decorate_main_menu(GameObject& canvas) {
     title->Color7 = {0.95f, 0.85f, 0.45f, 1};
   }
 
-  // The PLAY button: a die tumbling in a ring that turns the other way.
+  // The PLAY button: a die standing upright, so it stays crisp, with a glint twinkling on its
+  // corner. Nothing on it turns round and round, which would read as a wait.
   if (GameObject* play = below(canvas, "Play_Btn")) {
     if (GameObject* caption = play->find_child("Caption")) caption->transform().x = 70;
-    GameObject& ring = image(*play, "Play_Ring", "UI/Loader", -200, 10, 150, 150);
-    ring.add<effects::Dice_Revolver_PlayButton>();
-    image(*play, "Play_Die", "Dice/5", -200, 10, 86, 86).add<effects::DicePlay_ButtonAnimation>();
+    image(*play, "Play_Die", "Dice/5", -190, 12, 124, 124);
+    image(*play, "Play_Glint", "UI/Sparkle", -140, 62, 70, 70).add<AnimationSwitch>("blink");
   }
 
   // The covers' loading rings.

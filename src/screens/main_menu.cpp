@@ -6,6 +6,7 @@
 // Pictures this screen names (registered in the resource catalogue, painted by the desktop):
 //   Backgrounds/0                          the background
 //   UI/Logo  UI/Loader  UI/Tick            the game's mark, the loading ring, the avatar tick
+//   UI/Sparkle                             the glint on the PLAY button's die
 //   Avatars/0 .. Avatars/23                the avatar set
 //   Coins/Coin  Coins/Pile                 the coin marks
 //   Seats/Blue  Seats/Red  Seats/Green  Seats/Yellow   the player-count discs
@@ -95,6 +96,7 @@ void register_resources(Resources& r) {
   r.add_picture("Backgrounds/0", 1080, 1920);
   r.add_picture("UI/Logo", 400, 400);
   r.add_picture("UI/Loader", 200, 200);
+  r.add_picture("UI/Sparkle", 96, 96);
   r.add_picture("UI/Tick", 96, 96);
   for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
   r.add_picture("Coins/Coin", 96, 96);

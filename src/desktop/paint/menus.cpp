@@ -233,6 +233,30 @@ void loader_ring(const Pen& p) {
   }
 }
 
+void sparkle(const Pen& p) {
+  cairo_t* cr = p.cr;
+  fit_square(p, 100);
+  // A soft halo with a long four-pointed glint and a short one across it: light catching an
+  // edge.
+  cairo_pattern_t* halo = cairo_pattern_create_radial(50, 50, 0, 50, 50, 34);
+  cairo_pattern_add_color_stop_rgba(halo, 0, 1, 1, 1, 0.7);
+  cairo_pattern_add_color_stop_rgba(halo, 1, 1, 1, 1, 0);
+  circle(cr, 50, 50, 34);
+  cairo_set_source(cr, halo);
+  cairo_fill(cr);
+  cairo_pattern_destroy(halo);
+  star(cr, 50, 50, 48, 7, 4);
+  set(cr, white);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 50, 50);
+  cairo_rotate(cr, M_PI / 4);
+  star(cr, 0, 0, 22, 5, 4);
+  set(cr, white, 0.85);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void slider_track(const Pen& p) {
   cairo_t* cr = p.cr;
   rounded_rect(cr, 0, 0, p.w, p.h, p.h / 2);

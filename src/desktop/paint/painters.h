@@ -64,6 +64,7 @@ void spin_wheel(const Pen& p);       // the slices that turn
 void wheel_rim(const Pen& p);        // the rim, lights and hub that stand still over them
 void wheel_pointer(const Pen& p);
 void loader_ring(const Pen& p);
+void sparkle(const Pen& p);  // a glint of light
 void slider_track(const Pen& p);
 void slider_knob(const Pen& p);
 void question_mark(const Pen& p);

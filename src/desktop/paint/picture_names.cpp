@@ -144,6 +144,7 @@ const std::vector<Rule>& rules() {
     r.push_back(exact("Wheel/Rim", wheel_rim));
     r.push_back(exact("Wheel/Pointer", wheel_pointer));
     r.push_back(exact("UI/Loader", loader_ring));
+    r.push_back(exact("UI/Sparkle", sparkle));
     r.push_back(exact("UI/SliderTrack", slider_track));
     r.push_back(exact("UI/SliderKnob", slider_knob));
     r.push_back(exact("UI/Question", question_mark));
