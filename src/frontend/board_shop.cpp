@@ -21,11 +21,9 @@ constexpr const char* kLocked = "lock";
 constexpr const char* kOwned = "unlock";
 constexpr const char* kBoardImageTag = "Board_Image";
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
+using ui::show;
 
-void set_picture(GameObject& o, const std::string& path) {
+void set_picture_named(GameObject& o, const std::string& path) {
   if (Image* img = o.get<Image>()) {
     if (std::optional<Sprite> s = o.app().resources().picture(path)) {
       img->sprite = *s;
@@ -105,7 +103,7 @@ void ShopBoards::collect_board_images() {
 void ShopBoards::paint_collected(int board) {
   const std::string path = board_picture(board);
   for (const ObjRef& r : respawns)
-    if (r) set_picture(*r.get(), path);
+    if (r) set_picture_named(*r.get(), path);
 }
 
 void ShopBoards::refresh_menu_coins() {
@@ -118,7 +116,8 @@ void ShopBoards::SelectedBoard(int Board_number) {
   show(PurchasewithcoinsBtnBoard, false);
   show(ShowBoard_OnPanel, true);
   if (GameObject* frame = ShowBoard_OnPanel ? ShowBoard_OnPanel->child(0) : nullptr)
-    if (GameObject* preview = frame->child(1)) set_picture(*preview, board_picture(Board_number));
+    if (GameObject* preview = frame->child(1))
+      set_picture_named(*preview, board_picture(Board_number));
   currentopenBoard = Board_number;
   const std::string state = p.get_text(keys::Board(Board_number));
   if (state == kOwned) show(ApplyBtnBoard, true);
@@ -193,7 +192,7 @@ void ShopBoards::showMsg(std::string text) {
 void ApplyBoard::describe(Describer<ApplyBoard>&) {}
 
 void ApplyBoard::on_shown() {
-  set_picture(object(), board_picture(current_board(app())));
+  set_picture_named(object(), board_picture(current_board(app())));
 }
 
 }  // namespace pawnrise::frontend

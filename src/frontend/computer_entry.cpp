@@ -18,7 +18,8 @@ namespace {
 // Game time the loading cover stays up before "Computer_GP" loads.
 constexpr double kCoverBeforeComputerMatch = 0.91;
 
-const LevelManager::Facet kFacet("computer entry", &LevelManager::describe_computer_entry);
+const LevelManager::Facet kComputerEntryFacet("computer entry",
+                                              &LevelManager::describe_computer_entry);
 
 }  // namespace
 

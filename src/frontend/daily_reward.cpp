@@ -12,7 +12,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Facet kFacet("rewards", &LevelManager::describe_rewards);
+const LevelManager::Facet kDailyRewardFacet("rewards", &LevelManager::describe_rewards);
 
 }  // namespace
 

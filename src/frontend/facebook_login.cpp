@@ -13,11 +13,9 @@
 namespace pawnrise::frontend {
 namespace {
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
+using ui::show;
 
-void set_text(const ObjRef& o, const std::string& text) {
+void set_caption(const ObjRef& o, const std::string& text) {
   if (o)
     if (Text* t = o->get<Text>()) t->text = text;
 }
@@ -75,11 +73,11 @@ void FacebookLogin::DealWithFbMenus(bool isLoggedIn) {
 }
 
 void FacebookLogin::DisplayUsername(const GraphResult& result) {
-  if (result.error.empty()) set_text(FB_userName, entry(result, "first_name"));
+  if (result.error.empty()) set_caption(FB_userName, entry(result, "first_name"));
 }
 
 void FacebookLogin::DisplayUserLastname(const GraphResult& result) {
-  if (result.error.empty()) set_text(FB_userName_LastName, entry(result, "last_name"));
+  if (result.error.empty()) set_caption(FB_userName_LastName, entry(result, "last_name"));
 }
 
 void FacebookLogin::DisplayProfilePic(const GraphResult& result) {
@@ -151,7 +149,7 @@ void FacebookLogin::loadHomeScean() {
 void FacebookLogin::forget_account() {
   if (FB_useerDp)
     if (Image* img = FB_useerDp->get<Image>()) img->sprite = Sprite{};
-  set_text(FB_userName, "");
+  set_caption(FB_userName, "");
 }
 
 }  // namespace pawnrise::frontend

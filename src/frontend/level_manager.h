@@ -11,8 +11,10 @@
 //   entry_flow.cpp        the one way into a match that every mode entry takes
 //   offline_entry.cpp, computer_entry.cpp, online_entry.cpp   the mode entries
 // A concern describes its own fields and operations in its own file and joins the menu's one
-// description with a namespace-scope
-//   const LevelManager::Facet kFacet("tournament entry", &LevelManager::describe_tournament_entry);
+// description with a namespace-scope facet named after its file (the core builds several files
+// as one unit, so file-local names must differ from file to file):
+//   const LevelManager::Facet kTournamentEntryFacet("tournament entry",
+//                                                   &LevelManager::describe_tournament_entry);
 
 #include <cstdint>
 #include <optional>

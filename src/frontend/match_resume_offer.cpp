@@ -11,7 +11,8 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Facet kFacet("match resume", &LevelManager::describe_match_resume);
+const LevelManager::Facet kMatchResumeOfferFacet("match resume",
+                                                 &LevelManager::describe_match_resume);
 
 }  // namespace
 

@@ -12,7 +12,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Facet kFacet("navigation", &LevelManager::describe_navigation);
+const LevelManager::Facet kMenuNavigationFacet("navigation", &LevelManager::describe_navigation);
 
 }  // namespace
 

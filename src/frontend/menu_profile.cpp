@@ -15,7 +15,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Facet kFacet("profile", &LevelManager::describe_profile);
+const LevelManager::Facet kMenuProfileFacet("profile", &LevelManager::describe_profile);
 
 }  // namespace
 

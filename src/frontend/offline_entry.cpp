@@ -15,7 +15,8 @@
 namespace pawnrise::frontend {
 namespace {
 
-const LevelManager::Facet kFacet("offline entry", &LevelManager::describe_offline_entry);
+const LevelManager::Facet kOfflineEntryFacet("offline entry",
+                                             &LevelManager::describe_offline_entry);
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 // Game time the advertisement cover stays up after the fee.
 constexpr double kFeeCover = 1.0;
 
-const LevelManager::Facet kFacet("online entry", &LevelManager::describe_online_entry);
+const LevelManager::Facet kOnlineEntryFacet("online entry", &LevelManager::describe_online_entry);
 
 }  // namespace
 

@@ -17,9 +17,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
+using ui::show;
 
 // Game time between the steps of the star animation: the first star, each further star, and
 // the pause before the row is cleared.
@@ -27,7 +25,8 @@ constexpr double kFirstStar = 2.0;
 constexpr double kNextStar = 0.1;
 constexpr double kStarsHeld = 0.4;
 
-const LevelManager::Facet kFacet("rating and sharing", &LevelManager::describe_rating_and_sharing);
+const LevelManager::Facet kRatingAndSharingFacet("rating and sharing",
+                                                 &LevelManager::describe_rating_and_sharing);
 
 }  // namespace
 

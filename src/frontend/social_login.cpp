@@ -18,11 +18,9 @@
 namespace pawnrise::frontend {
 namespace {
 
-void show(const ObjRef& o, bool shown) {
-  if (o) o->set_active(shown);
-}
+using ui::show;
 
-void set_text(const ObjRef& o, const std::string& text) {
+void set_login_caption(const ObjRef& o, const std::string& text) {
   if (o)
     if (Text* t = o->get<Text>()) t->text = text;
 }
@@ -35,7 +33,7 @@ void set_picture(const ObjRef& o, const std::optional<Sprite>& picture) {
 const char* const kNameRequest = "/me?fields=name";
 const char* const kPictureRequest = "/me/picture?type=square&height=128&width=128";
 
-const LevelManager::Facet kFacet("social login", &LevelManager::describe_social_login);
+const LevelManager::Facet kSocialLoginFacet("social login", &LevelManager::describe_social_login);
 
 }  // namespace
 
@@ -78,10 +76,10 @@ void LevelManager::DisplayUsername(const GraphResult& result) {
   if (!result.error.empty()) return;
   auto name = result.entries.find("name");
   if (name == result.entries.end()) {
-    set_text(FB_userName_inWellcomFBPanel, "");
+    set_login_caption(FB_userName_inWellcomFBPanel, "");
     return;
   }
-  set_text(FB_userName_inWellcomFBPanel, name->second);
+  set_login_caption(FB_userName_inWellcomFBPanel, name->second);
   app().prefs().set_text(keys::UserName, name->second);
 }
 
@@ -107,7 +105,7 @@ void LevelManager::DisplayProfilePic(const GraphResult& result) {
 // The name, the picture, its file and "isLogin" stay: only the welcome panel forgets the account.
 void LevelManager::forget_account() {
   set_picture(FB_useerDp_inWellcomFBPanel, std::nullopt);
-  set_text(FB_userName_inWellcomFBPanel, "");
+  set_login_caption(FB_userName_inWellcomFBPanel, "");
 }
 
 void LevelManager::FB_Panel_to_WellcomeFBPanel() {

@@ -17,7 +17,7 @@
 namespace pawnrise::frontend {
 namespace {
 
-void set_text(const ObjRef& o, const std::string& text) {
+void set_wheel_caption(const ObjRef& o, const std::string& text) {
   if (o)
     if (Text* t = o->get<Text>()) t->text = text;
 }
@@ -64,7 +64,7 @@ void Demo::on_shown() {
 
 void Demo::on_start() {
   App& a = app();
-  set_text(UserName, game::user_name(a));
+  set_wheel_caption(UserName, game::user_name(a));
   if (CoinsParticleSystem)
     if (auto* burst = CoinsParticleSystem->get<ParticleSystem>()) burst->Stop();
   if (GameObject* coin = a.find_any("Coin_SoundManager")) CoinAudioSource = *coin;
@@ -79,7 +79,7 @@ void Demo::on_start() {
 }
 
 void Demo::show_balance() {
-  set_text(textCoins, game::coins_text(game::balance(app())));
+  set_wheel_caption(textCoins, game::coins_text(game::balance(app())));
 }
 
 // The wheel's own start is bound to the same tap, ahead of this.
@@ -90,7 +90,7 @@ void Demo::on_spin_tapped() {
   set_interactable(CrossBtn, false);
   // A second tap while the wheel turns would otherwise start a second pay-out.
   set_interactable(uiSpinButton, false);
-  set_text(uiSpinButtonText, "Spinning");
+  set_wheel_caption(uiSpinButtonText, "Spinning");
   // The day's spin is used up as the wheel starts, so leaving now forfeits it.
   app().prefs().set_text(keys::dayis, today_name(app()));
 }
@@ -117,7 +117,7 @@ Task Demo::pay_out(int amount) {
   co_await wait_game(kCoinBurstSeconds);
   if (burst) burst->Stop();
   set_interactable(uiSpinButton, false);
-  set_text(uiSpinButtonText, "Spin Completed");
+  set_wheel_caption(uiSpinButtonText, "Spin Completed");
   set_interactable(CrossBtn, true);
 }
 

@@ -23,7 +23,8 @@ namespace {
 // Game time the advertisement cover stays up before the bracket screen loads.
 constexpr double kCoverBeforeBracket = 0.91;
 
-const LevelManager::Facet kFacet("tournament entry", &LevelManager::describe_tournament_entry);
+const LevelManager::Facet kTournamentEntryFacet("tournament entry",
+                                                &LevelManager::describe_tournament_entry);
 
 }  // namespace
 

@@ -18,7 +18,7 @@ namespace {
 // answers with, even from a picture four times as wide as it is high.
 constexpr int kFaceSide = 4 * SocialAccount::kPictureSide;
 
-std::string join(const std::vector<std::string>& words) {
+std::string joined(const std::vector<std::string>& words) {
   std::string out;
   for (const std::string& w : words) out += (out.empty() ? "" : ",") + w;
   return out;
@@ -37,7 +37,7 @@ void SocialAccount::init(ReadyCallback on_ready, VisibilityCallback on_visibilit
 
 void SocialAccount::log_in_with_read_permissions(std::vector<std::string> permissions,
                                                  LoginCallback done) {
-  journal_.record("links", "social login " + join(permissions), "social login");
+  journal_.record("links", "social login " + joined(permissions), "social login");
   // The login's own screen covers the game until the answer comes.
   if (on_visibility_) on_visibility_(false);
   due_.push_back([this, permissions = std::move(permissions), done = std::move(done)] {

@@ -13,7 +13,7 @@
 namespace pawnrise::rules {
 namespace {
 
-std::size_t at(Colour c) {
+std::size_t slot(Colour c) {
   return static_cast<std::size_t>(index_of(c));
 }
 
@@ -45,15 +45,15 @@ std::optional<MatchSnapshot> MatchCore::take_snapshot() const {
   s.mode = mode_.kind;
   const Seating seats_now = seating();
   for (Colour c : kTurnOrder) {
-    s.playing[at(c)] = seats(seats_now, c);
-    s.killer[at(c)] = a.prefs().get_int(mode_.killer_key(c)) == 1;
+    s.playing[slot(c)] = seats(seats_now, c);
+    s.killer[slot(c)] = a.prefs().get_int(mode_.killer_key(c)) == 1;
     // The pins of a seat nobody plays are hidden and never move; they stay as the snapshot's
     // plain yard.
-    if (!s.playing[at(c)]) continue;
+    if (!s.playing[slot(c)]) continue;
     for (int i = 0; i < kPinsPerColour; ++i) {
       const PinCore* p = pin(c, i);
-      s.pins[at(c)][static_cast<std::size_t>(i)] = {p->PinAtHome, p->PinCurrentValue,
-                                                    p->PinOnFinalPosition};
+      s.pins[slot(c)][static_cast<std::size_t>(i)] = {p->PinAtHome, p->PinCurrentValue,
+                                                      p->PinOnFinalPosition};
     }
   }
   s.to_move = *colour_from_text(CurrentColor);
@@ -71,23 +71,23 @@ bool MatchCore::apply_snapshot(const MatchSnapshot& s) {
   if (s.mode != mode_.kind || !well_formed(s)) return false;
   const Seating seats_now = seating();
   for (Colour c : kTurnOrder)
-    if (seats(seats_now, c) != s.playing[at(c)]) return false;
+    if (seats(seats_now, c) != s.playing[slot(c)]) return false;
   for (Colour c : kTurnOrder)
-    if (s.playing[at(c)])
+    if (s.playing[slot(c)])
       for (int i = 0; i < kPinsPerColour; ++i)
         if (!pin(c, i)) return false;
 
   App& a = app();
   for (Colour c : kTurnOrder) {
-    if (!s.playing[at(c)]) continue;
+    if (!s.playing[slot(c)]) continue;
     for (int i = 0; i < kPinsPerColour; ++i)
-      pin(c, i)->restore(s.pins[at(c)][static_cast<std::size_t>(i)]);
+      pin(c, i)->restore(s.pins[slot(c)][static_cast<std::size_t>(i)]);
   }
   // The offline rules set all four colours' flags; the two-colour modes have their seats' only.
   for (Colour c : kTurnOrder) {
-    if (!s.playing[at(c)] && mode_.kind != MatchKind::Offline) continue;
-    a.prefs().set_int(mode_.killer_key(c), s.killer[at(c)] ? 1 : 0);
-    if (s.killer[at(c)])
+    if (!s.playing[slot(c)] && mode_.kind != MatchKind::Offline) continue;
+    a.prefs().set_int(mode_.killer_key(c), s.killer[slot(c)] ? 1 : 0);
+    if (s.killer[slot(c)])
       if (GameObject* lock = lock_image(c)) lock->set_active(false);
   }
   restore_mode(s);

@@ -8,7 +8,7 @@
 namespace pawnrise::screens {
 namespace {
 
-void build(App& app) {
+void build_computer_gp(App& app) {
   using namespace modes;
   const two_colour::Words words = {"Computer",
                                    "Home_Quit_Btn_computer",
@@ -24,7 +24,7 @@ void build(App& app) {
   built.opponent_picture->sprite = Image("Icons/Dice").sprite;
 }
 
-const ScreenRegistrar registrar("Computer_GP", build);
+const ScreenRegistrar computer_gp_registrar("Computer_GP", build_computer_gp);
 
 }  // namespace
 }  // namespace pawnrise::screens

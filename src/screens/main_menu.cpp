@@ -90,7 +90,7 @@ class ShapesSwitch : public Behaviour {
   }
 };
 
-void register_resources(Resources& r) {
+void register_main_menu_resources(Resources& r) {
   register_kit_pictures(r);
   register_reward_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
@@ -579,8 +579,8 @@ void build_covers(GameObject& canvas, const Menu& m) {
   }
 }
 
-void build(App& app) {
-  register_resources(app.resources());
+void build_main_menu(App& app) {
+  register_main_menu_resources(app.resources());
 
   // The controller comes first on each object so that a copy brought by a later visit removes
   // itself before its source starts playing.
@@ -635,7 +635,7 @@ void build(App& app) {
   canvas.add<frontend::FireBaseInitializationProcess>();
 }
 
-const ScreenRegistrar registrar("MainMenu", build);
+const ScreenRegistrar main_menu_registrar("MainMenu", build_main_menu);
 
 }  // namespace
 }  // namespace pawnrise::screens

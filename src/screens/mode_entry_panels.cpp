@@ -16,28 +16,28 @@ namespace {
 using namespace kit;
 using frontend::LevelManager;
 
-constexpr float kDialogWidth = 900;
+constexpr float kEntryDialogWidth = 900;
 constexpr int kOpponentPictures = 30;
 
 // The dialog sheet inside one of the menu's panels.
-GameObject* dialog_of(GameObject& canvas, const char* panel) {
+GameObject* entry_dialog(GameObject& canvas, const char* panel) {
   GameObject* p = canvas.find_child(panel);
   return p ? p->find_child("Dialog") : nullptr;
 }
 
-Op on(LevelManager& lm, const char* op, Value arg = {}) {
+Op entry_op(LevelManager& lm, const char* op, Value arg = {}) {
   return {&lm, op, std::move(arg)};
 }
 
 // Every menu button clicks first.
-GameObject& menu_button(GameObject& parent, const char* name, float x, float y, float w, float h,
-                        const char* face, const char* caption, LevelManager& lm, const char* op,
-                        Value arg = {}, const char* icon = "") {
+GameObject& entry_button(GameObject& parent, const char* name, float x, float y, float w, float h,
+                         const char* face, const char* caption, LevelManager& lm, const char* op,
+                         Value arg = {}, const char* icon = "") {
   return button(parent, name, x, y, w, h, face, caption,
-                {on(lm, "clickSoundPlay"), on(lm, op, std::move(arg))}, icon);
+                {entry_op(lm, "clickSoundPlay"), entry_op(lm, op, std::move(arg))}, icon);
 }
 
-Text& paragraph(GameObject& parent, const char* name, float y, const char* text) {
+Text& entry_paragraph(GameObject& parent, const char* name, float y, const char* text) {
   Text& t = label(parent, name, 0, y, 760, 360, text, 40, colour::white);
   t.wrap = true;
   return t;
@@ -49,21 +49,22 @@ void fee_line(GameObject& dialog, const std::string& text) {
 }
 
 void build_computer(GameObject& canvas, LevelManager& lm) {
-  if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel_Computer")) {
+  if (GameObject* check = entry_dialog(canvas, "Check_Coins_Panel_Computer")) {
     lm.Check_Coins_Panel_Computer = *check->parent();
     fee_line(*check, game::entry_and_prize_text(game::kVersusComputer));
     lm.playBtn_Computer =
-        menu_button(*check, "playBtn_Computer", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
-                    "ComputerCoinCheck_to_ComputerSelectionModePanel");
-    lm.ShopBtn_Computer = menu_button(*check, "ShopBtn_Computer", 0, -110, 520, 150, "Buttons/Gold",
-                                      "Get Coins", lm, "CoinsBundle_Btn", {}, "Icons/Shop");
-    lm.HomeBtn_Computer = menu_button(*check, "HomeBtn_Computer", 0, -280, 520, 130, "Buttons/Blue",
-                                      "Home", lm, "DeActive_Coin_Check_Computer");
+        entry_button(*check, "playBtn_Computer", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
+                     "ComputerCoinCheck_to_ComputerSelectionModePanel");
+    lm.ShopBtn_Computer =
+        entry_button(*check, "ShopBtn_Computer", 0, -110, 520, 150, "Buttons/Gold", "Get Coins", lm,
+                     "CoinsBundle_Btn", {}, "Icons/Shop");
+    lm.HomeBtn_Computer = entry_button(*check, "HomeBtn_Computer", 0, -280, 520, 130,
+                                       "Buttons/Blue", "Home", lm, "DeActive_Coin_Check_Computer");
   }
 
   constexpr float kPickHeight = 1080;
-  GameObject& pick =
-      dialog_panel(canvas, "ComputerSelectionModePanel", "Difficulty", kDialogWidth, kPickHeight);
+  GameObject& pick = dialog_panel(canvas, "ComputerSelectionModePanel", "Difficulty",
+                                  kEntryDialogWidth, kPickHeight);
   label(pick, "Question", 0, 360, 760, 70, "How strong a computer?", 46, colour::white, true);
   struct Level {
     const char* name;
@@ -76,41 +77,45 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
                           {"Advance", "Advance", "Buttons/Red", -160},
                           {"Expert", "Expert", "Buttons/Gold", -340}};
   for (const Level& l : levels)
-    menu_button(pick, (std::string(l.name) + "_Btn").c_str(), 0, l.y, 600, 150, l.face, l.caption,
-                lm, "SelectionComputerMode", std::string(l.name));
-  button(pick, "Close", kDialogWidth / 2 - 60, kPickHeight / 2 - 60, 110, 110, "Buttons/Red", "",
-         {on(lm, "clickSoundPlay"), on(lm, "ComputerSelectionPanel_Deactive")}, "Icons/Close")
+    entry_button(pick, (std::string(l.name) + "_Btn").c_str(), 0, l.y, 600, 150, l.face, l.caption,
+                 lm, "SelectionComputerMode", std::string(l.name));
+  button(pick, "Close", kEntryDialogWidth / 2 - 60, kPickHeight / 2 - 60, 110, 110, "Buttons/Red",
+         "", {entry_op(lm, "clickSoundPlay"), entry_op(lm, "ComputerSelectionPanel_Deactive")},
+         "Icons/Close")
       .set_tag("BackButton");
   lm.ComputerSelectionModePanel = *pick.parent();
 
   GameObject& rules =
-      dialog_panel(canvas, "RuleAcknowledgement_Computerpanel", "Rules", kDialogWidth, 1000);
+      dialog_panel(canvas, "RuleAcknowledgement_Computerpanel", "Rules", kEntryDialogWidth, 1000);
   const char* kCommon = " Capture a pin of the computer before yours may enter the home column.";
   lm.BasicRuleAcknowledgement_computer =
-      paragraph(rules, "BasicRuleAcknowledgement_computer", 130,
-                (std::string("Basic: the computer takes a capture or brings a pin out when it "
-                             "can, and otherwise moves its first pin.") +
-                 kCommon)
-                    .c_str())
+      entry_paragraph(
+          rules, "BasicRuleAcknowledgement_computer", 130,
+          (std::string("Basic: the computer takes a capture or brings a pin out when it "
+                       "can, and otherwise moves its first pin.") +
+           kCommon)
+              .c_str())
           .object();
   lm.StandardRuleAcknowledgement_computer =
-      paragraph(rules, "StandardRuleAcknowledgement_computer", 130,
-                (std::string("Standard: the computer also heads for the safe squares.") + kCommon)
-                    .c_str())
+      entry_paragraph(
+          rules, "StandardRuleAcknowledgement_computer", 130,
+          (std::string("Standard: the computer also heads for the safe squares.") + kCommon)
+              .c_str())
           .object();
   lm.AdvanceRuleAcknowledgement_computer =
-      paragraph(rules, "AdvanceRuleAcknowledgement_computer", 130,
-                (std::string("Advance: the computer also keeps behind your pins, where you "
-                             "cannot catch it.") +
-                 kCommon)
-                    .c_str())
+      entry_paragraph(rules, "AdvanceRuleAcknowledgement_computer", 130,
+                      (std::string("Advance: the computer also keeps behind your pins, where you "
+                                   "cannot catch it.") +
+                       kCommon)
+                          .c_str())
           .object();
   lm.ExpertRuleAcknowledgement_computer =
-      paragraph(rules, "ExpertRuleAcknowledgement_computer", 130,
-                (std::string("Expert: the computer weighs every move against the chances of the "
-                             "die, yours and its own.") +
-                 kCommon)
-                    .c_str())
+      entry_paragraph(
+          rules, "ExpertRuleAcknowledgement_computer", 130,
+          (std::string("Expert: the computer weighs every move against the chances of the "
+                       "die, yours and its own.") +
+           kCommon)
+              .c_str())
           .object();
   for (const ObjRef* r :
        {&lm.BasicRuleAcknowledgement_computer, &lm.StandardRuleAcknowledgement_computer,
@@ -118,10 +123,11 @@ void build_computer(GameObject& canvas, LevelManager& lm) {
     (*r)->set_active(false);
   label(rules, "Prize", 0, -170, 760, 70, game::win_takes_text(game::kVersusComputer.prize), 44,
         colour::gold, true);
-  menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Play", lm,
-              "LoadLevelComputer");
+  entry_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Play", lm,
+               "LoadLevelComputer");
   lm.RuleAcknowledgement_Computerpanel = *rules.parent();
-  close_button(rules, {on(lm, "clickSoundPlay"), on(lm, "ComputerSelectionPanel_Deactive")})
+  close_button(rules,
+               {entry_op(lm, "clickSoundPlay"), entry_op(lm, "ComputerSelectionPanel_Deactive")})
       .need<Button>()
       .on_click.push_back([panel = rules.parent()->handle()] {
         if (panel) panel->set_active(false);
@@ -140,28 +146,29 @@ class SearchCaption : public Behaviour {
 };
 
 void build_online(GameObject& canvas, LevelManager& lm) {
-  if (GameObject* check = dialog_of(canvas, "Check_Coins_Panel")) {
+  if (GameObject* check = entry_dialog(canvas, "Check_Coins_Panel")) {
     fee_line(*check, game::entry_and_prize_text(game::kOneVsOne));
-    lm.playBtn = menu_button(*check, "playBtn", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
-                             "Play_1V1_GameScene");
-    lm.ShopBtn = menu_button(*check, "ShopBtn", 0, -110, 520, 150, "Buttons/Gold", "Get Coins", lm,
-                             "PurchaseCoins_1v1", {}, "Icons/Shop");
-    lm.HomeBtn = menu_button(*check, "HomeBtn", 0, -280, 520, 130, "Buttons/Blue", "Home", lm,
-                             "Cross_CheckCoinsPanel");
+    lm.playBtn = entry_button(*check, "playBtn", 0, -110, 520, 150, "Buttons/Green", "Play", lm,
+                              "Play_1V1_GameScene");
+    lm.ShopBtn = entry_button(*check, "ShopBtn", 0, -110, 520, 150, "Buttons/Gold", "Get Coins", lm,
+                              "PurchaseCoins_1v1", {}, "Icons/Shop");
+    lm.HomeBtn = entry_button(*check, "HomeBtn", 0, -280, 520, 130, "Buttons/Blue", "Home", lm,
+                              "Cross_CheckCoinsPanel");
   }
 
   GameObject& rules =
-      dialog_panel(canvas, "RuleAcknowledgement_onlinepanel", "1 vs 1", kDialogWidth, 1000);
-  paragraph(rules, "Rules", 130,
-            "Play Blue against a player from anywhere in the world. Capture one of their pins "
-            "before yours may enter the home column. The first to bring all four pins home wins.");
+      dialog_panel(canvas, "RuleAcknowledgement_onlinepanel", "1 vs 1", kEntryDialogWidth, 1000);
+  entry_paragraph(
+      rules, "Rules", 130,
+      "Play Blue against a player from anywhere in the world. Capture one of their pins "
+      "before yours may enter the home column. The first to bring all four pins home wins.");
   label(rules, "Prize", 0, -170, 760, 70, game::win_takes_text(game::kOneVsOne.prize), 44,
         colour::gold, true);
-  menu_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Find a player", lm,
-              "Online_RuleAcknowledgement");
+  entry_button(rules, "Play_Btn", 0, -330, 520, 150, "Buttons/Green", "Find a player", lm,
+               "Online_RuleAcknowledgement");
   lm.RuleAcknowledgement_onlinepanel = *rules.parent();
 
-  if (GameObject* search = dialog_of(canvas, "Connecting_Panel")) {
+  if (GameObject* search = entry_dialog(canvas, "Connecting_Panel")) {
     // The player on the left, the opponent being found on the right.
     for (const char* mine : {"ProfilePic_Connecting_Panel", "UserName_Connecting_Panel"})
       if (GameObject* o = search->find_child(mine)) o->transform().x = -220;

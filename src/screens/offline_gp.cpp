@@ -99,7 +99,7 @@ void fit_play_area(GameObject& root) {
   t.sy *= board::kPlayAreaScale;
 }
 
-void build(App& app) {
+void build_offline_gp(App& app) {
   register_match_resources(app.resources(), kTurnOrder);
   register_seat_pictures(app.resources(), kTurnOrder);
 
@@ -316,7 +316,7 @@ void build(App& app) {
   build_friends_emoji(app);
 }
 
-const ScreenRegistrar registrar("OffLine_GP", build);
+const ScreenRegistrar offline_gp_registrar("OffLine_GP", build_offline_gp);
 
 }  // namespace
 }  // namespace pawnrise::screens

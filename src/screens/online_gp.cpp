@@ -11,7 +11,7 @@ namespace {
 
 using namespace two_colour;
 
-void build(App& app) {
+void build_online_gp(App& app) {
   using namespace modes;
   const Words words = {"",         "GoToMainMenu", "One_Vs_One_Restart_Button",
                        "You Win!", "You Lose",     "Better luck next time",
@@ -28,7 +28,7 @@ void build(App& app) {
   build_emoji_exchange(built, match);
 }
 
-const ScreenRegistrar registrar("Online_GP", build);
+const ScreenRegistrar online_gp_registrar("Online_GP", build_online_gp);
 
 }  // namespace
 }  // namespace pawnrise::screens

@@ -19,25 +19,25 @@ namespace {
 using namespace kit;
 using frontend::LevelManager;
 
-constexpr float kDialogWidth = 900;
+constexpr float kOutsideDialogWidth = 900;
 constexpr Color kStarLit{1.0f, 0.8f, 0.25f, 1};
 constexpr Color kStarDim{1, 1, 1, 0.22f};
 
-GameObject* dialog_of(GameObject& canvas, const char* panel) {
+GameObject* outside_dialog(GameObject& canvas, const char* panel) {
   GameObject* p = canvas.find_child(panel);
   return p ? p->find_child("Dialog") : nullptr;
 }
 
 // Every menu button clicks first.
-GameObject& menu_button(GameObject& parent, const char* name, float x, float y, float w, float h,
-                        const char* face, const char* caption, Behaviour& target, const char* op,
-                        LevelManager& lm, const char* icon = "") {
+GameObject& outside_button(GameObject& parent, const char* name, float x, float y, float w, float h,
+                           const char* face, const char* caption, Behaviour& target, const char* op,
+                           LevelManager& lm, const char* icon = "") {
   return button(parent, name, x, y, w, h, face, caption, {{&lm, "clickSoundPlay"}, {&target, op}},
                 icon);
 }
 
-Text& paragraph(GameObject& parent, const char* name, float y, float h, const std::string& text,
-                float size = 40, Color c = colour::white) {
+Text& outside_paragraph(GameObject& parent, const char* name, float y, float h,
+                        const std::string& text, float size = 40, Color c = colour::white) {
   Text& t = label(parent, name, 0, y, 780, h, text, size, c);
   t.wrap = true;
   return t;
@@ -85,10 +85,11 @@ class ReviewCard : public Behaviour {
 };
 
 void build_rating(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "RateUs_panel", "Rate Us", kDialogWidth, 1000);
+  GameObject& d = dialog_panel(canvas, "RateUs_panel", "Rate Us", kOutsideDialogWidth, 1000);
   lm.RateUs_panel = *d.parent();
   image(d, "Logo", "UI/Logo", 0, 290, 190, 190);
-  paragraph(d, "Question", 140, 100, "How do you like Pawnrise?", 46, colour::gold).bold = true;
+  outside_paragraph(d, "Question", 140, 100, "How do you like Pawnrise?", 46, colour::gold).bold =
+      true;
 
   GameObject& row = node(d, "Stars", 0, 10, 760, 150);
   GameObject& s = slider(d, "RateSlider", 0, -110, 620, 1, 5, 5);
@@ -113,36 +114,36 @@ void build_rating(GameObject& canvas, LevelManager& lm) {
     star.need<Image>().color = kStarLit;
     lm.*stars[i] = star;
   }
-  lm.Likebtn = menu_button(d, "Likebtn", 0, -290, 620, 140, "Buttons/Green", "Rate us 5 stars", lm,
-                           "RateUs_Btn_RateUsPanel", lm, "Icons/Star");
-  lm.Dislikebtn = menu_button(d, "Dislikebtn", 0, -290, 620, 140, "Buttons/Blue",
-                              "Tell us what to improve", lm, "Dislike", lm, "Icons/Mail");
+  lm.Likebtn = outside_button(d, "Likebtn", 0, -290, 620, 140, "Buttons/Green", "Rate us 5 stars",
+                              lm, "RateUs_Btn_RateUsPanel", lm, "Icons/Star");
+  lm.Dislikebtn = outside_button(d, "Dislikebtn", 0, -290, 620, 140, "Buttons/Blue",
+                                 "Tell us what to improve", lm, "Dislike", lm, "Icons/Mail");
   lm.Dislikebtn->set_active(false);
   close_button(d, {{&lm, "clickSoundPlay"}, {&lm, "RateUS_CrossBtn"}});
 }
 
 void build_share_and_more(GameObject& canvas, LevelManager& lm) {
-  if (GameObject* d = dialog_of(canvas, "ShareUs_Panel")) {
+  if (GameObject* d = outside_dialog(canvas, "ShareUs_Panel")) {
     auto& review = d->parent()->add<frontend::InApp_Review_Controller>();
     image(*d, "Share", "Icons/Share", 0, 190, 150, 150);
-    paragraph(*d, "Invite", 50, 100, "Play with your friends: send them Pawnrise.", 40);
-    menu_button(*d, "ShareVia_Btn", 0, -90, 620, 130, "Buttons/Green", "Share Pawnrise", lm,
-                "ShareButton", lm, "Icons/Share");
-    menu_button(*d, "Review_Btn", -160, -240, 300, 110, "Buttons/Gold", "Review", review,
-                "Buttonclick", lm, "Icons/Star");
-    menu_button(*d, "MoreGames_Btn", 160, -240, 300, 110, "Buttons/Blue", "More games", lm,
-                "MoreGames_OpenClose", lm, "Icons/Dice");
+    outside_paragraph(*d, "Invite", 50, 100, "Play with your friends: send them Pawnrise.", 40);
+    outside_button(*d, "ShareVia_Btn", 0, -90, 620, 130, "Buttons/Green", "Share Pawnrise", lm,
+                   "ShareButton", lm, "Icons/Share");
+    outside_button(*d, "Review_Btn", -160, -240, 300, 110, "Buttons/Gold", "Review", review,
+                   "Buttonclick", lm, "Icons/Star");
+    outside_button(*d, "MoreGames_Btn", 160, -240, 300, 110, "Buttons/Blue", "More games", lm,
+                   "MoreGames_OpenClose", lm, "Icons/Dice");
   }
-  if (GameObject* d = dialog_of(canvas, "MoreGames_Panel")) {
+  if (GameObject* d = outside_dialog(canvas, "MoreGames_Panel")) {
     image(*d, "Dice", "Icons/Dice", 0, 180, 150, 150);
-    paragraph(*d, "More", 40, 120, "More board games from the makers of Pawnrise.", 40);
-    menu_button(*d, "MoreGame_Btn", 0, -150, 620, 130, "Buttons/Blue", "See our games", lm,
-                "MoreGame", lm, "Icons/Shop");
+    outside_paragraph(*d, "More", 40, 120, "More board games from the makers of Pawnrise.", 40);
+    outside_button(*d, "MoreGame_Btn", 0, -150, 620, 130, "Buttons/Blue", "See our games", lm,
+                   "MoreGame", lm, "Icons/Shop");
   }
 }
 
 void build_share_sheet(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "ShareVia_Panel", "Share Via", kDialogWidth, 820);
+  GameObject& d = dialog_panel(canvas, "ShareVia_Panel", "Share Via", kOutsideDialogWidth, 820);
   GameObject& panel = *d.parent();
   // It watches from an object of its own, which stays shown while the panel is hidden.
   auto& sheet = node(canvas, "ShareSheet", 0, 0).add<ShareSheet>();
@@ -170,7 +171,8 @@ void build_review_card(GameObject& canvas, LevelManager& lm) {
                              (static_cast<float>(i) - 2) * 110, 0, 100, 100);
     star.need<Image>().color = kStarLit;
   }
-  paragraph(d, "Ask", 40, 120, "Tell other players what you think on the store's page.", 36);
+  outside_paragraph(d, "Ask", 40, 120, "Tell other players what you think on the store's page.",
+                    36);
   label(d, "StoreLink", 0, -60, 740, 60, links::store_details_link(), 26, colour::soft);
   GameObject& open = button(d, "OpenStore_Btn", 0, -170, 560, 120, "Buttons/Green",
                             "Open the store", {{&lm, "clickSoundPlay"}}, "Icons/Star");
@@ -187,13 +189,13 @@ void build_review_card(GameObject& canvas, LevelManager& lm) {
 }
 
 void build_login(GameObject& canvas, LevelManager& lm) {
-  if (GameObject* d = dialog_of(canvas, "WellcomeFBPanel")) {
-    menu_button(*d, "Continue_Btn", 0, -230, 620, 130, "Buttons/Green", "Continue", lm,
-                "WellcomeFBPanel_To_MainMenuPanel", lm, "Icons/Play");
-    menu_button(*d, "Friends_Btn", -160, -370, 300, 100, "Buttons/Violet", "Friends", lm,
-                "clickSoundPlay", lm);
-    menu_button(*d, "Logout_Btn", 160, -370, 300, 100, "Buttons/Grey", "Log out", lm, "CallLogout",
-                lm);
+  if (GameObject* d = outside_dialog(canvas, "WellcomeFBPanel")) {
+    outside_button(*d, "Continue_Btn", 0, -230, 620, 130, "Buttons/Green", "Continue", lm,
+                   "WellcomeFBPanel_To_MainMenuPanel", lm, "Icons/Play");
+    outside_button(*d, "Friends_Btn", -160, -370, 300, 100, "Buttons/Violet", "Friends", lm,
+                   "clickSoundPlay", lm);
+    outside_button(*d, "Logout_Btn", 160, -370, 300, 100, "Buttons/Grey", "Log out", lm,
+                   "CallLogout", lm);
   }
 }
 
@@ -232,7 +234,7 @@ class FriendsPanelLook : public Behaviour {
 };
 
 void build_friends(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "FacebookLogin_Panel", "Friends", kDialogWidth, 1200);
+  GameObject& d = dialog_panel(canvas, "FacebookLogin_Panel", "Friends", kOutsideDialogWidth, 1200);
   GameObject& panel = *d.parent();
   auto& fb = panel.add<frontend::FacebookLogin>();
   GameObject& account = node(d, "Account", 0, 380, 800, 220);
@@ -249,12 +251,12 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
   fb.SplashPanel = start;
   GameObject& badge = image(start, "Badge", "Buttons/Violet", 0, 420, 220, 220);
   image(badge, "Icon", "Icons/Profile", 0, 0, 130, 130);
-  paragraph(start, "Offer", 170, 160, "Sign in to see your friends and share Pawnrise with them.",
-            40);
-  menu_button(start, "Login_Btn", 0, 0, 620, 130, "Buttons/Blue", "Sign in", fb, "FBLogin", lm,
-              "Icons/Profile");
-  menu_button(start, "Guest_Btn", 0, -160, 620, 130, "Buttons/Green", "Continue", fb, "GuestLogin",
-              lm, "Icons/Play");
+  outside_paragraph(start, "Offer", 170, 160,
+                    "Sign in to see your friends and share Pawnrise with them.", 40);
+  outside_button(start, "Login_Btn", 0, 0, 620, 130, "Buttons/Blue", "Sign in", fb, "FBLogin", lm,
+                 "Icons/Profile");
+  outside_button(start, "Guest_Btn", 0, -160, 620, 130, "Buttons/Green", "Continue", fb,
+                 "GuestLogin", lm, "Icons/Play");
 
   GameObject& home = image(d, "HomePanel", "Panels/Dialog", 0, -120, 860, 720);
   home.set_active(false);
@@ -269,15 +271,15 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
   item.set_active(false);
   fb.friendstxtprefab = item;
   steer_as_list(list, rows, item.transform().height);
-  menu_button(home, "FindFriends_Btn", -185, -70, 350, 110, "Buttons/Violet", "Find friends", fb,
-              "GetFriendsPlayingThisGame", lm);
-  menu_button(home, "FacebookShare_Btn", 185, -70, 350, 110, "Buttons/Green", "Share", fb,
-              "FacebookShare", lm, "Icons/Share");
+  outside_button(home, "FindFriends_Btn", -185, -70, 350, 110, "Buttons/Violet", "Find friends", fb,
+                 "GetFriendsPlayingThisGame", lm);
+  outside_button(home, "FacebookShare_Btn", 185, -70, 350, 110, "Buttons/Green", "Share", fb,
+                 "FacebookShare", lm, "Icons/Share");
   // Signed in, the way out is to log out; as a guest, back to the offer. They share one place.
-  GameObject& log_out = menu_button(home, "Logout_Btn", 0, -210, 350, 100, "Buttons/Grey",
-                                    "Log out", fb, "CallLogout", lm);
-  GameObject& back = menu_button(home, "Back_Btn", 0, -210, 350, 100, "Buttons/Blue", "Back", fb,
-                                 "BacktoSplash", lm);
+  GameObject& log_out = outside_button(home, "Logout_Btn", 0, -210, 350, 100, "Buttons/Grey",
+                                       "Log out", fb, "CallLogout", lm);
+  GameObject& back = outside_button(home, "Back_Btn", 0, -210, 350, 100, "Buttons/Blue", "Back", fb,
+                                    "BacktoSplash", lm);
   auto& look = panel.add<FriendsPanelLook>();
   look.account = account;
   look.offer = start;
@@ -291,7 +293,7 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
       });
 
   // The welcome panel leads here.
-  if (GameObject* welcome = dialog_of(canvas, "WellcomeFBPanel"))
+  if (GameObject* welcome = outside_dialog(canvas, "WellcomeFBPanel"))
     if (GameObject* friends = welcome->find_child("Friends_Btn"))
       friends->need<Button>().on_click.push_back([p = panel.handle()] {
         if (p) p->set_active(true);

@@ -23,16 +23,16 @@ using frontend::LevelManager;
 using frontend::ShopBoards;
 using namespace kit;
 
-constexpr float kDialogWidth = 940;
+constexpr float kRewardDialogWidth = 940;
 constexpr Color kOwnedGreen{0.55f, 0.95f, 0.6f, 1};
 
 const char* const kBoardNames[frontend::kBoardCount] = {"Classic", "Wood",  "Neon Night",
                                                         "Ocean",   "Candy", "Royal"};
 
 // Every menu button clicks first, then runs its operations.
-GameObject& menu_button(GameObject& parent, LevelManager& lm, std::string name, float x, float y,
-                        float w, float h, const char* face, const std::string& caption,
-                        std::initializer_list<Op> ops, const char* icon = "") {
+GameObject& reward_button(GameObject& parent, LevelManager& lm, std::string name, float x, float y,
+                          float w, float h, const char* face, const std::string& caption,
+                          std::initializer_list<Op> ops, const char* icon = "") {
   GameObject& b = button(parent, std::move(name), x, y, w, h, face, caption, {}, icon);
   Button& btn = b.need<Button>();
   btn.bind(lm, "clickSoundPlay");
@@ -46,8 +46,9 @@ std::string video_caption() {
 }
 
 GameObject& video_button(GameObject& parent, LevelManager& lm, float y) {
-  GameObject& b = menu_button(parent, lm, "Video_Btn", 0, y, 660, 140, "Buttons/Green",
-                              video_caption(), {{&lm, "AddCoinsForRevardedVideo"}}, "Icons/Video");
+  GameObject& b =
+      reward_button(parent, lm, "Video_Btn", 0, y, 660, 140, "Buttons/Green", video_caption(),
+                    {{&lm, "AddCoinsForRevardedVideo"}}, "Icons/Video");
   b.add<frontend::Rewarded_Link>();
   return b;
 }
@@ -75,12 +76,13 @@ class BoardCardLook : public Behaviour {
   }
 };
 
-void build_card(GameObject& grid, LevelManager& lm, ShopBoards& shop, int n, float x, float y) {
+void build_board_card(GameObject& grid, LevelManager& lm, ShopBoards& shop, int n, float x,
+                      float y) {
   const std::string name = "BoardCard_" + std::to_string(n);
   // Board 0 is free: its card puts it back in use at once; the others open their preview.
   GameObject& card =
-      n == 0 ? menu_button(grid, lm, name, x, y, 280, 400, "", "", {{&shop, "DefaultBoard"}})
-             : menu_button(grid, lm, name, x, y, 280, 400, "", "", {{&shop, "SelectedBoard", n}});
+      n == 0 ? reward_button(grid, lm, name, x, y, 280, 400, "", "", {{&shop, "DefaultBoard"}})
+             : reward_button(grid, lm, name, x, y, 280, 400, "", "", {{&shop, "SelectedBoard", n}});
   picture(card, "Panels/Glass");
   image(card, "Thumb", frontend::board_picture(n), 0, 55, 240, 240);
   label(card, "Name", 0, -100, 260, 50, kBoardNames[n], 36, colour::white, true);
@@ -104,13 +106,13 @@ void build_preview(GameObject& dialog, LevelManager& lm, ShopBoards& shop) {
   label(ribbon, "Text", 0, 6, 580, 120, "Preview", 58, colour::white, true);
   image(frame, "Preview", frontend::board_picture(1), 0, 90, 720, 720);
 
-  GameObject& buy = menu_button(frame, lm, "PurchasewithcoinsBtnBoard", 0, -410, 520, 150,
-                                "Buttons/Gold", "", {{&shop, "Purchase_With_CoinBtn_Method"}});
+  GameObject& buy = reward_button(frame, lm, "PurchasewithcoinsBtnBoard", 0, -410, 520, 150,
+                                  "Buttons/Gold", "", {{&shop, "Purchase_With_CoinBtn_Method"}});
   label(buy, "Price", 40, 6, 300, 120, "0", 60, colour::white, true);
   image(buy, "Coin", "Coins/Coin", -130, 6, 80, 80);
   shop.PurchasewithcoinsBtnBoard = buy;
-  shop.ApplyBtnBoard = menu_button(frame, lm, "ApplyBtnBoard", 0, -410, 520, 150, "Buttons/Green",
-                                   "Apply", {{&shop, "ApplyButtonMethod"}});
+  shop.ApplyBtnBoard = reward_button(frame, lm, "ApplyBtnBoard", 0, -410, 520, 150, "Buttons/Green",
+                                     "Apply", {{&shop, "ApplyButtonMethod"}});
   GameObject& applied = node(frame, "AppliedButton", 0, -320, 520, 70);
   image(applied, "Tick", "UI/Tick", -120, 0, 64, 64);
   label(applied, "Text", 40, 0, 260, 64, "In use", 46, kOwnedGreen, true);
@@ -134,7 +136,7 @@ void register_reward_pictures(Resources& r) {
 }
 
 void build_shop_panel(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "Shop_Panel", "Board Shop", kDialogWidth, 1560);
+  GameObject& d = dialog_panel(canvas, "Shop_Panel", "Board Shop", kRewardDialogWidth, 1560);
   ShopBoards& shop = canvas.add<ShopBoards>();
 
   image(d, "Coin", "Coins/Coin", -380, 620, 64, 64);
@@ -149,13 +151,13 @@ void build_shop_panel(GameObject& canvas, LevelManager& lm) {
 
   GameObject& grid = node(d, "Boards", 0, 130, 900, 840);
   for (int n = 0; n < frontend::kBoardCount; ++n)
-    build_card(grid, lm, shop, n, (static_cast<float>(n % 3) - 1) * 295, n < 3 ? 215 : -215);
+    build_board_card(grid, lm, shop, n, (static_cast<float>(n % 3) - 1) * 295, n < 3 ? 215 : -215);
 
-  shop.Allboards_btn = menu_button(d, lm, "Allboards_btn", 0, -440, 720, 140, "Buttons/Gold",
-                                   game::buy_for_text("All boards", game::kAllBoardsPrice),
-                                   {{&shop, "YesUnlockAllBoards"}}, "Icons/Shop");
-  menu_button(d, lm, "ShopVideo_Btn", 0, -600, 720, 140, "Buttons/Green", video_caption(),
-              {{&shop, "Rewarded_Vedio_Btn_Method"}}, "Icons/Video");
+  shop.Allboards_btn = reward_button(d, lm, "Allboards_btn", 0, -440, 720, 140, "Buttons/Gold",
+                                     game::buy_for_text("All boards", game::kAllBoardsPrice),
+                                     {{&shop, "YesUnlockAllBoards"}}, "Icons/Shop");
+  reward_button(d, lm, "ShopVideo_Btn", 0, -600, 720, 140, "Buttons/Green", video_caption(),
+                {{&shop, "Rewarded_Vedio_Btn_Method"}}, "Icons/Video");
   GameObject& close = close_button(d, {});
   Button& b = close.need<Button>();
   b.bind(lm, "clickSoundPlay");
@@ -165,18 +167,18 @@ void build_shop_panel(GameObject& canvas, LevelManager& lm) {
 }
 
 void build_coin_bundle_panel(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "CoinsBundle_Panel", "Get Coins", kDialogWidth, 1040);
+  GameObject& d = dialog_panel(canvas, "CoinsBundle_Panel", "Get Coins", kRewardDialogWidth, 1040);
   image(d, "Pile", "Coins/Pile", 0, 270, 220, 220);
   image(d, "Coin", "Coins/Coin", -150, 110, 64, 64);
   lm.coinbundleText =
       label(d, "coinbundleText", 40, 110, 300, 70, "0", 60, colour::gold, true, TextAlign::Left)
           .object();
   video_button(d, lm, -50);
-  menu_button(d, lm, "FreeCoins_Btn", 0, -210, 660, 140, "Buttons/Blue",
-              game::plus_coins_text("Free coins", game::kDailyCoins), {{&lm, "AddCoins"}},
-              "Icons/Plus");
-  menu_button(d, lm, "Daily_Btn", 0, -370, 660, 140, "Buttons/Gold", "Daily reward",
-              {{&lm, "DailyReward_Btn"}}, "Icons/Gift");
+  reward_button(d, lm, "FreeCoins_Btn", 0, -210, 660, 140, "Buttons/Blue",
+                game::plus_coins_text("Free coins", game::kDailyCoins), {{&lm, "AddCoins"}},
+                "Icons/Plus");
+  reward_button(d, lm, "Daily_Btn", 0, -370, 660, 140, "Buttons/Gold", "Daily reward",
+                {{&lm, "DailyReward_Btn"}}, "Icons/Gift");
   GameObject& close = close_button(d, {});
   Button& b = close.need<Button>();
   b.bind(lm, "clickSoundPlay");
@@ -185,7 +187,8 @@ void build_coin_bundle_panel(GameObject& canvas, LevelManager& lm) {
 }
 
 void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "DailyRewardPanel", "Daily Reward", kDialogWidth, 1100);
+  GameObject& d =
+      dialog_panel(canvas, "DailyRewardPanel", "Daily Reward", kRewardDialogWidth, 1100);
   GameObject& badge = image(d, "Badge", "Buttons/Green", 0, 330, 220, 220);
   image(badge, "Icon", "Icons/Gift", 0, 6, 150, 150);
   label(d, "Line", 0, 185, 800, 70, "Your coins are waiting!", 46, colour::white, true);
@@ -193,12 +196,12 @@ void build_daily_reward_panel(GameObject& canvas, LevelManager& lm) {
   label(d, "Balance", 50, 100, 260, 64, "0", 50, colour::gold, true, TextAlign::Left)
       .object()
       .add<game::CoinText>();
-  menu_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue",
-              game::collect_text(game::kDailyCoins), {{&lm, "AddCoins"}}, "Icons/Calendar");
+  reward_button(d, lm, "Collect_Btn", 0, -40, 660, 140, "Buttons/Blue",
+                game::collect_text(game::kDailyCoins), {{&lm, "AddCoins"}}, "Icons/Calendar");
   video_button(d, lm, -200);
-  menu_button(d, lm, "Chest_Btn", 0, -360, 660, 140, "Buttons/Gold",
-              game::plus_coins_text("Coin chest", game::kCoinChest), {{&lm, "Add_5000_Coins"}},
-              "Icons/Gift");
+  reward_button(d, lm, "Chest_Btn", 0, -360, 660, 140, "Buttons/Gold",
+                game::plus_coins_text("Coin chest", game::kCoinChest), {{&lm, "Add_5000_Coins"}},
+                "Icons/Gift");
   GameObject& close = close_button(d, {});
   Button& b = close.need<Button>();
   b.bind(lm, "clickSoundPlay");

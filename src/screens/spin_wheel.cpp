@@ -63,7 +63,7 @@ class SpinButtonLook : public Behaviour {
 };
 constexpr float kWheelY = -60;
 
-void register_resources(Resources& r) {
+void register_spin_wheel_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/1", 1080, 1920);
   r.add_picture("Wheel/Wheel", 1024, 1024);
@@ -80,7 +80,7 @@ GameObject& round_button(GameObject& parent, const char* name, float x, float y,
   return button(parent, name, x, y, 110, 110, face, "", {{&demo, op}}, icon);
 }
 
-void build_card(GameObject& canvas, Demo& demo) {
+void build_wheel_card(GameObject& canvas, Demo& demo) {
   GameObject& card = image(canvas, "PlayerCard", "Panels/Card", 0, 640, 940, 220);
   demo.ProfileImage = *framed_picture(card, "PictureRing", -335, 0, 180, game::avatar_picture(0),
                                       true, "ProfileImage")
@@ -123,8 +123,8 @@ void build_wheel(GameObject& canvas, Demo& demo) {
   demo.CoinsParticleSystem = burst;
 }
 
-void build(App& app) {
-  register_resources(app.resources());
+void build_spin_wheel(App& app) {
+  register_spin_wheel_resources(app.resources());
   if (!app.find_any("Coin_SoundManager"))
     app.create_root("Coin_SoundManager").add<AudioSource>("coinsound", 1.0f, false);
 
@@ -144,7 +144,7 @@ void build(App& app) {
   GameObject& ribbon = image(canvas, "Title", "Panels/Header", 0, 860, 600, 130);
   label(ribbon, "Text", 0, 6, 580, 120, "Daily Spin", 62, colour::white, true);
 
-  build_card(canvas, demo);
+  build_wheel_card(canvas, demo);
   build_wheel(canvas, demo);
 
   // The wheel's own start comes first on the tap; the controller adds its handler when the
@@ -162,7 +162,7 @@ void build(App& app) {
   node(canvas, "ToastPlace", 0, -830).set_tag("ToastPlace");
 }
 
-const ScreenRegistrar registrar("SpinWheel", build);
+const ScreenRegistrar spin_wheel_registrar("SpinWheel", build_spin_wheel);
 
 }  // namespace
 }  // namespace pawnrise::screens

@@ -49,7 +49,7 @@ class LoadingBar : public Behaviour {
   double elapsed_ = 0;
 };
 
-void register_resources(Resources& r) {
+void register_splash_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
   r.add_picture("UI/Logo", 400, 400);
@@ -112,8 +112,8 @@ void build_welcome(GameObject& canvas, SplashOneTimeCode& splash) {
   splash.WellComePanel = *d.parent();
 }
 
-void build(App& app) {
-  register_resources(app.resources());
+void build_splash(App& app) {
+  register_splash_resources(app.resources());
 
   // The splash music plays on the camera's own source, as loud as the music volume says.
   GameObject& camera = app.create_root(SplashOneTimeCode::kMusicCamera);
@@ -138,7 +138,7 @@ void build(App& app) {
   canvas.add<frontend::FireBaseInitializationProcess>();
 }
 
-const ScreenRegistrar registrar("Splash", build);
+const ScreenRegistrar splash_registrar("Splash", build_splash);
 
 }  // namespace
 }  // namespace pawnrise::screens

@@ -24,8 +24,8 @@ namespace {
 using namespace kit;
 using frontend::LevelManager;
 
-constexpr float kDialogWidth = 940;
-constexpr float kCardWidth = 430, kCardHeight = 600;
+constexpr float kTournamentDialogWidth = 940;
+constexpr float kCityCardWidth = 430, kCityCardHeight = 600;
 constexpr float kCarouselY = 120;
 // The carousel shows the city in the middle whole and its two neighbours smaller and dimmed
 // behind it, all inside the panel's frame; the cards further off wait hidden behind those.
@@ -34,13 +34,14 @@ constexpr float kMiddleScale = 1.1f, kNeighbourScale = 0.72f;
 constexpr float kNeighbourOffset = 300;  // from the middle to a neighbour's centre
 constexpr float kFarthestShown = 1.25f;  // in cards from the middle
 
-Op on(LevelManager& lm, const char* op, Value arg = {}) {
+Op tournament_op(LevelManager& lm, const char* op, Value arg = {}) {
   return {&lm, op, std::move(arg)};
 }
 
-GameObject& menu_button(GameObject& parent, const std::string& name, float x, float y, float w,
-                        float h, const char* face, const std::string& caption, LevelManager& lm,
-                        std::initializer_list<Op> ops, const char* icon = "") {
+GameObject& tournament_button(GameObject& parent, const std::string& name, float x, float y,
+                              float w, float h, const char* face, const std::string& caption,
+                              LevelManager& lm, std::initializer_list<Op> ops,
+                              const char* icon = "") {
   GameObject& b = button(parent, name, x, y, w, h, face, caption, {}, icon);
   Button& btn = b.need<Button>();
   btn.bind(lm, "clickSoundPlay");
@@ -146,8 +147,9 @@ class FeeLine : public Behaviour {
   }
 };
 
-void build_modes(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "TournamentModePanel", "Tournament", kDialogWidth, 1100);
+void build_tournament_modes(GameObject& canvas, LevelManager& lm) {
+  GameObject& d =
+      dialog_panel(canvas, "TournamentModePanel", "Tournament", kTournamentDialogWidth, 1100);
   label(d, "Question", 0, 390, 800, 70, "How do you want to play?", 46, colour::white, true);
   struct Mode {
     const char* value;
@@ -165,16 +167,17 @@ void build_modes(GameObject& canvas, LevelManager& lm) {
     const Mode& m = modes[i];
     const float x = i % 2 == 0 ? -210 : 210;
     const float y = 220 - static_cast<float>(i / 2) * 190;
-    menu_button(d, std::string(m.value) + "_Btn", x, y, 400, 160, m.face, m.caption, lm,
-                {on(lm, "Select_Tournament_Mode", std::string(m.value)),
-                 on(lm, "OnClick_LiveDailyWeekly"), on(lm, "OpenTournamentMode_Panel")},
-                m.icon);
+    tournament_button(d, std::string(m.value) + "_Btn", x, y, 400, 160, m.face, m.caption, lm,
+                      {tournament_op(lm, "Select_Tournament_Mode", std::string(m.value)),
+                       tournament_op(lm, "OnClick_LiveDailyWeekly"),
+                       tournament_op(lm, "OpenTournamentMode_Panel")},
+                      m.icon);
   }
   label(d, "Hint", 0, -350, 820, 110,
         // Two lines of their own, so neither ends with a word left alone.
         "Live: your next match follows at once.\nOthers: a notice says when it is ready.", 34,
         colour::soft);
-  close(d, lm, {on(lm, "Destroy_AdaptiveAll")})
+  close(d, lm, {tournament_op(lm, "Destroy_AdaptiveAll")})
       .need<Button>()
       .on_click.push_back([panel = d.parent()->handle()] {
         if (panel) panel->set_active(false);
@@ -183,7 +186,8 @@ void build_modes(GameObject& canvas, LevelManager& lm) {
 }
 
 void build_sizes(GameObject& canvas, LevelManager& lm) {
-  GameObject& d = dialog_panel(canvas, "PlayerSelection_Tournament", "Players", kDialogWidth, 900);
+  GameObject& d =
+      dialog_panel(canvas, "PlayerSelection_Tournament", "Players", kTournamentDialogWidth, 900);
   label(d, "Question", 0, 300, 800, 70, "How many players?", 46, colour::white, true);
   struct Size {
     int players;
@@ -198,10 +202,10 @@ void build_sizes(GameObject& canvas, LevelManager& lm) {
     const Size& s = sizes[i];
     const float x = i % 2 == 0 ? -210 : 210;
     const float y = 100 - static_cast<float>(i / 2) * 250;
-    GameObject& b =
-        menu_button(d, "Players_" + std::to_string(s.players), x, y, 400, 210, s.face,
-                    std::to_string(s.players) + " Players", lm,
-                    {on(lm, "OpenCity_Panel", "NumberOfPlayers_" + std::to_string(s.players))}, "");
+    GameObject& b = tournament_button(
+        d, "Players_" + std::to_string(s.players), x, y, 400, 210, s.face,
+        std::to_string(s.players) + " Players", lm,
+        {tournament_op(lm, "OpenCity_Panel", "NumberOfPlayers_" + std::to_string(s.players))}, "");
     if (GameObject* caption = b.child(0)) {
       caption->transform().y += 24;
       caption->need<Text>().font_size = 52;
@@ -235,13 +239,13 @@ const char* const kCityOps[] = {"London_Btn",    "Paris_Btn", "NewYork_Btn",
 GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
   const tournament::CityNames& names = tournament::kCityNames[static_cast<std::size_t>(i)];
   const game::City& money = tournament::money_of(names);
-  GameObject& card =
-      menu_button(strip, std::string(names.carousel), card_place(static_cast<float>(i)).x, 0,
-                  kCardWidth, kCardHeight, "Panels/Card", "", lm, {on(lm, kCityOps[i])});
+  GameObject& card = tournament_button(
+      strip, std::string(names.carousel), card_place(static_cast<float>(i)).x, 0, kCityCardWidth,
+      kCityCardHeight, "Panels/Card", "", lm, {tournament_op(lm, kCityOps[i])});
   card.set_tag("Tournament_Btns");
-  card.add<Area>(Area::box(60, kCardHeight));
+  card.add<Area>(Area::box(60, kCityCardHeight));
 
-  GameObject& face = node(card, "Face", 0, 0, kCardWidth, kCardHeight);
+  GameObject& face = node(card, "Face", 0, 0, kCityCardWidth, kCityCardHeight);
   image(face, "Picture", "Cities/" + std::to_string(i), 0, 110, 380, 300);                 // 0
   image(face, "Ribbon", "Panels/Header", 0, 255, 360, 90);                                 // 1
   label(face, "Name", 0, 260, 340, 80, std::string(money.name), 46, colour::white, true);  // 2
@@ -270,14 +274,14 @@ GameObject& city_card(GameObject& strip, int i, LevelManager& lm) {
     star.add<AnimationSwitch>("pulse");
   }
 
-  label(card, "Hint", 0, -kCardHeight / 2 - 40, 380, 40, "", 28, colour::soft);  // 1
-  GameObject& pill = image(card, "Online", "Panels/Bar", 0, kCardHeight / 2 + 44, 300, 64);
+  label(card, "Hint", 0, -kCityCardHeight / 2 - 40, 380, 40, "", 28, colour::soft);  // 1
+  GameObject& pill = image(card, "Online", "Panels/Bar", 0, kCityCardHeight / 2 + 44, 300, 64);
   GameObject& row = node(pill, "Row", 0, 0, 280, 60);
   label(row, "Count", -60, 0, 110, 56, "0", 36, Color{0.1f, 0.6f, 0.25f, 1}, true,
         TextAlign::Right);
   label(row, "Caption", 75, 0, 140, 56, "online", 32, colour::ink, false, TextAlign::Left);
   // Dims a neighbour of the middle card, so the eye stays on the middle.
-  Image& veil = node(card, "Veil", 0, 0, kCardWidth - 12, kCardHeight - 12).add<Image>();
+  Image& veil = node(card, "Veil", 0, 0, kCityCardWidth - 12, kCityCardHeight - 12).add<Image>();
   veil.color = Color{0.1f, 0.05f, 0.22f, 0};
   veil.corner_radius = 34;
   return card;
@@ -318,8 +322,8 @@ void build_cities(GameObject& canvas, LevelManager& lm) {
   std::vector<GameObject*> cards;
   for (int i = 0; i < 6; ++i) cards.push_back(&city_card(strip, i, lm));
 
-  GameObject& centre = node(carousel, "CentreArea", 0, 0, 40, kCardHeight);
-  centre.add<Area>(Area::box(40, kCardHeight));
+  GameObject& centre = node(carousel, "CentreArea", 0, 0, 40, kCityCardHeight);
+  centre.add<Area>(Area::box(40, kCityCardHeight));
   auto& sizes = centre.add<tournament::Tounament_Btn_SizeController>();
   using T = tournament::Tounament_Btn_SizeController;
   ObjRef T::*info[] = {&T::LondonInfo,    &T::ParisInfo, &T::NewYorkInfo,
@@ -352,30 +356,32 @@ void build_cities(GameObject& canvas, LevelManager& lm) {
     (step < 0 ? look.prev : look.next) = arrow;
   }
 
-  GameObject& back = menu_button(d, "Back_Btn", 0, -620, 440, 130, "Buttons/Grey", "Back", lm,
-                                 {on(lm, "CitiesPanel_To_MainMenu")}, "Icons/Back");
+  GameObject& back =
+      tournament_button(d, "Back_Btn", 0, -620, 440, 130, "Buttons/Grey", "Back", lm,
+                        {tournament_op(lm, "CitiesPanel_To_MainMenu")}, "Icons/Back");
   back.set_tag("BackButton");
   panel.add<tournament::CitiesPanel_OnShow>();
   lm.CitiesPanel = panel;
 }
 
 void build_coin_check(GameObject& canvas, LevelManager& lm) {
-  GameObject& d =
-      dialog_panel(canvas, "Check_Coins_Panel_Tournament", "Entry Fee", kDialogWidth, 980);
+  GameObject& d = dialog_panel(canvas, "Check_Coins_Panel_Tournament", "Entry Fee",
+                               kTournamentDialogWidth, 980);
   image(d, "Pile", "Coins/Pile", 0, 240, 200, 200);
   label(d, "Fee", 0, 90, 840, 70, "", 40, colour::white, true).object().add<FeeLine>();
   label(d, "BalanceCaption", -170, 0, 300, 60, "Your coins:", 38, colour::soft, false,
         TextAlign::Right);
   lm.tournamentCoinCheckText = coin_text(d, "tournamentCoinCheckText", 170, 0, 240);
   lm.playBtn_Tournament =
-      menu_button(d, "playBtn_Tournament", 0, -160, 560, 140, "Buttons/Green", "Play", lm,
-                  {on(lm, "GoTo_8PlayersTournament")}, "Icons/Trophy");
+      tournament_button(d, "playBtn_Tournament", 0, -160, 560, 140, "Buttons/Green", "Play", lm,
+                        {tournament_op(lm, "GoTo_8PlayersTournament")}, "Icons/Trophy");
   lm.ShopBtn_Tournament =
-      menu_button(d, "ShopBtn_Tournament", 0, -160, 560, 140, "Buttons/Gold", "Get Coins", lm,
-                  {on(lm, "PurchaseCoins_Tournament")}, "Icons/Shop");
-  lm.HomeBtn_Tournament = menu_button(d, "HomeBtn_Tournament", 0, -320, 400, 110, "Buttons/Grey",
-                                      "Home", lm, {on(lm, "CheckPanelTournament_To_MainMenu")});
-  close(d, lm, {on(lm, "Cross_CheckCoinsPanel_Tournament")});
+      tournament_button(d, "ShopBtn_Tournament", 0, -160, 560, 140, "Buttons/Gold", "Get Coins", lm,
+                        {tournament_op(lm, "PurchaseCoins_Tournament")}, "Icons/Shop");
+  lm.HomeBtn_Tournament =
+      tournament_button(d, "HomeBtn_Tournament", 0, -320, 400, 110, "Buttons/Grey", "Home", lm,
+                        {tournament_op(lm, "CheckPanelTournament_To_MainMenu")});
+  close(d, lm, {tournament_op(lm, "Cross_CheckCoinsPanel_Tournament")});
   lm.Check_Coins_Panel_Tournament = *d.parent();
 }
 
@@ -386,7 +392,7 @@ void build_tournament_entry_panels(GameObject& canvas, LevelManager& lm) {
   for (int i = 0; i < 6; ++i) r.add_picture("Cities/" + std::to_string(i), 380, 300);
   for (const char* icon : {"Icons/Lock", "Icons/Back", "Icons/Play", "Icons/Star"})
     r.add_picture(icon, 96, 96);
-  build_modes(canvas, lm);
+  build_tournament_modes(canvas, lm);
   build_sizes(canvas, lm);
   build_cities(canvas, lm);
   build_coin_check(canvas, lm);

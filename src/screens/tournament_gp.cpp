@@ -334,7 +334,7 @@ void register_tournament_resources(Resources& r) {
     r.add_picture(icon, 96, 96);
 }
 
-void build(App& app) {
+void build_tournament_gp(App& app) {
   using namespace modes;
   register_tournament_resources(app.resources());
   // After the final the tournament is over: home clears what it left, play again opens a new
@@ -380,7 +380,7 @@ void build(App& app) {
     built.sounds->greet(*won, kWinClip);
 }
 
-const ScreenRegistrar registrar("Tournament_GP", build);
+const ScreenRegistrar tournament_gp_registrar("Tournament_GP", build_tournament_gp);
 
 }  // namespace
 }  // namespace pawnrise::screens

@@ -87,7 +87,7 @@ Slot slot(GameObject& parent, const std::string& name, float x, float y, float s
   return {&frame, &t.object(), x, y, size};
 }
 
-void segment(GameObject& parent, float x1, float y1, float x2, float y2, bool gold) {
+void bracket_segment(GameObject& parent, float x1, float y1, float x2, float y2, bool gold) {
   const float w = std::max(std::abs(x2 - x1), 0.f) + kLineWidth;
   const float h = std::max(std::abs(y2 - y1), 0.f) + kLineWidth;
   GameObject& s = node(parent, "Line", (x1 + x2) / 2, (y1 + y2) / 2, w, h);
@@ -104,11 +104,11 @@ void fork(GameObject& lines, const Slot& a, const Slot& b, const Slot& next, boo
   const float to = down ? next.top() : next.bottom();
   // The bar runs halfway between the pair's nearer edge and the slot it leads to.
   const float bar_y = ((down ? std::min(from_a, from_b) : std::max(from_a, from_b)) + to) / 2;
-  segment(lines, a.x, from_a, a.x, bar_y, gold_side == 0);
-  segment(lines, b.x, from_b, b.x, bar_y, gold_side == 1);
-  segment(lines, a.x, bar_y, next.x, bar_y, gold_side == 0);
-  segment(lines, next.x, bar_y, b.x, bar_y, gold_side == 1);
-  segment(lines, next.x, bar_y, next.x, to, gold_side >= 0);
+  bracket_segment(lines, a.x, from_a, a.x, bar_y, gold_side == 0);
+  bracket_segment(lines, b.x, from_b, b.x, bar_y, gold_side == 1);
+  bracket_segment(lines, a.x, bar_y, next.x, bar_y, gold_side == 0);
+  bracket_segment(lines, next.x, bar_y, b.x, bar_y, gold_side == 1);
+  bracket_segment(lines, next.x, bar_y, next.x, to, gold_side >= 0);
 }
 
 // A mark over a slot still waiting for its player; it pulses a while, then goes.
@@ -245,7 +245,7 @@ GameObject& build_eight(GameObject& canvas) {
   return root;
 }
 
-void register_resources(Resources& r) {
+void register_tournament_menu_resources(Resources& r) {
   register_kit_pictures(r);
   r.add_picture("Backgrounds/0", 1080, 1920);
   r.add_picture("UI/Question", 128, 128);
@@ -256,8 +256,8 @@ void register_resources(Resources& r) {
   tournament::register_entrant_pictures(r);
 }
 
-void build(App& app) {
-  register_resources(app.resources());
+void build_tournament_menu(App& app) {
+  register_tournament_menu_resources(app.resources());
   GameObject& canvas = app.create_root("Canvas");
   canvas.transform().width = kCanvasWidth;
   canvas.transform().height = kCanvasHeight;
@@ -278,7 +278,7 @@ void build(App& app) {
     if (fields.contains(players)) place(players, builder(canvas));
 }
 
-const ScreenRegistrar registrar("Tournament_Menu", build);
+const ScreenRegistrar tournament_menu_registrar("Tournament_Menu", build_tournament_menu);
 
 }  // namespace
 

@@ -15,7 +15,7 @@ const StartupRegistrar host([](App& app) {
   app.create_root("AdsManager2022").add<AdsManager2022>();
 });
 
-std::string join(std::initializer_list<std::string_view> parts) {
+std::string concat(std::initializer_list<std::string_view> parts) {
   std::string out;
   for (std::string_view p : parts) out += p;
   return out;
@@ -83,7 +83,7 @@ double AdsManager2022::overlay_seconds() const {
 
 void AdsManager2022::request_interstitial(Placement p, int unit) {
   app().analytics().log_event(
-      join({"A_Request_Interstitial_", placement_name(p), "_", std::to_string(unit)}));
+      concat({"A_Request_Interstitial_", placement_name(p), "_", std::to_string(unit)}));
   loaded_[static_cast<int>(p)][unit - 1] = true;
 }
 
@@ -97,7 +97,7 @@ void AdsManager2022::show_interstitial(Placement p) {
   units[unit] = false;
   shown_unit_ = unit + 1;
 
-  app().analytics().log_event(join({"A_Call_Interstitial_", placement_name(p)}));
+  app().analytics().log_event(concat({"A_Call_Interstitial_", placement_name(p)}));
   std::string lower = placement_name(p);
   lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
   app().journal().record("ads", "ad interstitial " + lower, "interstitial");
@@ -158,13 +158,13 @@ void AdsManager2022::put_banner(std::string& slot, const char* kind, const char*
                                 const char* key, const std::string& position) {
   slot = position == "TOP" ? "TOP" : "BOTTOM";
   app().analytics().log_event(event);
-  app().journal().record("ads", join({"ad banner ", kind, " ", slot}), key);
+  app().journal().record("ads", concat({"ad banner ", kind, " ", slot}), key);
 }
 
 void AdsManager2022::remove_banner(std::string& slot, const char* kind) {
   if (slot.empty()) return;
   slot.clear();
-  app().journal().record("ads", join({"ad remove ", kind}), "remove");
+  app().journal().record("ads", concat({"ad remove ", kind}), "remove");
 }
 
 void AdsManager2022::Call_Banner_All(const std::string& position) {

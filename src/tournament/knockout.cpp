@@ -33,7 +33,7 @@ ReelLook* look_of(const ObjRef& slot) {
   return reel ? reel->get<ReelLook>() : nullptr;
 }
 
-void set_text(const ObjRef& o, const std::string& text) {
+void set_caption(const ObjRef& o, const std::string& text) {
   if (o)
     if (Text* t = o->get<Text>()) t->text = text;
 }
@@ -52,7 +52,7 @@ int draw(App& a, DrawRange r) {
 // the picture it was laid out with.
 void show_player(App& a, const ObjRef& slot, const ObjRef& name,
                  const std::vector<std::string>& avatars) {
-  set_text(name, game::user_name(a));
+  set_caption(name, game::user_name(a));
   GameObject* face = slot ? slot->child(0) : nullptr;
   Image* img = face ? face->get<Image>() : nullptr;
   if (!img) return;
@@ -89,7 +89,7 @@ bool show_folder(App& a, const ObjRef& slot, const ObjRef& name, int folder) {
   bool any = false;
   for (const Sprite& s : a.resources().folder(entrant_folder(folder))) {
     if (Image* img = tile(slot, kRestingTile)) img->sprite = s;
-    set_text(name, s.name);
+    set_caption(name, s.name);
     any = true;
   }
   if (ReelLook* look = look_of(slot)) look->rest();
@@ -101,7 +101,7 @@ void show_drawn(App& a, const ObjRef& slot, const ObjRef& name, int k) {
   for (const Sprite& s :
        a.resources().folder(entrant_folder(a.prefs().get_int(keys::playerImage(k)))))
     if (Image* img = tile(slot, kRestingTile)) img->sprite = s;
-  set_text(name, a.prefs().get_text(keys::PlayerName_(k)));
+  set_caption(name, a.prefs().get_text(keys::PlayerName_(k)));
   if (ReelLook* look = look_of(slot)) look->rest();
 }
 
@@ -233,13 +233,13 @@ void Tournament_4::FourthPlayer_Connect() {
 }
 
 void Tournament_4::SecondPlayer_SetName() {
-  set_text(at(SemiFinalPlayerName, 1), app().prefs().get_text(keys::PlayerName_(1)));
+  set_caption(at(SemiFinalPlayerName, 1), app().prefs().get_text(keys::PlayerName_(1)));
 }
 void Tournament_4::ThirdPlayer_SetName() {
-  set_text(at(SemiFinalPlayerName, 2), app().prefs().get_text(keys::PlayerName_(2)));
+  set_caption(at(SemiFinalPlayerName, 2), app().prefs().get_text(keys::PlayerName_(2)));
 }
 void Tournament_4::FourthPlayer_SetName() {
-  set_text(at(SemiFinalPlayerName, 3), app().prefs().get_text(keys::PlayerName_(3)));
+  set_caption(at(SemiFinalPlayerName, 3), app().prefs().get_text(keys::PlayerName_(3)));
   invoke("StartTournament", kNameToMatch);
 }
 
@@ -367,7 +367,7 @@ void Tournament_8::connect(int k, const char* set_name_op) {
 
 // The seventh name is the last of the stage: the match follows it.
 void Tournament_8::set_name(int k) {
-  set_text(at(playerName, k), app().prefs().get_text(keys::PlayerName_(k)));
+  set_caption(at(playerName, k), app().prefs().get_text(keys::PlayerName_(k)));
   if (k == 7) invoke("StartTournament", kNameToMatch);
 }
 

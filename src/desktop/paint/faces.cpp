@@ -12,8 +12,8 @@ namespace {
 constexpr std::array<Rgb, 8> kBackdrops = {hex(0x7FB7FF), hex(0xFF9E9E), hex(0x8FE3B0),
                                            hex(0xFFD978), hex(0xC3A6FF), hex(0x7FE0DC),
                                            hex(0xFFB37F), hex(0xF7A6D8)};
-constexpr std::array<Rgb, 6> kSkins = {hex(0xFFE0C7), hex(0xF6C9A0), hex(0xE2A676),
-                                       hex(0xC68654), hex(0x9C6339), hex(0x6E4225)};
+constexpr std::array<Rgb, 6> kSkinTones = {hex(0xFFE0C7), hex(0xF6C9A0), hex(0xE2A676),
+                                           hex(0xC68654), hex(0x9C6339), hex(0x6E4225)};
 constexpr std::array<Rgb, 7> kHair = {hex(0x2B1B12), hex(0x5A3520), hex(0xA0612F), hex(0xE3B35A),
                                       hex(0x8A8A8A), hex(0xC0392B), hex(0x1C1C2E)};
 constexpr std::array<Rgb, 8> kShirts = {blue, red, green, yellow, violet, teal, pink, orange};
@@ -34,7 +34,7 @@ Face face_from(std::uint32_t h) {
   };
   Face f;
   f.backdrop = kBackdrops[take(kBackdrops.size())];
-  f.skin = kSkins[take(kSkins.size())];
+  f.skin = kSkinTones[take(kSkinTones.size())];
   f.hair = kHair[take(kHair.size())];
   f.shirt = kShirts[take(kShirts.size())];
   f.hair_style = static_cast<int>(take(7));
@@ -217,7 +217,7 @@ void avatar(const Pen& p, int index) {
   Face f;
   int i = index < 0 ? 0 : index;
   f.backdrop = kBackdrops[static_cast<std::size_t>(i) % kBackdrops.size()];
-  f.skin = kSkins[static_cast<std::size_t>(i * 5 + 1) % kSkins.size()];
+  f.skin = kSkinTones[static_cast<std::size_t>(i * 5 + 1) % kSkinTones.size()];
   f.hair = kHair[static_cast<std::size_t>(i * 3) % kHair.size()];
   f.shirt = kShirts[static_cast<std::size_t>(i * 3 + 2) % kShirts.size()];
   f.hair_style = (i * 4 + 1) % 7;
