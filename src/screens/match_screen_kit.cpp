@@ -134,22 +134,23 @@ void build_top_bar(GameObject& back, rules::GamePanelsManager& gpm) {
   pause.set_tag("BackButton");
   // The hidden trigger of the forced-die panel: the game's title on the top bar, in the gold of
   // the menu's title.
-  GameObject& trigger = node(top, "Trigger_1to6", -272, 0, 240, 100);
-  Text& title = trigger.add<Text>("Pawnrise", 46);
+  GameObject& trigger = node(top, "Trigger_1to6", -312, 0, 200, 100);
+  Text& title = trigger.add<Text>("Pawnrise", 38);
   title.color = kit::colour::gold;
   title.bold = true;
   trigger.add<Button>().bind(gpm, "OpenClose_Panel_1to6");
-  // The balance sits a little left of the middle so the name beside the picture has room for
-  // fifteen letters on one line; coin and amount lie in a dark well, as the points chips do.
-  GameObject& coins = node(top, "Coins", 30, 0, 260, 100);
-  picture(node(coins, "Well", -8, 0, 262, 76), "Panels/Bar").color = kWellTint;
-  picture(node(coins, "CoinIcon", -100, 0, 60, 60), "Icons/Coin");
-  Text& balance = label(coins, "CoinsTopBar", 20, 0, 160, 80, "0");
+  // The balance sits left of the middle so the name beside the picture has room for fifteen
+  // letters on one line at a size that still reads on the smallest window; coin and amount lie
+  // in a dark well, as the points chips do.
+  GameObject& coins = node(top, "Coins", -72, 0, 240, 100);
+  picture(node(coins, "Well", -8, 0, 240, 76), "Panels/Bar").color = kWellTint;
+  picture(node(coins, "CoinIcon", -90, 0, 60, 60), "Icons/Coin");
+  Text& balance = label(coins, "CoinsTopBar", 25, 0, 150, 80, "0");
   balance.color = kit::colour::white;
   balance.bold = true;
   balance.object().add<game::CoinText>();
   gpm.CoinsTopBar = balance.object();
-  Text& name = kit::one_line(label(top, "UserName", 282, 0, 236, 80, "", 32));
+  Text& name = kit::one_line(label(top, "UserName", 228, 0, 344, 80, "", 34));
   name.align = TextAlign::Right;
   name.color = kit::colour::soft;
   gpm.UserName = name.object();
