@@ -80,7 +80,8 @@ class Generator {
     if (pick < 28) return tap(app);
     if (pick < 36) return tapat();
     if (pick < 40) return "back";
-    if (pick < 66) return wait();
+    if (pick < 58) return wait();
+    if (pick < 66) return keys_or_mouse();
     if (pick < 78) return call(app);
     if (pick < 84) return slide_or_type(app);
     if (pick < 94) return damaged_pref();
@@ -111,6 +112,27 @@ class Generator {
 
   std::string tapat() {
     return "tapat " + std::to_string(range(-560, 561)) + " " + std::to_string(range(-980, 981));
+  }
+
+  // The keys, a controller's buttons and the mouse at rest or turning its wheel, as a player
+  // without a finger plays.
+  std::string keys_or_mouse() {
+    static const std::vector<std::string> keys = {"tab",   "shift+tab", "up",    "down",   "left",
+                                                  "right", "enter",     "space", "escape", "1",
+                                                  "2",     "3",         "4"};
+    static const std::vector<std::string> pads = {"up", "down",  "left", "right", "a",
+                                                  "b",  "start", "lb",   "rb"};
+    switch (range(0, 5)) {
+      case 0:
+      case 1:
+        return "key " + one_of(keys);
+      case 2:
+        return "pad " + one_of(pads);
+      case 3:
+        return "hover " + std::to_string(range(-560, 561)) + " " + std::to_string(range(-980, 981));
+      default:
+        return "wheel " + std::to_string(range(-6, 7));
+    }
   }
 
   std::string wait() {
