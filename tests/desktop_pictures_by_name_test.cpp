@@ -39,7 +39,7 @@ TEST(PicturesByName, EveryIconAndEmojiNamePaintsAPictureOfItsOwn) {
         "Play",     "Share",    "Star",    "Info",     "Trophy", "Gift",     "Wheel",    "Shop",
         "Profile",  "Plus",     "Minus",   "Check",    "Chat",   "Facebook", "Account",  "Mail",
         "Question", "Network",  "Refresh", "Crown",    "Exit",   "Dice",     "Calendar", "Video",
-        "Edit",     "Privacy",  "Bell",    "Location"})
+        "Edit",     "Privacy",  "Bell",    "Location", "Link"})
     names.push_back(std::string("Icons/") + icon);
   for (int i = 0; i < kEmojiCount; ++i) names.push_back("Emoji/" + std::to_string(i));
   std::map<std::size_t, std::string> seen;  // by a hash of the pixels

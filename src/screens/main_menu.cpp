@@ -210,10 +210,11 @@ void build_modes(GameObject& canvas, const Menu& m) {
            {m.op("Active_Coin_Check_Computer")}, "Icons/Dice");
   m.button(modes, "Online_Btn", 245, -100, 470, 180, "Buttons/Red", "1 vs 1",
            {m.op("Online_1V1_Players")}, "Icons/Network");
-  // Each mode's name stays on one line beside its icon, a little smaller where it is long.
+  // Each mode's name stays on one line and starts just beside its icon, a short one as a long
+  // one does; a long one is set a little smaller.
   for (const auto& b : modes.children())
     if (GameObject* caption = b->find_child("Caption"))
-      if (Text* t = caption->get<Text>()) one_line(*t, 0.7f);
+      if (Text* t = caption->get<Text>()) one_line(*t, 0.7f).align = TextAlign::Left;
   lm.PlayButtons = modes;
 }
 

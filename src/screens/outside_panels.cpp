@@ -153,7 +153,7 @@ void build_share_sheet(GameObject& canvas, LevelManager& lm) {
   link.wrap = true;
   sheet.text = box.find_child("Link")->handle();
   GameObject& copy = button(d, "CopyLink_Btn", 0, -40, 620, 130, "Buttons/Green", "Copy link",
-                            {{&lm, "clickSoundPlay"}}, "Icons/Plus");
+                            {{&lm, "clickSoundPlay"}}, "Icons/Link");
   copy.need<Button>().on_click.push_back([&sheet] { sheet.copy(); });
   GameObject& mail = button(d, "SendMail_Btn", 0, -200, 620, 130, "Buttons/Blue", "Send by mail",
                             {{&lm, "clickSoundPlay"}}, "Icons/Mail");
@@ -304,7 +304,7 @@ void build_friends(GameObject& canvas, LevelManager& lm) {
 
 void register_outside_pictures(Resources& r) {
   for (const char* i : {"Icons/Star", "Icons/Share", "Icons/Mail", "Icons/Play", "Icons/Dice",
-                        "Icons/Shop", "Icons/Profile", "Icons/Plus"})
+                        "Icons/Shop", "Icons/Profile", "Icons/Plus", "Icons/Link"})
     r.add_picture(i, 96, 96);
 }
 

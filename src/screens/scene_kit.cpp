@@ -75,7 +75,9 @@ GameObject& dimmed_sheet(GameObject& parent, std::string panel_name, std::string
   panel.set_active(false);
   GameObject& sheet = image(panel, std::move(sheet_name), "Panels/Dialog", 0, y, w, h);
   GameObject& ribbon = image(sheet, "Title", "Panels/Header", 0, h / 2 - 10, w * 0.72f, 130);
-  label(ribbon, "Text", 0, 6, w * 0.7f, 120, title, 58, colour::white, true);
+  // One line inside the ribbon, clear of its ends, whatever the title: a long one is set a
+  // little smaller.
+  one_line(label(ribbon, "Text", 0, 6, w * 0.64f, 120, title, 58, colour::white, true), 0.6f);
   return sheet;
 }
 

@@ -240,6 +240,18 @@ void mail(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+// Two links of a chain, locked together on a slant.
+void link(cairo_t* cr) {
+  cairo_save(cr);
+  cairo_translate(cr, 50, 50);
+  cairo_rotate(cr, -M_PI / 4);
+  rounded_rect(cr, -46, -15, 54, 30, 15);
+  rounded_rect(cr, -8, -15, 54, 30, 15);
+  cairo_restore(cr);
+  cairo_set_line_width(cr, 10);
+  cairo_stroke(cr);
+}
+
 void question(cairo_t* cr) {
   cairo_arc(cr, 50, 34, 18, M_PI, 2.3 * M_PI);
   cairo_line_to(cr, 50, 62);
@@ -395,6 +407,7 @@ constexpr Entry kIcons[] = {
     {"Facebook", glyph::facebook},
     {"Account", glyph::account},
     {"Mail", glyph::mail},
+    {"Link", glyph::link},
     {"Question", glyph::question},
     {"Network", glyph::network},
     {"Refresh", glyph::refresh},
