@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "clip_test_support.h"
 #include "frontend/splash_one_time_code.h"
 #include "game/profile.h"
 #include "menu_fixture.h"
@@ -115,6 +116,34 @@ TEST(MenuSplash, AReturningPlayerWithTheCustomPictureSeesItOnTheWelcomePanel) {
   ASSERT_NE(pic.sprite.pixels, nullptr);
   EXPECT_EQ(pic.sprite.width, 128);
   EXPECT_EQ(pic.sprite.height, 128);
+}
+
+TEST(MenuSplash, TheLogoShowsWholeOrNotAtAllRoundEitherPanel) {
+  // A logo half under a panel leaves a piece of it (its die, the tops of its tiles) peeking out
+  // beside the ribbon. Points of the logo's square are tested against the sheet and its ribbon.
+  for (int agreed : {0, 1}) {
+    MenuGame g;
+    g.prefs().set_int(keys::UserAgreement, agreed);
+    g.screen("Splash");
+    g.wait(kLoading + 0.1);
+    GameObject& panel = g.object(agreed ? "WellComePanel" : "UserAgreement_Panel");
+    ASSERT_TRUE(g.shown(panel.name()));
+    const GameObject& sheet = *panel.find_child("Dialog");
+    const GameObject& ribbon = *sheet.find_child("Title");
+    const clip_test::Box logo = clip_test::box_of(g.object("Logo"));
+    auto inside = [](const clip_test::Box& b, float x, float y) {
+      return x >= b.x0 && x <= b.x1 && y >= b.y0 && y <= b.y1;
+    };
+    int covered = 0, points = 0;
+    for (float x = logo.x0 + 4; x < logo.x1; x += 8)
+      for (float y = logo.y0 + 4; y < logo.y1; y += 8) {
+        ++points;
+        covered +=
+            inside(clip_test::box_of(sheet), x, y) || inside(clip_test::box_of(ribbon), x, y);
+      }
+    EXPECT_TRUE(covered == 0 || covered == points)
+        << panel.name() << " covers " << covered << " of " << points << " points of the logo";
+  }
 }
 
 TEST(MenuSplash, TheSplashMusicStartsAtTheSavedVolume) {

@@ -84,7 +84,8 @@ void build_loading_bar(GameObject& canvas, SplashOneTimeCode& splash) {
 }
 
 void build_agreement(GameObject& canvas, SplashOneTimeCode& splash) {
-  GameObject& d = dialog_panel(canvas, "UserAgreement_Panel", "User Agreement", 940, 1180, -40);
+  // High enough that its ribbon covers the logo's top: the terms hide the logo whole.
+  GameObject& d = dialog_panel(canvas, "UserAgreement_Panel", "User Agreement", 940, 1180, 135);
   label(d, "Terms", 0, 80, 800, 760,
         "Welcome to Pawnrise!\n\nPawnrise is a board game for fun. Coins, prizes and rewards "
         "have no money value and cannot be exchanged.\n\nYour name, picture and progress stay on "
@@ -98,7 +99,9 @@ void build_agreement(GameObject& canvas, SplashOneTimeCode& splash) {
 }
 
 void build_welcome(GameObject& canvas, SplashOneTimeCode& splash) {
-  GameObject& d = dialog_panel(canvas, "WellComePanel", "Welcome Back", 900, 1000, -40);
+  // Its top hides the title and its ribbon stands just under the logo, which shows whole: no
+  // piece of either peeks out round the ribbon.
+  GameObject& d = dialog_panel(canvas, "WellComePanel", "Welcome Back", 900, 940, -180);
   image(d, "PictureFrame", "Panels/Glass", 0, 170, 320, 320);
   GameObject& pic = image(d, "ProfilePic", game::avatar_picture(0), 0, 170, 280, 280);
   splash.ProfilePic = pic;
@@ -126,7 +129,7 @@ void build_splash(App& app) {
   splash.AllAvatarPictures = game::avatar_set();
 
   image(canvas, "Background", "Backgrounds/0", 0, 0, kCanvasWidth, kCanvasHeight);
-  image(canvas, "Logo", "UI/Logo", 0, 500, 400, 400);
+  image(canvas, "Logo", "UI/Logo", 0, 565, 400, 400);
   label(canvas, "Title", 0, 220, 1000, 160, "Pawnrise", 140, colour::gold, true);
   label(canvas, "Tagline", 0, 110, 900, 70, "Roll. Race. Rise.", 48, colour::soft);
   build_dice(canvas, splash);
