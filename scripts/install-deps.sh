@@ -6,7 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev libpng-dev nlohmann-json3-dev libenet-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libcairo2-dev fonts-dejavu-core libnotify-dev
+  libsdl2-dev libsdl2-ttf-dev libcairo2-dev fonts-dejavu-core libnotify-dev
   desktop-file-utils appstream
   xvfb xdotool x11-utils jwm libx11-dev dbus dbus-bin dunst
 )

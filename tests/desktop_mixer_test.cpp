@@ -5,10 +5,19 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <thread>
+#include <vector>
 
 #include "desktop/mixer.h"
+#include "desktop/sound/synth.h"
+#include "temp_dir.h"
 
 // The mixer against SDL's silent audio device: what a pause of the game's audio does to what is
 // sounding when it ends.
@@ -95,6 +104,47 @@ TEST(MixerStart, SoundsAskedForBeforeTheirClipsAreMadeAreHeard) {
     Mixer closed_early;
   }
   unsetenv("SDL_AUDIODRIVER");
+}
+
+// What the device is given: SDL's disk driver writes every buffer the mixer fills to a file. A
+// clip played once lands sample for sample, at its volume, after the silence before it.
+TEST(MixerOutput, AClipLandsOnTheDeviceSampleForSampleAtItsVolume) {
+  const sound::Pcm click = sound::synthesize(sound::Clip::Click);
+  for (const float volume : {1.0f, 0.5f}) {
+    testing_support::TempDir dir;
+    const std::filesystem::path file = dir.path() / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    {
+      Mixer mixer;
+      if (!mixer.audible()) GTEST_SKIP() << "SDL has no disk audio driver here";
+      mixer.play_once("button_click", volume);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+      while (mixer.sounding("button_click") && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_FALSE(mixer.sounding("button_click")) << "a one-shot ends when it has been heard";
+    }
+    unsetenv("SDL_AUDIODRIVER");
+    unsetenv("SDL_DISKAUDIOFILE");
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::int16_t> out(bytes.size() / 2);
+    std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    std::size_t first = 0;
+    while (first < out.size() && out[first] == 0) ++first;
+    std::size_t lead = 0;
+    while (lead < click.size() && click[lead] == 0) ++lead;
+    ASSERT_GE(first, lead) << "volume " << volume;
+    first -= lead;
+    ASSERT_GE(out.size(), first + click.size()) << "volume " << volume << ": the clip was cut off";
+    const int scale = volume == 1.0f ? 128 : 64;
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < click.size(); ++i)
+      if (out[first + i] != click[i] * scale / 128) ++differ;
+    EXPECT_EQ(differ, 0u) << "volume " << volume;
+    for (std::size_t i = first + click.size(); i < out.size(); ++i)
+      ASSERT_EQ(out[i], 0) << "volume " << volume << ": sound after the clip ended, sample " << i;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "desktop/quiet_stderr.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +12,25 @@ namespace pawnrise::desktop {
 namespace {
 
 int mix_volume(float v) {
-  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+  return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
 }
 
-// Enough voices for a die, a few pin steps, a coin burst and the music at once.
-constexpr int kChannels = 24;
+// Holds the audio device's lock while the voices are read or changed, so the device's thread
+// mixes them whole.
+class Locked {
+ public:
+  explicit Locked(SDL_AudioDeviceID d) : d_(d) {
+    if (d_) SDL_LockAudioDevice(d_);
+  }
+  ~Locked() {
+    if (d_) SDL_UnlockAudioDevice(d_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+ private:
+  SDL_AudioDeviceID d_;
+};
 
 }  // namespace
 
@@ -25,15 +38,68 @@ Mixer::Mixer() {
   {
     QuietStderr quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    SDL_AudioSpec want{};
+    want.freq = sound::kRate;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
     // Small buffers keep a tap and its click together (about 23 ms at this rate).
-    if (Mix_OpenAudio(sound::kRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    want.samples = 1024;
+    want.callback = &Mixer::mix;
+    want.userdata = this;
+    // The clips are made in this format; SDL converts for a device that wants another.
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (!device_) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return;
     }
   }
   open_ = true;
-  Mix_AllocateChannels(kChannels);
+  SDL_PauseAudioDevice(device_, 0);
   maker_ = std::thread([this] { make_clips(); });
+}
+
+void Mixer::mix(void* self, Uint8* stream, int len) {
+  auto& voices = static_cast<Mixer*>(self)->voices_;
+  SDL_memset(stream, 0, static_cast<std::size_t>(len));
+  for (Voice& v : voices) {
+    if (!v.playing || v.paused) continue;
+    const auto* pcm = reinterpret_cast<const Uint8*>(v.sound->pcm.data());
+    const std::size_t bytes = v.sound->pcm.size() * sizeof(std::int16_t);
+    for (int at = 0; at < len && v.playing;) {
+      if (v.at >= bytes) {
+        v.playing = v.loop && bytes > 0;
+        v.at = 0;
+        continue;
+      }
+      const auto n = static_cast<Uint32>(std::min<std::size_t>(bytes - v.at, len - at));
+      SDL_MixAudioFormat(stream + at, pcm + v.at, AUDIO_S16SYS, n, v.volume);
+      v.at += n;
+      at += static_cast<int>(n);
+    }
+  }
+}
+
+int Mixer::play_voice(const Sound* sound, bool loop) {
+  for (std::size_t ch = 0; ch < voices_.size(); ++ch) {
+    Voice& v = voices_[ch];
+    if (v.playing) continue;
+    v.sound = sound;
+    v.at = 0;
+    v.loop = loop;
+    v.paused = false;
+    v.playing = true;
+    return static_cast<int>(ch);
+  }
+  return -1;
+}
+
+bool Mixer::plays(int channel, const Sound* sound) const {
+  return channel >= 0 && channel < kVoices && voices_[channel].playing &&
+         voices_[channel].sound == sound;
+}
+
+void Mixer::halt(int channel) {
+  if (channel >= 0 && channel < kVoices) voices_[channel].playing = voices_[channel].paused = false;
 }
 
 namespace {
@@ -66,8 +132,8 @@ void Mixer::finish_making() {
   if (maker_.joinable()) maker_.join();
 }
 
-Mix_Chunk* Mixer::chunk_of(sound::Clip c, bool wait) {
-  if (auto it = sounds_.find(c); it != sounds_.end()) return it->second->chunk;
+const Mixer::Sound* Mixer::chunk_of(sound::Clip c, bool wait) {
+  if (auto it = sounds_.find(c); it != sounds_.end()) return it->second.get();
   sound::Pcm pcm;
   {
     std::unique_lock lock(made_mutex_);
@@ -79,9 +145,7 @@ Mix_Chunk* Mixer::chunk_of(sound::Clip c, bool wait) {
   }
   auto s = std::make_unique<Sound>();
   s->pcm = std::move(pcm);
-  s->chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(s->pcm.data()),
-                               static_cast<Uint32>(s->pcm.size() * sizeof(std::int16_t)));
-  Mix_Chunk* chunk = s->chunk;
+  const Sound* chunk = s.get();
   sounds_[c] = std::move(s);
   return chunk;
 }
@@ -93,65 +157,66 @@ Mixer::~Mixer() {
     stop_making_ = true;
   }
   finish_making();
-  Mix_HaltChannel(-1);
-  for (auto& [clip, s] : sounds_)
-    if (s->chunk) Mix_FreeChunk(s->chunk);
-  Mix_CloseAudio();
+  SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* Mixer::chunk_for(const std::string& clip, bool wait) {
+const Mixer::Sound* Mixer::chunk_for(const std::string& clip, bool wait) {
   if (!open_) return nullptr;
   std::optional<sound::Clip> c = sound::clip_for(clip);
   return c ? chunk_of(*c, wait) : nullptr;
 }
 
 void Mixer::play_once(const std::string& clip, float volume) {
-  Mix_Chunk* chunk = chunk_for(clip);
+  const Sound* chunk = chunk_for(clip);
   if (!chunk) return;
-  int ch = Mix_PlayChannel(-1, chunk, 0);
+  Locked locked(device_);
+  int ch = play_voice(chunk, false);
   if (ch < 0) return;
-  Mix_Volume(ch, mix_volume(volume));
+  voices_[ch].volume = mix_volume(volume);
   over_pause_.erase(ch);  // the voice was free again and now plays a sound of the game
   one_shots_[ch] = chunk;
 }
 
 void Mixer::play_over_pause(const std::string& clip, float volume) {
-  Mix_Chunk* chunk = chunk_for(clip);
+  const Sound* chunk = chunk_for(clip);
   if (!chunk) return;
-  int ch = Mix_PlayChannel(-1, chunk, 0);
+  Locked locked(device_);
+  int ch = play_voice(chunk, false);
   if (ch < 0) return;
-  Mix_Volume(ch, mix_volume(volume));
+  voices_[ch].volume = mix_volume(volume);
   over_pause_[ch] = chunk;
 }
 
 bool Mixer::sounding(const std::string& clip) {
-  Mix_Chunk* chunk = chunk_for(clip, /*wait=*/false);
+  const Sound* chunk = chunk_for(clip, /*wait=*/false);
   if (!chunk) return false;
-  for (int ch = 0; ch < kChannels; ++ch)
-    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+  Locked locked(device_);
+  for (int ch = 0; ch < kVoices; ++ch)
+    if (plays(ch, chunk)) return true;
   return false;
 }
 
 bool Mixer::owns_channel(const Source& s) const {
   // A finished channel may have been handed to another sound since.
-  return s.channel >= 0 && Mix_Playing(s.channel) && Mix_GetChunk(s.channel) == s.chunk;
+  return plays(s.channel, s.chunk);
 }
 
 void Mixer::start(Source& s) {
   if (!s.chunk) return;
-  s.channel = Mix_PlayChannel(-1, s.chunk, s.loop ? -1 : 0);
+  s.channel = play_voice(s.chunk, s.loop);
   if (s.channel < 0) return;
   over_pause_.erase(s.channel);
-  Mix_Volume(s.channel, mix_volume(s.loop ? s.volume * fade_ : s.volume));
-  if (paused_) Mix_Pause(s.channel);
+  voices_[s.channel].volume = mix_volume(s.loop ? s.volume * fade_ : s.volume);
+  if (paused_) voices_[s.channel].paused = true;
 }
 
 void Mixer::update(double real_seconds) {
+  Locked locked(device_);
   if (open_)
     for (auto& [id, s] : sources_)
       if (s.waiting)
-        if (Mix_Chunk* chunk = chunk_of(*s.waiting, /*wait=*/false)) {
+        if (const Sound* chunk = chunk_of(*s.waiting, /*wait=*/false)) {
           s.waiting.reset();
           s.chunk = chunk;
           start(s);
@@ -163,7 +228,7 @@ void Mixer::update(double real_seconds) {
   fade_ = away_ ? std::max(target, fade_ - step) : std::min(target, fade_ + step);
   if (!open_) return;
   for (auto& [id, s] : sources_)
-    if (s.loop && owns_channel(s)) Mix_Volume(s.channel, mix_volume(s.volume * fade_));
+    if (s.loop && owns_channel(s)) voices_[s.channel].volume = mix_volume(s.volume * fade_);
 }
 
 void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, bool loop,
@@ -172,19 +237,20 @@ void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, 
   Source& s = sources_[id];
   // Music wanted now is not waited for: it starts once its clip is made (update).
   const bool looping_now = loop && playing;
-  Mix_Chunk* chunk = chunk_for(clip, /*wait=*/!looping_now);
+  const Sound* chunk = chunk_for(clip, /*wait=*/!looping_now);
+  Locked locked(device_);
   s.waiting.reset();
   if (!chunk && looping_now) s.waiting = sound::clip_for(clip);
   bool sounding = owns_channel(s);
   bool same = sounding && chunk == s.chunk && loop == s.loop;
-  if (sounding && (!playing || !same)) Mix_HaltChannel(s.channel);
+  if (sounding && (!playing || !same)) halt(s.channel);
   if (!same) s.channel = -1;
   s.chunk = chunk;
   s.loop = loop;
   s.volume = volume;
   if (!playing) return;
   if (same) {
-    Mix_Volume(s.channel, mix_volume(loop ? volume * fade_ : volume));
+    voices_[s.channel].volume = mix_volume(loop ? volume * fade_ : volume);
   } else if (loop || sounding) {
     // A looping source that should be playing is heard at once; a one-shot clip starts only when
     // the game starts it (restart_source), so a finished one does not play again.
@@ -195,34 +261,36 @@ void Mixer::set_source(std::uint64_t id, const std::string& clip, float volume, 
 void Mixer::restart_source(std::uint64_t id) {
   auto it = sources_.find(id);
   if (it == sources_.end() || !open_) return;
-  if (owns_channel(it->second)) Mix_HaltChannel(it->second.channel);
+  Locked locked(device_);
+  if (owns_channel(it->second)) halt(it->second.channel);
   start(it->second);
 }
 
 void Mixer::remove_source(std::uint64_t id) {
   auto it = sources_.find(id);
   if (it == sources_.end()) return;
-  if (open_ && owns_channel(it->second)) Mix_HaltChannel(it->second.channel);
+  Locked locked(device_);
+  if (open_ && owns_channel(it->second)) halt(it->second.channel);
   sources_.erase(it);
 }
 
 void Mixer::set_paused(bool paused) {
   paused_ = paused;
   if (!open_) return;
+  Locked locked(device_);
   if (paused) {
     // Every voice but those still playing a sound over the pause.
     for (auto it = over_pause_.begin(); it != over_pause_.end();)
-      it = Mix_Playing(it->first) && Mix_GetChunk(it->first) == it->second ? std::next(it)
-                                                                           : over_pause_.erase(it);
-    for (int ch = 0; ch < kChannels; ++ch)
-      if (!over_pause_.contains(ch)) Mix_Pause(ch);
+      it = plays(it->first, it->second) ? std::next(it) : over_pause_.erase(it);
+    for (int ch = 0; ch < kVoices; ++ch)
+      if (!over_pause_.contains(ch) && voices_[ch].playing) voices_[ch].paused = true;
   } else {
     // A one-shot cut off by the pause belongs to its moment: by the time the game's audio comes
     // back the moment is gone (often the whole screen), so it ends instead of finishing late.
     for (auto [ch, chunk] : one_shots_)
-      if (Mix_Paused(ch) && Mix_GetChunk(ch) == chunk && !owned_by_source(ch)) Mix_HaltChannel(ch);
+      if (voices_[ch].paused && plays(ch, chunk) && !owned_by_source(ch)) halt(ch);
     one_shots_.clear();
-    Mix_Resume(-1);
+    for (Voice& v : voices_) v.paused = false;
   }
 }
 

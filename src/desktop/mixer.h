@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -12,11 +14,10 @@
 #include "desktop/sound/synth.h"
 #include "platform/audio.h"
 
-struct Mix_Chunk;
-
 namespace pawnrise::desktop {
 
-// Makes the game's audio heard through SDL2_mixer, with every clip synthesized when it opens.
+// Makes the game's audio heard through SDL's audio device, mixing its own voices, with every
+// clip synthesized when it opens.
 // Without an audio device it stays silent and the game never notices.
 //
 // The clips are made on a thread of their own, the short ones first, so the window's first
@@ -53,25 +54,42 @@ class Mixer : public Audio::Backend {
 
  private:
   struct Sound {
-    sound::Pcm pcm;  // the chunk plays from this buffer, so it lives as long as the chunk
-    Mix_Chunk* chunk = nullptr;
+    sound::Pcm pcm;  // never changed once made: the device's thread reads it as it mixes
   };
   struct Source {
     int channel = -1;
-    Mix_Chunk* chunk = nullptr;
+    const Sound* chunk = nullptr;
     bool loop = false;
     float volume = 1;
     std::optional<sound::Clip> waiting;  // looping, to start once this clip is made
   };
+  // One of the sounds heard at once: what it plays, how far it has got, how loud.
+  struct Voice {
+    const Sound* sound = nullptr;
+    std::size_t at = 0;  // bytes of the sound already mixed
+    bool playing = false, paused = false, loop = false;
+    int volume = 128;  // SDL's mixing volume, 0 to 128
+  };
+  // Enough voices for a die, a few pin steps, a coin burst and the music at once.
+  static constexpr int kVoices = 24;
+
   // The chunk of `clip`'s sound; when it is not made yet, waits for it if `wait`, else none.
-  Mix_Chunk* chunk_for(const std::string& clip, bool wait = true);
-  Mix_Chunk* chunk_of(sound::Clip clip, bool wait);
+  const Sound* chunk_for(const std::string& clip, bool wait = true);
+  const Sound* chunk_of(sound::Clip clip, bool wait);
   void make_clips();
+  // The device's thread: the playing voices mixed into `stream`.
+  static void mix(void* self, std::uint8_t* stream, int len);
+  // With the device locked: `sound` from its start on the first free voice (-1 when none is).
+  int play_voice(const Sound* sound, bool loop);
+  bool plays(int channel, const Sound* sound) const;
+  void halt(int channel);
   bool owns_channel(const Source& s) const;
   bool owned_by_source(int channel) const;
   void start(Source& s);
 
   bool open_ = false;
+  std::uint32_t device_ = 0;  // SDL's audio device, open while open_
+  std::array<Voice, kVoices> voices_{};
   bool paused_ = false;
   bool away_ = false;
   float fade_ = 1;
@@ -84,9 +102,9 @@ class Mixer : public Audio::Backend {
   std::thread maker_;
   std::map<std::uint64_t, Source> sources_;
   // Voices playing a sound that a pause leaves alone, with the chunk each was given.
-  std::map<int, Mix_Chunk*> over_pause_;
+  std::map<int, const Sound*> over_pause_;
   // Voices last given a one-shot of the game, with its chunk (a voice may have moved on since).
-  std::map<int, Mix_Chunk*> one_shots_;
+  std::map<int, const Sound*> one_shots_;
 };
 
 }  // namespace pawnrise::desktop
