@@ -53,11 +53,13 @@ TEST_F(TextureCache, ALookThatMovesOnKeepsOnlyWhatTheLastFramesDrew) {
   // last, and the label in its two colours.
   EXPECT_LE(t.kept(), 7u);
 
-  // Another screen is shown: what it does not draw goes at once.
-  t.text("Start Match", 30, true, 0, TextAlign::Center);
-  t.end_frame();
-  t.forget_unused();
-  EXPECT_EQ(t.kept(), 1u);
+  // Another screen is about to be drawn: nothing is kept, and the frame after names none of
+  // the textures before.
+  const long drops = t.dropped();
+  t.forget_all();
+  EXPECT_EQ(t.kept(), 0u);
+  EXPECT_NE(t.dropped(), drops);
+  EXPECT_TRUE(t.text("Start Match", 30, true, 0, TextAlign::Center).texture);
 }
 
 }  // namespace

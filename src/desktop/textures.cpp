@@ -514,12 +514,20 @@ void Textures::end_frame() {
   if (widths_.size() > 4096) widths_.clear();
 }
 
-void Textures::forget_unused() {
-  // The last frame's textures were touched before end_frame counted it.
-  sweep(tinted_, 1);
-  sweep(painted_, 1);
-  sweep(decoded_, 1);
-  sweep(texts_, 1);
+void Textures::forget_all() {
+  for (auto& [k, e] : tinted_) destroy(e.tex.texture);
+  for (auto& [k, e] : painted_)
+    if (e.tex.texture) destroy(e.tex.texture);
+  for (auto& [k, d] : decoded_)
+    if (d.second.tex.texture) destroy(d.second.tex.texture);
+  for (auto& [k, e] : texts_)
+    if (e.tex.texture) destroy(e.tex.texture);
+  tinted_.clear();
+  painted_.clear();
+  decoded_.clear();
+  texts_.clear();
+  churn_.clear();
+  ++dropped_;
 }
 
 int Textures::fitted_size(const std::string& text, int px, bool bold, int wrap_px) {

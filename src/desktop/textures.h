@@ -94,9 +94,10 @@ class Textures {
 
   // Forgets what was not used for a while; call once per frame.
   void end_frame();
-  // Forgets at once every texture the last frame did not draw (another screen's, once the new
-  // one is shown); between frames.
-  void forget_unused();
+  // Forgets every texture at once, between frames: another screen is about to be drawn, and
+  // holding the last one's textures while the new one's are made would hold both. The next
+  // frame names none of the last one's (dropped() moves on).
+  void forget_all();
   // How many textures are kept now: pictures, texts and tinted copies.
   std::size_t kept() const {
     return painted_.size() + decoded_.size() + texts_.size() + tinted_.size();

@@ -225,16 +225,13 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
     app.audio().set_backend(&mixer);
     // A frame that shows just what the last one did is neither drawn nor presented.
     bool drawn = false;
-    // The screen of the last frame drawn: once another is shown, what only the one before drew
-    // is let go at once rather than kept for a while.
+    // Another screen's first frame starts from no textures: holding the last screen's while the
+    // new one's are painted would hold both at once.
     std::string drawn_screen;
-    bool new_screen_drawn = false;
     app.on_draw = [&] {
+      if (app.current_screen() != drawn_screen) renderer.textures().forget_all();
       drawn = renderer.draw_if_changed(app);
-      if (drawn && app.current_screen() != drawn_screen) {
-        drawn_screen = app.current_screen();
-        new_screen_drawn = true;
-      }
+      if (drawn) drawn_screen = app.current_screen();
     };
 
     std::string screen = first_screen();
@@ -516,10 +513,6 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       mixer.update(static_cast<double>(now - last) / freq);
       last = now;
       if (drawn) SDL_RenderPresent(sdl_renderer);
-      if (new_screen_drawn) {
-        new_screen_drawn = false;
-        renderer.textures().forget_unused();
-      }
       if (drawn && first_frame) {
         first_frame = false;
         if (SDL_getenv("PAWNRISE_STARTUP_TIME"))
