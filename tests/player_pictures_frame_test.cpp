@@ -96,5 +96,30 @@ TEST(PlayerPictures, EveryPlayersPictureInAMatchSitsInTheOneRoundFrame) {
   }
 }
 
+// The one-versus-one search, the way into that match, shows both players so too.
+TEST(PlayerPictures, TheSearchShowsBothPlayersInTheRoundFrame) {
+  MenuGame g;
+  g.prefs().set_text(keys::StartGame, "nothing");
+  g.prefs().set_int(keys::isLogin, 1);
+  g.prefs().set_float(keys::Coins, 5000);
+  g.prefs().set_int(keys::ProfilePic, 3);
+  g.screen("MainMenu");
+  frontend::LevelManager& lm = *g.app->find_behaviour<frontend::LevelManager>();
+  lm.Online_1V1_Players();
+  lm.Play_1V1_GameScene();
+  lm.Online_RuleAcknowledgement();
+  g.wait(3.3);
+  ASSERT_TRUE(g.shown("Connecting_Panel"));
+  std::vector<GameObject*> found;
+  player_pictures(g.object("Connecting_Panel"), found);
+  ASSERT_EQ(found.size(), 2u) << "the player's picture and the opponent found";
+  for (GameObject* pic : found) {
+    EXPECT_TRUE(is_round_frame(pic->parent())) << pic->name();
+    EXPECT_FLOAT_EQ(pic->transform().width,
+                    pic->parent()->transform().width * screens::kit::kFramedShare)
+        << pic->name();
+  }
+}
+
 }  // namespace
 }  // namespace pawnrise::menu_test

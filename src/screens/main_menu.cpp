@@ -427,7 +427,9 @@ void build_later_mode_panels(GameObject& canvas, const Menu& m) {
   LevelManager& lm = m.lm;
   GameObject& connecting = dialog_panel(canvas, "Connecting_Panel", "1 vs 1", kDialogWidth, 900);
   lm.ProfilePic_Connecting_Panel =
-      image(connecting, "ProfilePic_Connecting_Panel", game::avatar_picture(0), 0, 150, 220, 220);
+      *framed_picture(connecting, "PictureRing_Connecting_Panel", 0, 150, 250,
+                      game::avatar_picture(0), true, "ProfilePic_Connecting_Panel")
+           .child(0);
   lm.UserName_Connecting_Panel = one_line(label(connecting, "UserName_Connecting_Panel", 0, -20,
                                                 700, 80, "", 52, colour::gold, true))
                                      .object();

@@ -169,14 +169,16 @@ void build_online(GameObject& canvas, LevelManager& lm) {
   lm.RuleAcknowledgement_onlinepanel = *rules.parent();
 
   if (GameObject* search = entry_dialog(canvas, "Connecting_Panel")) {
-    // The player on the left, the opponent being found on the right.
-    for (const char* mine : {"ProfilePic_Connecting_Panel", "UserName_Connecting_Panel"})
+    // The player on the left, the opponent being found on the right, each in the round frame
+    // of every player's picture.
+    for (const char* mine : {"PictureRing_Connecting_Panel", "UserName_Connecting_Panel"})
       if (GameObject* o = search->find_child(mine)) o->transform().x = -220;
-    if (GameObject* pic = search->find_child("ProfilePic_Connecting_Panel"))
-      pic->transform().y = 120;
+    if (GameObject* ring = search->find_child("PictureRing_Connecting_Panel"))
+      ring->transform().y = 120;
     label(*search, "Versus", 0, 120, 160, 120, "VS", 72, colour::gold, true);
-    GameObject& theirs =
-        image(*search, "OpponentPic_Connecting_Panel", "UI/Question", 220, 120, 220, 220);
+    GameObject& theirs = *framed_picture(*search, "OpponentRing_Connecting_Panel", 220, 120, 250,
+                                         "UI/Question", false, "OpponentPic_Connecting_Panel")
+                              .child(0);
     theirs.add<AnimationSwitch>("search").playing = true;
     lm.OpponentPic_Connecting_Panel = theirs;
     lm.Player2Name_Connecting_Panel = label(*search, "Player2Name_Connecting_Panel", 220, -20, 380,
