@@ -252,6 +252,8 @@ void register_tournament_menu_resources(Resources& r) {
   r.add_picture("Icons/Trophy", 96, 96);
   r.add_picture("Coins/Coin", 96, 96);
   r.add_picture("Icons/Home", 96, 96);
+  for (std::size_t i = 0; i < game::kCities.size(); ++i)
+    r.add_picture("Cities/" + std::to_string(i), 380, 300);
   for (const std::string& p : game::avatar_set()) r.add_picture(p, 128, 128);
   tournament::register_entrant_pictures(r);
 }
@@ -299,6 +301,10 @@ void bracket_header(GameObject& root, const char* stage) {
   GameObject& bar = image(root, "Header", "Panels/Header", 0, 850, 820, 150);
   label(bar, "Title", 0, 8, 760, 120, "Tournament", 66, colour::white, true);
   label(root, "Where", 0, 745, 1000, 56, where, 38, colour::soft, true);
+  // The city's own card, its landmark, as the carousel showed it, at the right under the ribbon.
+  if (const game::City* c = game::city_of(p.get_text(keys::Tournament_WhichCity)))
+    image(root, "CityPicture", "Cities/" + std::to_string(c - game::kCities.data()), 468, 708, 130,
+          102);
   label(root, "Stage", 0, -880, 1000, 70, stage, 50, colour::gold, true);
 }
 
