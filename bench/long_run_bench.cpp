@@ -2,6 +2,9 @@
 // analytics log on disk) and no journal.
 //  - FourColourMatchWithFiles: a bot's four-colour match in virtual time, `virtual_per_real_files`
 //    beside `virtual_per_real_no_files`, the same matches with no files at all, in the same run.
+//    Each match is a game started on a fresh data folder and ended after it; the `_in_play`
+//    figures leave out that start and end (making, opening and closing the store, building the
+//    screens), as in a window that plays one match after another.
 //  - ThousandMatchesInOneGame: one game plays 1000 matches one after the other; the resident
 //    memory after the 1000th over that after the 10th is `rss_1000_over_10`.
 
@@ -53,25 +56,33 @@ double resident_mb() {
 void FourColourMatchWithFiles(benchmark::State& state) {
   std::uint64_t seed = 1;
   double with_virtual = 0, with_real = 0, without_virtual = 0, without_real = 0;
+  double with_in_play = 0, without_in_play = 0;
   using Clock = std::chrono::steady_clock;
+  auto seconds = [](Clock::duration d) { return std::chrono::duration<double>(d).count(); };
   for (auto _ : state) {
     // The same seed with files and without, one after the other, so both see the same machine.
     for (bool files : {true, false}) {
       testing_support::TempDir folder("pawnrise-bench");
       const auto began = Clock::now();
-      double played = 0;
+      double played = 0, in_play = 0;
       {
         App app(files ? window_like(folder.path(), seed) : AppConfig{{}, seed});
+        const auto play_began = Clock::now();
         played = play_match(app, seed);
+        in_play = seconds(Clock::now() - play_began);
       }
-      const double real = std::chrono::duration<double>(Clock::now() - began).count();
+      const double real = seconds(Clock::now() - began);
       (files ? with_virtual : without_virtual) += played;
       (files ? with_real : without_real) += real;
+      (files ? with_in_play : without_in_play) += in_play;
     }
     ++seed;
   }
   state.counters["virtual_per_real_files"] = with_virtual / std::max(with_real, 1e-9);
   state.counters["virtual_per_real_no_files"] = without_virtual / std::max(without_real, 1e-9);
+  state.counters["virtual_per_real_files_in_play"] = with_virtual / std::max(with_in_play, 1e-9);
+  state.counters["virtual_per_real_no_files_in_play"] =
+      without_virtual / std::max(without_in_play, 1e-9);
 }
 BENCHMARK(FourColourMatchWithFiles)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -504,6 +504,13 @@ TEST(PreferenceStore, AKillLosesOnlyTheHeldAndDeferredWritesNotYetCommitted) {
        },
        {{"a", 1}, {"r", std::string("530")}},
        {}},
+      {"a deferred value written again as it is, not deferred",
+       [](PrefStore& s) {
+         s.set_text_deferred("r", "530");
+         s.set_text("r", "530");
+       },
+       {{"r", std::string("530")}},
+       {}},
       {"deferred writes over frames with nothing else",
        [](PrefStore& s) {
          s.set_text_deferred("r", "500");

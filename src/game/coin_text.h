@@ -4,6 +4,10 @@
 // reward and refund shows on the next frame wherever on the screen it was made, without the
 // place that changed the coins having to know which texts show them.
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "platform/behaviour.h"
 
 namespace pawnrise::game {
@@ -12,6 +16,11 @@ namespace pawnrise::game {
 class CoinText : public Behaviour {
  public:
   void update() override;
+
+ private:
+  // The balance last written and its text: while both stand, nothing is made again.
+  std::optional<std::uint32_t> written_bits_;
+  std::string written_;
 };
 
 }  // namespace pawnrise::game

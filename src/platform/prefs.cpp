@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -227,8 +228,9 @@ PrefStore::PrefStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* begin, sql
     : db_(db), upsert_(upsert), begin_(begin), commit_(commit), values_(std::move(values)) {}
 
 PrefStore::~PrefStore() {
-  // Closing would roll back the writes still waiting.
-  if (in_transaction_) commit();
+  // Closing would roll back the writes held and lose the deferred ones.
+  holding_ = false;
+  if (in_transaction_ || !deferred_.empty()) commit();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(begin_);
   sqlite3_finalize(commit_);
@@ -473,30 +475,12 @@ void PrefStore::failed(std::string_view what) {
   write_failed_ = true;
 }
 
-void PrefStore::commit() {
-  in_transaction_ = must_commit_ = false;
-  const bool ok = sqlite3_step(commit_) == SQLITE_DONE;
-  sqlite3_reset(commit_);
-  if (ok) return;
-  failed("the preferences written just now");
-  // A commit the disk refused may leave the transaction open; none of it is kept.
-  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+void PrefStore::begin() {
+  in_transaction_ = sqlite3_step(begin_) == SQLITE_DONE;
+  sqlite3_reset(begin_);
 }
 
-void PrefStore::commit_held() {
-  holding_ = false;
-  if (in_transaction_ && must_commit_) commit();
-}
-
-void PrefStore::write(std::string_view key, Value v, bool deferred) {
-  auto it = values_.find(key);
-  // Once a write has failed the disk may lack what memory holds, so every write goes out again.
-  if (it != values_.end() && same(it->second, v) && !write_failed_) return;
-  if (!in_transaction_ && (holding_ || deferred)) {
-    // Without a transaction of its own the write below still commits alone.
-    in_transaction_ = sqlite3_step(begin_) == SQLITE_DONE;
-    sqlite3_reset(begin_);
-  }
+void PrefStore::upsert(std::string_view key, const Value& v) {
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const int* i = std::get_if<int>(&v)) {
     sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
@@ -512,18 +496,57 @@ void PrefStore::write(std::string_view key, Value v, bool deferred) {
   if (sqlite3_step(upsert_) != SQLITE_DONE) {
     failed("preference \"" + std::string(key) + "\"");
     // A failed statement may have rolled back the whole transaction.
-    if (in_transaction_ && sqlite3_get_autocommit(db_)) in_transaction_ = must_commit_ = false;
+    if (in_transaction_ && sqlite3_get_autocommit(db_)) in_transaction_ = false;
   }
   sqlite3_reset(upsert_);
   sqlite3_clear_bindings(upsert_);
-  if (!deferred) must_commit_ = in_transaction_;
-  if (must_commit_ && !holding_) commit();
+}
 
-  if (it == values_.end()) {
-    values_.emplace(std::string(key), std::move(v));
-  } else {
+void PrefStore::commit() {
+  // The deferred values go in the transaction under way, or in one of their own.
+  if (!in_transaction_) begin();
+  for (const std::string& key : deferred_)
+    if (auto it = values_.find(key); it != values_.end()) upsert(key, it->second);
+  deferred_.clear();
+  // Without a transaction (SQLite refused one, or a failed write rolled it back) every write
+  // has gone out alone already.
+  if (!std::exchange(in_transaction_, false)) return;
+  const bool ok = sqlite3_step(commit_) == SQLITE_DONE;
+  sqlite3_reset(commit_);
+  if (ok) return;
+  failed("the preferences written just now");
+  // A commit the disk refused may leave the transaction open; none of it is kept.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void PrefStore::commit_held() {
+  holding_ = false;
+  if (in_transaction_) commit();
+}
+
+void PrefStore::write(std::string_view key, Value v, bool deferred) {
+  const bool waiting = std::find(deferred_.begin(), deferred_.end(), key) != deferred_.end();
+  auto it = values_.find(key);
+  // Once a write has failed the disk may lack what memory holds, so every write goes out again;
+  // and a deferred value the disk has not had yet goes out with a write that is not deferred.
+  if (it != values_.end() && same(it->second, v) && !write_failed_ && (deferred || !waiting))
+    return;
+  if (it == values_.end())
+    it = values_.emplace(std::string(key), std::move(v)).first;
+  else
     it->second = std::move(v);
+  if (deferred) {
+    // Kept in memory only, until the next commit.
+    if (!waiting) deferred_.emplace_back(key);
+    return;
   }
+  if (!holding_ && deferred_.empty()) {
+    upsert(key, it->second);  // committed on its own
+    return;
+  }
+  if (!in_transaction_) begin();
+  upsert(key, it->second);
+  if (!holding_) commit();
 }
 
 bool PrefStore::has(std::string_view key) const {
@@ -547,6 +570,7 @@ std::vector<std::string> PrefStore::keys() const {
   std::vector<std::string> out;
   out.reserve(values_.size());
   for (const auto& [key, value] : values_) out.push_back(key);
+  std::sort(out.begin(), out.end());
   return out;
 }
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -74,7 +74,14 @@ class PrefStore {
 
  private:
   using Value = std::variant<int, float, std::string>;
-  using Values = std::map<std::string, Value, std::less<>>;
+  // Looked up by the game's key views every frame (the balance on screen) without a copy.
+  struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const noexcept {
+      return std::hash<std::string_view>{}(key);
+    }
+  };
+  using Values = std::unordered_map<std::string, Value, KeyHash, std::equal_to<>>;
 
   PrefStore(sqlite3* db, sqlite3_stmt* upsert, sqlite3_stmt* begin, sqlite3_stmt* commit,
             Values values);
@@ -82,6 +89,9 @@ class PrefStore {
                                                     bool& damaged, int& rows_set_aside);
 
   void write(std::string_view key, Value v, bool deferred);
+  void begin();
+  void upsert(std::string_view key, const Value& v);
+  // Commits the transaction under way with the deferred values.
   void commit();
   void failed(std::string_view what);
 
@@ -92,8 +102,8 @@ class PrefStore {
   Values values_;
   bool write_failed_ = false;
   bool holding_ = false;
-  bool in_transaction_ = false;  // held or deferred writes have begun one
-  bool must_commit_ = false;     // it holds a write that is not deferred
+  bool in_transaction_ = false;        // held writes have begun one
+  std::vector<std::string> deferred_;  // keys whose values the disk has not had yet
 };
 
 }  // namespace pawnrise

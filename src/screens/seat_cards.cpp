@@ -143,14 +143,14 @@ void SeatCardLight::update() {
   const float t = static_cast<float>(app().time().real);
   const float beat = 0.5f + 0.5f * std::sin(t * 6.0f);
   const bool ring_up = ring && ring->active_in_hierarchy();
+  const WorldPlacement r = ring_up ? ring->world() : WorldPlacement{};
   int lit_now = -1;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     Card& c = cards[i];
     if (!c.picture || !c.glow) continue;
-    const WorldPlacement p = c.picture->world();
     bool lit = false;
     if (ring_up) {
-      const WorldPlacement r = ring->world();
+      const WorldPlacement p = c.picture->world();
       lit = std::fabs(p.x - r.x) < 4 && std::fabs(p.y - r.y) < 4;
     }
     c.glow->set_active(lit);
