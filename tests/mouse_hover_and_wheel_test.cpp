@@ -37,7 +37,7 @@ struct MouseOnMenu : menu_test::MenuGame {
   void hover(float x, float y) {
     mouse_x = x;
     mouse_y = y;
-    focus.hover(*app, x, y);
+    focus.hover(x, y);
     frame();
   }
   bool wheel(int notches) {
@@ -72,7 +72,24 @@ TEST(MouseHover, TheMouseLightsTheButtonItRestsOnAndLeavesTheKeysFocusAlone) {
   g.tap("Settings_Btn");
   g.wait(1);
   ASSERT_TRUE(g.shown("SettingPanel_MainMenu"));
-  EXPECT_EQ(g.lit(), "none");
+  EXPECT_NE(g.lit(), "Shop_Btn");
+}
+
+TEST(MouseHover, ACardThatSlidesUnderTheRestingMouseIsLit) {
+  MouseOnMenu g;
+  frontend::LevelManager& lm = g.menu();
+  lm.Tournament_1V1_Players();
+  lm.Select_Tournament_Mode("LiveTour");
+  lm.OpenTournamentMode_Panel();
+  lm.OpenCity_Panel("NumberOfPlayers_4");
+  g.wait(1);
+  g.hover("Cities_Carousel");
+  EXPECT_EQ(g.lit(), "London");
+  for (const char* city : {"Paris", "NewYork"}) {
+    g.wheel(1);
+    g.wait(1);  // the cards slide to their places
+    EXPECT_EQ(g.lit(), city);
+  }
 }
 
 struct MouseOnMatch : OfflineMatch {
@@ -84,7 +101,7 @@ TEST_F(MouseOnMatch, SpaceRollsWithTheMouseRestingOnAButton) {
   start(4);
   wait(6);
   const WorldPlacement w = app.find_any("PauseButton")->world();
-  focus.hover(app, w.x, w.y);
+  focus.hover(w.x, w.y);
   ASSERT_NE(focus.hovered(app), nullptr);
   dice().SpecificNumberShow(4);
   EXPECT_TRUE(keys::press_key(app, pointer, focus, keys::Key::Space));

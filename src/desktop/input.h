@@ -59,7 +59,7 @@ inline void hover_pixel(const App& app, const Letterbox& box, Focus& focus, floa
     focus.end_hover();
     return;
   }
-  focus.hover(app, x, y);
+  focus.hover(x, y);
 }
 
 // SDL counts a wheel's notch away from the player as positive, unless the system flips the

@@ -94,13 +94,9 @@ GameObject* Focus::current(const App& app) const {
   return reachable(app, *o) ? o : nullptr;
 }
 
-void Focus::hover(const App& app, float x, float y) {
-  GameObject* o = control_at(app, x, y);
-  hovered_ = o && reachable(app, *o) ? o->handle() : Handle();
-}
-
 GameObject* Focus::hovered(const App& app) const {
-  GameObject* o = hovered_.get();
+  if (!mouse_) return nullptr;
+  GameObject* o = control_at(app, mouse_->first, mouse_->second);
   return o && reachable(app, *o) ? o : nullptr;
 }
 

@@ -7,6 +7,8 @@
 // top to bottom, then left to right along a row. The desktop window and the scripted session
 // hold one each, and the renderer rings the focused control, and the one the mouse rests on.
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/game_object.h"
@@ -46,11 +48,13 @@ class Focus {
 
   // The mouse resting at a canvas point lights the control there that the keys could reach, in
   // the focus's own ring, without taking the keys' focus: Enter and Space still go where the
-  // keys left them (so Space rolls with the mouse resting on a button). Off every control, or
-  // with end_hover() when the mouse leaves the window, nothing is lit.
-  void hover(const App& app, float x, float y);
-  void end_hover() { hovered_ = Handle(); }
-  // The lit control, while it is still among order(); otherwise none.
+  // keys left them (so Space rolls with the mouse resting on a button). What lies under the
+  // resting mouse is asked afresh each time, so a card that slides under it is lit, and a panel
+  // that opens over the button beneath it puts the light out. Off every control, or after
+  // end_hover() when the mouse leaves the window, nothing is lit.
+  void hover(float x, float y) { mouse_ = {x, y}; }
+  void end_hover() { mouse_.reset(); }
+  // The lit control, if any.
   GameObject* hovered(const App& app) const;
 
   // Enter on the focused control: a button is tapped (drawn pressed and popping back, as under a
@@ -61,7 +65,8 @@ class Focus {
   bool nudge(const App& app, int direction) const;
 
  private:
-  Handle focused_, offered_, hovered_;
+  Handle focused_, offered_;
+  std::optional<std::pair<float, float>> mouse_;
   bool on_board_ = false;
 };
 

@@ -731,7 +731,7 @@ const std::vector<ScriptSession::Row>& ScriptSession::rows() {
          if (!at) return c.usage();
          ScriptSession& s = c.session;
          s.mouse_ = {at->first, at->second};
-         s.focus_.hover(c.app(), s.mouse_.first, s.mouse_.second);
+         s.focus_.hover(s.mouse_.first, s.mouse_.second);
          c.app().frame(c.frame());
          return std::nullopt;
        }},
