@@ -130,26 +130,22 @@ void round_icon_button(const Pen& p, std::string_view icon_name, Rgb colour) {
 
 void top_bar(const Pen& p) {
   cairo_t* cr = p.cr;
-  double w = p.w, h = p.h;
-  // The menus' violet panel as a band across the top of the screen: a gloss over its upper half,
-  // a gold edge along the bottom and a soft shade where it lies over the board's background.
-  double band = h * 0.88, edge = h * 0.035;
-  cairo_rectangle(cr, 0, band, w, h - band);
-  cairo_pattern_t* shade = cairo_pattern_create_linear(0, band, 0, h);
-  cairo_pattern_add_color_stop_rgba(shade, 0, 0.04, 0.02, 0.1, 0.45);
-  cairo_pattern_add_color_stop_rgba(shade, 1, 0.04, 0.02, 0.1, 0);
-  cairo_set_source(cr, shade);
+  double w = p.w, h = p.h, u = h / 140;
+  // The menus' glossy violet panel as a rounded bar along the top, held a little in from the
+  // edges so it ends as a panel does on any window, with a gold rim and a gloss over its upper
+  // half.
+  double x = 8 * u, y = 6 * u, bw = w - 16 * u, bh = h - 14 * u, r = bh / 2;
+  shape(
+      cr, [&] { rounded_rect(cr, x, y, bw, bh, r); }, Shadow{3 * u, 0.45},
+      Fill::vertical(y, y + bh, lighter(violet, 0.16), darker(violet, 0.28)),
+      Rim{gold_light, 3.5 * u});
+  rounded_rect(cr, x + 6 * u, y + 5 * u, bw - 12 * u, bh * 0.42, r * 0.8);
+  set(cr, white, 0.12);
   cairo_fill(cr);
-  cairo_pattern_destroy(shade);
-  cairo_rectangle(cr, 0, 0, w, band);
-  fill_vertical(cr, 0, band, lighter(violet, 0.14), darker(violet, 0.3));
-  cairo_rectangle(cr, 0, 0, w, band * 0.46);
-  fill_vertical(cr, 0, band * 0.46, white, white, 0.1);
-  cairo_rectangle(cr, 0, band - edge - h * 0.02, w, h * 0.02);
-  set(cr, lilac, 0.55);
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, band - edge, w, edge);
-  fill_vertical(cr, band - edge, band, gold_light, darker(gold, 0.15));
+  rounded_rect(cr, x + 5 * u, y + 5 * u, bw - 10 * u, bh - 10 * u, r - 5 * u);
+  set(cr, lilac, 0.45);
+  cairo_set_line_width(cr, 1.2 * u);
+  cairo_stroke(cr);
 }
 
 void message_pill(const Pen& p) {
