@@ -175,7 +175,7 @@ class App {
   // Any object's own shown flag flipped: every kept active_in_hierarchy() answer is stale. An
   // object's parent never changes while it lives, so nothing else moves the answers.
   void own_flag_changed() { ++shown_epoch_; }
-  std::uint64_t shown_epoch() const { return shown_epoch_; }
+  const std::uint64_t& shown_epoch() const { return shown_epoch_; }
   // A behaviour's update or fixed_update turned out to be the plain one, which does nothing.
   void plain_callback_found() { ++plain_found_; }
 

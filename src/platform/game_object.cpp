@@ -10,7 +10,10 @@
 namespace pawnrise {
 
 GameObject::GameObject(App* app, std::string name)
-    : app_(app), name_(std::move(name)), self_(std::make_shared<GameObject*>(this)) {}
+    : app_(app),
+      name_(std::move(name)),
+      epoch_now_(&app->shown_epoch()),
+      self_(std::make_shared<GameObject*>(this)) {}
 
 GameObject::~GameObject() {
   *self_ = nullptr;
@@ -19,13 +22,10 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::active_in_hierarchy() const {
-  const std::uint64_t epoch = app_->shown_epoch();
-  if (shown_epoch_ != epoch) {
-    // The parent's answer is kept too, so the siblings under it ask no further up.
-    shown_ = active_ && (!parent_ || parent_->active_in_hierarchy());
-    shown_epoch_ = epoch;
-  }
+bool GameObject::work_out_shown() const {
+  // The parent's answer is kept too, so the siblings under it ask no further up.
+  shown_ = active_ && (!parent_ || parent_->active_in_hierarchy());
+  shown_epoch_ = *epoch_now_;
   return shown_;
 }
 
@@ -41,13 +41,7 @@ void GameObject::hierarchy_changed(bool was_shown) {
   app_->visibility_changed(*this, !was_shown);
 }
 
-WorldPlacement GameObject::world() const {
-  if (!parent_)
-    return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
-  return placed_under(parent_->world());
-}
-
-WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
+inline WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
   const float lx = transform_.x * p.sx, ly = transform_.y * p.sy;
   WorldPlacement w;
   if (p.rotation == 0) {
@@ -66,8 +60,13 @@ WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
   return w;
 }
 
-const GameObject::Placement& GameObject::placement_in(std::uint64_t pass) const {
-  if (placement_pass_ == pass) return placement_;
+WorldPlacement GameObject::world() const {
+  if (!parent_)
+    return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
+  return placed_under(parent_->world());
+}
+
+const GameObject::Placement& GameObject::work_out_placement(std::uint64_t pass) const {
   const bool here = active_ && !pending_destroy_;
   if (!parent_) {
     placement_ = {{transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation},

@@ -90,7 +90,9 @@ class GameObject {
 
   // Shown or hidden. Hiding ends the timed sequences of every behaviour that stops being shown.
   bool active_self() const { return active_; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const {
+    return shown_epoch_ == *epoch_now_ ? shown_ : work_out_shown();
+  }
   void set_active(bool active);
 
   Transform& transform() { return transform_; }
@@ -151,7 +153,9 @@ class GameObject {
     WorldPlacement world;
     bool taking_part = false;
   };
-  const Placement& placement_in(std::uint64_t pass) const;
+  const Placement& placement_in(std::uint64_t pass) const {
+    return placement_pass_ == pass ? placement_ : work_out_placement(pass);
+  }
   static std::uint64_t new_pass();
 
   // Set by App::destroy; the object goes away between frames.
@@ -162,6 +166,8 @@ class GameObject {
   void attach(std::unique_ptr<Component> c);
   void hierarchy_changed(bool was_shown);
   WorldPlacement placed_under(const WorldPlacement& parent) const;
+  bool work_out_shown() const;
+  const Placement& work_out_placement(std::uint64_t pass) const;
   void remember(const void* type, void* found) const;
   std::unique_ptr<GameObject> release_child(GameObject* child);
 
@@ -173,6 +179,7 @@ class GameObject {
   // `shown_epoch_`: the frame asks it of every behaviour and area, and it seldom changes.
   mutable bool shown_ = false;
   mutable std::uint64_t shown_epoch_ = 0;
+  const std::uint64_t* epoch_now_;  // the App's shown_epoch()
   bool persistent_ = false;
   bool pending_destroy_ = false;
   bool awake_ = false;  // created callbacks have run
