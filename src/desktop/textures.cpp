@@ -116,8 +116,8 @@ Textures::~Textures() {
   for (auto& [k, e] : decoded_) drop(e.second.tex);
   for (auto& [k, e] : texts_) drop(e.tex);
   for (auto& [k, e] : tinted_) drop(e.tex);
-  for (auto& [k, f] : fonts_)
-    if (f) TTF_CloseFont(f);
+  for (Face& f : faces_)
+    if (f.font) TTF_CloseFont(f.font);
 }
 
 Tex Textures::upload(const Picture& picture) {
@@ -246,13 +246,18 @@ Tex Textures::decoded(const std::shared_ptr<const Picture>& picture) {
 }
 
 TTF_Font* Textures::font(int px, bool bold) {
-  auto key = std::make_pair(px, bold);
-  auto it = fonts_.find(key);
-  if (it != fonts_.end()) return it->second;
-  std::string path = font_path(bold);
-  TTF_Font* f = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
-  fonts_[key] = f;
-  return f;
+  // One face of each weight, set to the size asked for: a face for every size (a breathing
+  // button's label passes through many) would hold the font's tables once per size. The pixels
+  // are the same as a face opened at that size.
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.opened) {
+    face.opened = true;
+    const std::string path = font_path(bold);
+    face.font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
+    face.px = px;
+  }
+  if (face.font && face.px != px && TTF_SetFontSize(face.font, px) == 0) face.px = px;
+  return face.font && face.px == px ? face.font : nullptr;
 }
 
 namespace {
@@ -351,8 +356,13 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
 }
 
 int Textures::line_height(int px, bool bold) {
-  TTF_Font* f = font(std::clamp(px, 4, 512), bold);
-  return f ? std::max(1, TTF_FontLineSkip(f)) : std::max(1, px);
+  px = std::clamp(px, 4, 512);
+  const auto key = std::make_pair(px, bold);
+  if (auto it = line_heights_.find(key); it != line_heights_.end()) return it->second;
+  TTF_Font* f = font(px, bold);
+  const int h = f ? std::max(1, TTF_FontLineSkip(f)) : std::max(1, px);
+  line_heights_.emplace(key, h);
+  return h;
 }
 
 int Textures::text_width(const std::string& text, int px, bool bold) {

@@ -140,7 +140,13 @@ class Textures {
   std::map<std::tuple<std::string, int, bool, int>, int, std::less<>> fitted_;
   std::map<std::tuple<std::string, int, bool, int>, std::string, std::less<>> one_lines_;
   std::map<std::tuple<std::string, int, bool>, int, std::less<>> widths_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int px = 0;  // the size it is set to
+    bool opened = false;
+  };
+  Face faces_[2];  // regular, bold
+  std::map<std::pair<int, bool>, int> line_heights_;
   std::unordered_map<SDL_Texture*, std::vector<Patch>> patches_;
 };
 
