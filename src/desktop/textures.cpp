@@ -127,10 +127,20 @@ Tex Textures::upload(const Picture& picture) {
   t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                 picture.width, picture.height);
   if (!t.texture) return t;
-  std::vector<std::uint8_t> native(picture.rgba.size());
-  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
-                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, native.data(), picture.width * 4);
-  SDL_UpdateTexture(t.texture, nullptr, native.data(), picture.width * 4);
+  // Converted a band of rows at a time: a copy of the whole picture in the native format, next
+  // to the picture and the texture, would be a third picture's worth of memory while it lasts.
+  const int pitch = picture.width * 4;
+  const int band = std::max(1, 64 * 1024 / pitch);
+  std::vector<std::uint8_t> native(static_cast<std::size_t>(std::min(band, picture.height)) *
+                                   pitch);
+  for (int y = 0; y < picture.height; y += band) {
+    const int rows = std::min(band, picture.height - y);
+    SDL_ConvertPixels(picture.width, rows, SDL_PIXELFORMAT_RGBA32,
+                      picture.rgba.data() + static_cast<std::size_t>(y) * pitch, pitch,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), pitch);
+    const SDL_Rect rect{0, y, picture.width, rows};
+    SDL_UpdateTexture(t.texture, &rect, native.data(), pitch);
+  }
   t.opaque = true;
   for (std::size_t i = 3; i < picture.rgba.size() && t.opaque; i += 4)
     t.opaque = picture.rgba[i] == 255;
