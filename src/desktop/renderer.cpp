@@ -691,6 +691,7 @@ void Renderer::text(const Quad& q, const std::string& s, float font_size, SDL_Co
   px = textures_.fitted_size(s, px, bold, wrap_px);
   const std::string& shown =
       wrap ? s : textures_.one_line(s, px, bold, static_cast<int>(q.w * box_.scale));
+  if (text_probe_) text_probe_(shown, px);
   // However long the text, its block is never taller than the canvas.
   const int max_lines =
       static_cast<int>(kCanvasHeight * box_.scale) / textures_.line_height(px, bold);
@@ -947,14 +948,16 @@ void Renderer::draw_toast(App& app) {
 
 namespace {
 constexpr SDL_Color kInk{42, 30, 61, 255};
+// The smallest text on the canvas that reads in the smallest window, 360 x 640.
+constexpr float kLeastText = 33;
 }  // namespace
 
 void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall) {
   picture({r.cx, r.cy, r.w, r.h}, "Panels/Card");
-  // The small "Ad" mark every ad view carries.
-  Quad mark{r.cx - r.w / 2 + 50, r.cy + r.h / 2 - 34, 64, 36};
+  // The small "Ad" mark every ad view carries, still readable in the smallest window.
+  Quad mark{r.cx - r.w / 2 + 54, r.cy + r.h / 2 - 36, 76, 44};
   rect(mark, {255, 183, 3, 255}, 10);
-  text(mark, "Ad", 24, kInk, TextAlign::Center, false, true);
+  text(mark, "Ad", kLeastText, kInk, TextAlign::Center, false, true);
   if (tall) {
     float icon = std::min(r.w, r.h) * 0.32f;
     Quad disc{r.cx, r.cy + r.h * 0.2f, icon * 1.35f, icon * 1.35f};
@@ -969,9 +972,10 @@ void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall)
     picture(disc, "Seats/Blue");
     picture({disc.cx, disc.cy, icon * 0.62f, icon * 0.62f}, card.picture);
     float left = disc.cx + icon / 2 + 30, width = r.cx + r.w / 2 - 40 - left;
-    text({left + width / 2, r.cy + r.h * 0.17f, width, r.h * 0.3f}, card.title, r.h * 0.22f, kInk,
-         TextAlign::Left, false, true);
-    text({left + width / 2, r.cy - r.h * 0.17f, width, r.h * 0.4f}, card.line, r.h * 0.16f,
+    // The title on one line, the tip on up to two beneath it, neither below the readable size.
+    text({left + width / 2, r.cy + r.h * 0.25f, width, r.h * 0.3f}, card.title,
+         std::max(r.h * 0.24f, kLeastText + 3), kInk, TextAlign::Left, false, true);
+    text({left + width / 2, r.cy - r.h * 0.16f, width, r.h * 0.55f}, card.line, kLeastText,
          {90, 80, 110, 255}, TextAlign::Left);
   }
 }
@@ -985,9 +989,9 @@ void Renderer::house_sheet(const CanvasRect& r, const HouseCard& card, bool bran
   picture(ribbon, "Panels/Header");
   text({ribbon.cx, ribbon.cy + 6, ribbon.w - 60, ribbon.h}, card.title, 60, {255, 255, 255, 255},
        TextAlign::Center, false, true, 44);
-  Quad mark{r.cx - r.w / 2 + 90, top - 120, 72, 40};
+  Quad mark{r.cx - r.w / 2 + 94, top - 122, 80, 46};
   rect(mark, {255, 196, 64, 255}, 12);
-  text(mark, "Ad", 26, kInk, TextAlign::Center, false, true);
+  text(mark, "Ad", kLeastText, kInk, TextAlign::Center, false, true);
   // The art's box: the sheet's upper half under the ribbon.
   const float box = r.w * 0.86f, art_y = r.cy + r.h * 0.12f;
   picture({r.cx, art_y, box, box * 0.78f}, "Panels/Glass");

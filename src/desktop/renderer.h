@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,10 @@ class Renderer {
   // The notification tray to draw above everything; none in pictures made headless.
   void set_tray(const Tray* tray) { tray_ = tray; }
   Textures& textures() { return textures_; }
+  // Told the words and the pixel size of every text a frame draws, for the checks of what a
+  // player can read; none in the game.
+  using TextProbe = std::function<void(const std::string& text, int px)>;
+  void set_text_probe(TextProbe probe) { text_probe_ = std::move(probe); }
 
   // Drawing helpers in canvas coordinates (origin at the centre, y up), used by the overlays.
   struct Quad {
@@ -202,6 +207,7 @@ class Renderer {
     Pointer::Look look;
   } press_;
   const Tray* tray_ = nullptr;
+  TextProbe text_probe_;
 };
 
 SDL_Color to_sdl(const Color& c);

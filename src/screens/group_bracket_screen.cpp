@@ -39,7 +39,6 @@ constexpr Color kCard{0.2f, 0.13f, 0.4f, 0.9f};
 constexpr Color kFaint{0.86f, 0.82f, 1.0f, 0.75f};
 constexpr float kLineWidth = 6;
 // The smallest text a page shows, in canvas units: about 11 pixels in a 360 x 640 window.
-constexpr float kLeastText = 33;
 
 // Top and bottom of the space the pages share.
 constexpr float kPageTop = 590;
@@ -183,7 +182,7 @@ void group_cards(GameObject& page, GroupBracket& t, const GroupFormat& f) {
     GameObject& card = node(page, std::string("Group_") + kGroupLetters[g], x, y, card_w, card_h);
     plate(card, kCard, 28);
     label(card, "Title", 0, card_h / 2 - 24, card_w, 40, std::string("Group ") + kGroupLetters[g],
-          30, g == 0 ? kGold : colour::soft, true);
+          34, g == 0 ? kGold : colour::soft, true);
     for (int m = 0; m < tournament::kGroupSize; ++m) {
       const float cx = m % 2 == 0 ? -cell_w / 2 - 6 : cell_w / 2 + 6;
       const float cy = -14 + (m < 2 ? 1.0f : -1.0f) * (cell_h / 2 + 4);
@@ -202,9 +201,9 @@ void group_table(GameObject& page, GroupBracket& t) {
   const char* const kHeads[] = {"P", "W", "L", "Pts"};
   label(page, "Table_Title", -300, 560, 380, 50, "Your group", 38, kGold, true, TextAlign::Left);
   for (int c = 0; c < 4; ++c)
-    label(page, std::string("Head_") + kHeads[c], kCols[c], 505, 110, 40, kHeads[c], 30, kFaint,
+    label(page, std::string("Head_") + kHeads[c], kCols[c], 505, 110, 40, kHeads[c], 34, kFaint,
           true);
-  label(page, "Table_Rule", 110, 560, 560, 40, "The top two go on", 28, kFaint, false,
+  label(page, "Table_Rule", 110, 560, 560, 40, "The top two go on", 34, kFaint, false,
         TextAlign::Right);
   // The cut between the places that go on and those that do not.
   GameObject& cut = node(page, "Qualify_Line", 0, kFirstRow - 1.5f * kPitch, kRowW - 40, 4);
@@ -455,7 +454,7 @@ GameObject& build_root(GameObject& canvas, const GroupFormat& f) {
   GameObject& groups = page(root, "Groups_Page");
   group_table(groups, t);
   group_cards(groups, t, f);
-  label(groups, "Hint", 0, -668, 900, 44, "Tap anyone to see their record", 30, kFaint, false);
+  label(groups, "Hint", 0, -668, 900, 44, "Tap anyone to see their record", 34, kFaint, false);
   GameObject& knockout = page(root, "Knockout_Page");
   knockout.parent()->set_active(false);
   knockout_columns(knockout, t, f);

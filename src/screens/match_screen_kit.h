@@ -180,17 +180,18 @@ GameObject& build_pin(GameObject& layer, Colour c, int i, GameObject& path, Game
   picture(highlight, "Pins/Highlight");
   highlight.set_active(false);
   if (numbered) {
-    // Above the pin's head, where neither the stack badge nor a neighbour's highlight reaches.
-    GameObject& number = node(highlight, std::string(kPinNumber), -32, 36, 46, 46);
+    // Above the pin's head, where neither the stack badge nor a neighbour's highlight reaches;
+    // the digit as large as the smallest window can still read on the board.
+    GameObject& number = node(highlight, std::string(kPinNumber), -36, 42, 64, 64);
     picture(number, "Pins/Number");
-    Text& digit = label(number, "Digit", 0, 1, 46, 46, std::to_string(i + 1), 34);
+    Text& digit = label(number, "Digit", 0, 1, 64, 64, std::to_string(i + 1), 54);
     digit.bold = true;
     digit.color = {1, 1, 1, 1};
   }
   for (int b = 2; b <= rules::kPinsPerColour; ++b) {
-    GameObject& badge = node(o, "Badge" + std::to_string(b), 30, 30, 36, 36);
+    GameObject& badge = node(o, "Badge" + std::to_string(b), 34, 34, 60, 60);
     picture(badge, "Pins/Badge");
-    label(badge, "Count", 0, 0, 36, 36, std::to_string(b), 26);
+    label(badge, "Count", 0, 0, 60, 60, std::to_string(b), 54).bold = true;
     badge.set_active(false);
   }
   PinT& pin = o.add<PinT>();

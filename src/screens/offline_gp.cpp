@@ -227,7 +227,8 @@ void build_offline_gp(App& app) {
       kit::label(row, "Number", -300, 0, 120, 110, std::to_string(i + 1), 64, kit::colour::gold,
                  true);
       kit::label(row, place_name, 20, 14, 480, 80, "", 56, kit::colour::white, true);
-      kit::one_line(kit::label(row, "Who", 20, -46, 480, 50, "", 34, kit::colour::soft));
+      kit::one_line(kit::label(row, "Who", 20, -46, 480, 50, "", 34, kit::colour::soft),
+                    kit::kLeastText / 34);
       GameObject& seat = node(row, "Seat", 300, 0, 100, 100);
       picture(seat, "").color.a = 0;
       if (colour_shapes_on(app))

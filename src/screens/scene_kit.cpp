@@ -39,7 +39,8 @@ Text& label(GameObject& parent, std::string name, float x, float y, float w, flo
 
 Text& one_line(Text& t, float smallest) {
   t.wrap = false;
-  t.shrink_to = t.font_size * smallest;
+  // Never past what the smallest window still reads: a longer text is cut with an ellipsis.
+  t.shrink_to = std::max(t.font_size * smallest, std::min(t.font_size, kLeastText));
   return t;
 }
 
@@ -59,10 +60,11 @@ GameObject& button(GameObject& parent, std::string name, float x, float y, float
     image(o, "Icon", icon, -w / 2 + h * 0.42f, lift, side, side);
     // The caption fills the face between the icon and a margin at the far end, so a long word
     // never meets the face's edge.
-    label(o, "Caption", h * 0.27f, lift, w - h * 0.9f, h, caption, std::min(h * 0.26f, 44.0f),
-          colour::white, true);
+    label(o, "Caption", h * 0.27f, lift, w - h * 0.9f, h, caption,
+          std::clamp(h * 0.26f, kLeastText + 1, 44.0f), colour::white, true);
   } else if (!caption.empty()) {
-    label(o, "Caption", 0, lift, w, h, caption, std::min(h * 0.34f, 64.0f), colour::white, true);
+    label(o, "Caption", 0, lift, w, h, caption, std::clamp(h * 0.34f, kLeastText + 1, 64.0f),
+          colour::white, true);
   }
   return o;
 }

@@ -36,6 +36,11 @@ inline constexpr const char* kHomeFace = "Buttons/Blue";
 // The face of any other action on a match's panels.
 inline constexpr const char* kPlainFace = "Buttons/Gold";
 
+// The smallest text on the canvas that still reads in the smallest window the game supports,
+// 360 x 640 (a third of the canvas), where it stands 11 pixels tall. A text too long for its
+// box wraps, takes a second line or ends with an ellipsis rather than shrink below it.
+inline constexpr float kLeastText = 33;
+
 // One operation a button runs on click, in the order given.
 struct Op {
   Behaviour* target;
@@ -52,7 +57,7 @@ Text& label(GameObject& parent, std::string name, float x, float y, float w, flo
             std::string text, float size = 40, Color colour = colour::white, bool bold = false,
             TextAlign align = TextAlign::Center);
 // Makes `t` a name's line: it never wraps; a little too long for its box it shrinks down to
-// `smallest` of its size, longer still it ends with an ellipsis.
+// `smallest` of its size (never below kLeastText), longer still it ends with an ellipsis.
 Text& one_line(Text& t, float smallest = 0.75f);
 
 // A button with face picture `face`, an optional icon and caption, running `ops` on click.

@@ -50,10 +50,13 @@ SeatCard build_seat_card(GameObject& parent, rules::Colour c, float ring_x, floa
     near_edge += kMark + 8;
   }
   card.name = &match_kit::label(*card.bar, name_field, toward_middle * (near_edge + far_edge) / 2,
-                                0, far_edge - near_edge, 80, "", 30);
+                                0, far_edge - near_edge, 80, "", 34);
   card.name->align = toward_middle > 0 ? TextAlign::Left : TextAlign::Right;
-  card.name->bold = true;
-  kit::one_line(*card.name, 0.66f);
+  // Regular, not bold: fifteen letters fit the plate whole at a size the smallest window reads.
+  card.name->bold = false;
+  // A card may stand in a play area drawn a little smaller (pass and play): its name is cut with
+  // an ellipsis rather than shrunk, so it stays readable in the smallest window.
+  kit::one_line(*card.name, 1.0f);
   card.name->color = {1, 1, 1, 1};
   return card;
 }
@@ -96,7 +99,7 @@ GameObject& build_result_seat(GameObject& panel, const SeatCard& card, rules::Co
   pic.color.a = 0;
   Text& name = kit::one_line(kit::label(seat, "Name", 0, -kDisc / 2 - 42, 420, 64, "", 44,
                                         winner ? kit::colour::gold : kit::colour::soft, true),
-                             0.7f);
+                             kit::kLeastText / 44);
   if (winner) {
     picture(node(seat, "Crown", 0, kDisc / 2 + 30, 130, 100), "Match/Crown");
   } else {

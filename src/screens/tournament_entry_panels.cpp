@@ -105,6 +105,9 @@ class CarouselLook : public Behaviour {
         const bool counted = std::fabs(d) < 0.5f;
         if (pill->active_self() != counted) pill->set_active(counted);
       }
+      // A neighbour's small print would stand too small to read: it fades as the card leaves
+      // the middle, and the neighbour shows its picture, name and prize.
+      fade_small_print(*card, std::clamp(1 - 2.5f * std::fabs(d), 0.f, 1.f));
       order.push_back({-std::fabs(d), card.get()});
     }
     // The nearest card is drawn last, over its neighbours; reordered only when it changes.
@@ -122,6 +125,14 @@ class CarouselLook : public Behaviour {
   }
 
  private:
+  static void fade_small_print(GameObject& card, float alpha) {
+    GameObject* face = card.find_child("Face");
+    if (!face) return;
+    GameObject* lock = face->find_child("Padlock");
+    for (GameObject* o : {face->find_child("PrizeCaption"), face->find_child("Fee"),
+                          face->find_child("LockText"), lock ? lock->find_child("Cost") : nullptr})
+      if (Text* t = o ? o->get<Text>() : nullptr) t->color.a = alpha;
+  }
   // The card's city in the table's order, whatever its place among the strip's children.
   static int index_of(const GameObject& card) {
     for (std::size_t i = 0; i < tournament::kCityNames.size(); ++i)

@@ -81,9 +81,9 @@ Slot slot(GameObject& parent, const std::string& name, float x, float y, float s
   Image& p = plate.add<Image>();
   p.color = kPlate;
   p.corner_radius = kPlateHeight / 2;
-  Text& t = one_line(label(plate, "Name", 0, 0, size + 40, kPlateHeight, player ? "" : "...", 28,
+  Text& t = one_line(label(plate, "Name", 0, 0, size + 40, kPlateHeight, player ? "" : "...", 34,
                            colour::white, true),
-                     0.65f);
+                     kLeastText / 34);
   return {&frame, &t.object(), x, y, size};
 }
 
