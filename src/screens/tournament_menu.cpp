@@ -35,7 +35,6 @@ using tournament::kTilePitch;
 
 constexpr Color kPathGold{1.0f, 0.8f, 0.25f, 1};
 constexpr Color kLine{0.78f, 0.72f, 1.0f, 0.55f};
-constexpr Color kEntrantFrame{0.55f, 0.45f, 0.9f, 1};
 constexpr Color kPlate{0.12f, 0.07f, 0.26f, 0.92f};
 constexpr float kLineWidth = 8;
 constexpr float kPlateHeight = 46;
@@ -59,10 +58,9 @@ struct Slot {
 // controller puts the player only into the slots of the stage it runs.
 Slot slot(GameObject& parent, const std::string& name, float x, float y, float size, bool player,
           bool reached = true) {
-  GameObject& frame = node(parent, name, x, y, size + 16, size + 16);
-  Image& back = frame.add<Image>();
-  back.color = player ? kPathGold : kEntrantFrame;
-  back.corner_radius = 26;
+  // The round frame every player's picture has, gold for the player.
+  GameObject& frame =
+      image(parent, name, player ? "UI/PlayerRing" : "UI/PictureRing", x, y, size + 22, size + 22);
   if (player) {
     image(frame, "Picture", reached ? game::avatar_picture(0) : "UI/Question", 0, 0, size, size);
   } else {
