@@ -316,9 +316,11 @@ void App::refresh_callers() const {
   lists_.callers_plain = plain_found_;
   lists_.updating.clear();
   lists_.stepping.clear();
+  lists_.unstarted.clear();
   for (Behaviour* b : lists_.behaviours) {
     if (!b->plain_update_) lists_.updating.push_back(b);
     if (!b->plain_fixed_update_) lists_.stepping.push_back(b);
+    if (!b->started_) lists_.unstarted.push_back(b);
   }
 }
 
@@ -564,16 +566,20 @@ void App::frame(double real_seconds) {
     return b->enabled() && b->shown_ && b->object().active_in_hierarchy() &&
            !b->object().pending_destroy();
   };
-  // Both lists as the frame found the tree, before any on_start may change it. The update list
-  // leaves out those whose plain update was reached: it would do nothing again.
+  // Both lists as the frame found the tree, before any on_start may change it: the behaviours
+  // not started yet, and those to update, leaving out the ones whose plain update was reached
+  // (it would do nothing again).
   refresh_callers();
-  frame_list_ = lists_.behaviours;
+  frame_list_ = lists_.unstarted;
   update_list_ = lists_.updating;
   for (Behaviour* b : frame_list_)
     if (!b->started_ && live(b)) {
       b->started_ = true;
       b->on_start();
     }
+  // Lists taken afresh since (the tree changed) hold only what was not started then.
+  if (lists_.version == tree_version_)
+    std::erase_if(lists_.unstarted, [](const Behaviour* b) { return b->started_; });
   for (Behaviour* b : update_list_)
     if (b->started_ && !b->plain_update_ && live(b)) b->update();
 

@@ -229,6 +229,9 @@ class App {
     // The behaviours whose update, or fixed_update, may do something: all but those whose plain
     // one was reached. Taken from `behaviours` again when plain_found_ has moved.
     std::vector<Behaviour*> updating, stepping;
+    // Those not started yet when the lists were taken, less those started since: the frame
+    // looks for behaviours to start among them only (a behaviour never stops being started).
+    std::vector<Behaviour*> unstarted;
     std::uint64_t callers_version = 0, callers_plain = 0;
     // Tags no object carries any more keep an empty entry, so a tag that comes back costs no
     // allocation.
