@@ -82,6 +82,8 @@ std::vector<Place> places() {
   std::vector<Place> more = {
       {"the main menu", menu},
       {"the share panel", with(menu, {"tap Share_Btn", "wait 0.5"})},
+      {"the share sheet with its link",
+       with(menu, {"tap Share_Btn", "wait 0.5", "tap ShareVia_Btn", "wait 0.5"})},
       {"more games", with(menu, {"tap Share_Btn", "wait 0.5", "tap MoreGames_Btn", "wait 0.5"})},
       {"the settings", with(menu, {"tap Settings_Btn", "wait 0.5"})},
       {"the shop", with(menu, {"tap Shop_Btn", "wait 0.5"})},

@@ -43,17 +43,37 @@ Text& outside_paragraph(GameObject& parent, const char* name, float y, float h,
   return t;
 }
 
+// A text as a box shows it: a long word (a link) takes a line break after a '/', '?' or '&'
+// once its line has grown long, so it wraps at a readable size instead of shrinking to fit.
+std::string with_breaks(const std::string& text) {
+  constexpr std::size_t kLongLine = 24;
+  std::string out;
+  std::size_t line = 0;
+  for (char c : text) {
+    out += c;
+    line = c == ' ' || c == '\n' ? 0 : line + 1;
+    if ((c == '/' || c == '?' || c == '&') && line >= kLongLine) {
+      out += '\n';
+      line = 0;
+    }
+  }
+  return out;
+}
+
 // The phone's share sheet, as the desktop offers it: copy the text, or put it in a new mail.
 // It opens whenever the game hands something to share.
 class ShareSheet : public Behaviour {
  public:
-  ObjRef panel, text;
+  // `text` holds what is shared, as it is; `lines` shows it in the box with its breaks.
+  ObjRef panel, text, lines;
   void update() override {
     Device& device = app().device();
     if (!device.share_requested()) return;
     request_ = *device.take_share_request();
     if (text)
       if (Text* t = text->get<Text>()) t->text = request_.text;
+    if (lines)
+      if (Text* t = lines->get<Text>()) t->text = with_breaks(request_.text);
     if (panel) panel->set_active(true);
   }
   void copy() {
@@ -151,7 +171,12 @@ void build_share_sheet(GameObject& canvas, LevelManager& lm) {
   GameObject& box = image(d, "LinkBox", "Panels/Glass", 0, 150, 780, 150);
   Text& link = label(box, "Link", 0, 0, 740, 130, "", 34, colour::white);
   link.wrap = true;
+  // Drawn by its lines below: a link is one long word, which would shrink to fit the box.
+  link.color.a = 0;
   sheet.text = box.find_child("Link")->handle();
+  Text& lines = label(box, "LinkLines", 0, 0, 740, 130, "", 34, colour::white);
+  lines.wrap = true;
+  sheet.lines = lines.object();
   GameObject& copy = button(d, "CopyLink_Btn", 0, -40, 620, 130, "Buttons/Green", "Copy link",
                             {{&lm, "clickSoundPlay"}}, "Icons/Link");
   copy.need<Button>().on_click.push_back([&sheet] { sheet.copy(); });
