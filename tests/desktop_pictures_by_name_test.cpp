@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -98,6 +99,37 @@ TEST(PicturesByName, EveryHouseAdTellsItsModeInPicturesThatPaint) {
     }
     EXPECT_GE(parts, 2) << card.title;
   }
+}
+
+TEST(PicturesByName, AHouseAdsArtFillsASmallerPlaceWithoutLeavingIt) {
+  // A banner draws a card's art in a pane far smaller and wider than the full-screen box: the art
+  // is fitted to it by its reach, a turned picture reaching by the square it turns in.
+  desktop::HouseCard turned;
+  turned.art[0] = {"Dice/6", 0.1f, 0, 0.4f, 45};
+  const float diagonal = 0.2f * std::sqrt(2.0f);
+  const desktop::ArtReach reach = desktop::art_reach(turned);
+  EXPECT_NEAR(reach.half_w, 0.1f + diagonal, 1e-4);
+  EXPECT_NEAR(reach.half_h, diagonal, 1e-4);
+  EXPECT_EQ(desktop::art_box_for(desktop::HouseCard{}, 100, 100), 0) << "no art, no box";
+
+  struct Place {
+    float w, h;
+  };
+  // A strip's pane, the rectangle's, a square and a tall one.
+  const Place places[] = {{232, 128}, {530, 254}, {200, 200}, {120, 300}};
+  std::vector<desktop::HouseCard> cards(desktop::house_cards().begin(),
+                                        desktop::house_cards().end());
+  cards.push_back(turned);
+  for (const desktop::HouseCard& card : cards)
+    for (const Place& place : places) {
+      const float box = desktop::art_box_for(card, place.w, place.h);
+      const desktop::ArtReach r = desktop::art_reach(card);
+      const float w = 2 * r.half_w * box, h = 2 * r.half_h * box;
+      EXPECT_LE(w, place.w) << card.title << " in " << place.w << "x" << place.h;
+      EXPECT_LE(h, place.h) << card.title << " in " << place.w << "x" << place.h;
+      // Filling the place's tighter side all but to its margin, not shrunk to a speck.
+      EXPECT_GE(std::max(w / place.w, h / place.h), 0.85f) << card.title;
+    }
 }
 
 TEST(PicturesByName, TheMatchPauseButtonWearsThePauseGlyphOnItsDisc) {

@@ -153,6 +153,32 @@ inline const std::array<HouseCard, 6>& house_cards() {
   return cards;
 }
 
+// How far a card's art reaches from its box's centre, as fractions of the box's width: half its
+// width and half its height, each picture counted as the square it turns in. A smaller place
+// than the full-screen box (a banner's pane) fits the art by it, so a wide row of pins fills a
+// strip as well as a tall wheel does.
+struct ArtReach {
+  float half_w = 0, half_h = 0;
+};
+inline ArtReach art_reach(const HouseCard& card) {
+  ArtReach r;
+  for (const HouseArt& a : card.art) {
+    if (a.picture.empty()) continue;
+    const float turn = a.turn * 3.14159265f / 180;
+    const float half = a.size / 2 * (std::fabs(std::cos(turn)) + std::fabs(std::sin(turn)));
+    r.half_w = std::fmax(r.half_w, std::fabs(a.x) + half);
+    r.half_h = std::fmax(r.half_h, std::fabs(a.y) + half);
+  }
+  return r;
+}
+
+// The width of the box that fits a card's art in a place w x h, a margin left round it.
+inline float art_box_for(const HouseCard& card, float w, float h) {
+  const ArtReach r = art_reach(card);
+  if (r.half_w <= 0 || r.half_h <= 0) return 0;
+  return 0.9f * std::fmin(w / (2 * r.half_w), h / (2 * r.half_h));
+}
+
 // Which card a slot shows: stable for a placement, different between placements.
 inline const HouseCard& house_card(std::size_t slot) {
   return house_cards()[slot % house_cards().size()];

@@ -952,32 +952,57 @@ constexpr SDL_Color kInk{42, 30, 61, 255};
 constexpr float kLeastText = 33;
 }  // namespace
 
-void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall) {
-  picture({r.cx, r.cy, r.w, r.h}, "Panels/Card");
-  // The small "Ad" mark every ad view carries, still readable in the smallest window.
-  Quad mark{r.cx - r.w / 2 + 54, r.cy + r.h / 2 - 36, 76, 44};
-  rect(mark, {255, 183, 3, 255}, 10);
-  text(mark, "Ad", kLeastText, kInk, TextAlign::Center, false, true);
-  if (tall) {
-    float icon = std::min(r.w, r.h) * 0.32f;
-    Quad disc{r.cx, r.cy + r.h * 0.2f, icon * 1.35f, icon * 1.35f};
-    picture(disc, "Seats/Blue");
-    picture({disc.cx, disc.cy, icon, icon}, card.picture);
-    text({r.cx, r.cy - r.h * 0.08f, r.w * 0.85f, 90}, card.title, 64, kInk, TextAlign::Center,
-         false, true);
-    text({r.cx, r.cy - r.h * 0.22f, r.w * 0.8f, 200}, card.line, 40, {90, 80, 110, 255});
-  } else {
-    float icon = r.h * 0.62f;
-    Quad disc{r.cx - r.w / 2 + 60 + icon / 2, r.cy, icon, icon};
-    picture(disc, "Seats/Blue");
-    picture({disc.cx, disc.cy, icon * 0.62f, icon * 0.62f}, card.picture);
-    float left = disc.cx + icon / 2 + 30, width = r.cx + r.w / 2 - 40 - left;
-    // The title on one line, the tip on up to two beneath it, neither below the readable size.
-    text({left + width / 2, r.cy + r.h * 0.25f, width, r.h * 0.3f}, card.title,
-         std::max(r.h * 0.24f, kLeastText + 3), kInk, TextAlign::Left, false, true);
-    text({left + width / 2, r.cy - r.h * 0.16f, width, r.h * 0.55f}, card.line, kLeastText,
-         {90, 80, 110, 255}, TextAlign::Left);
+// The mode's own pictures composed in a box `box` wide round (cx, cy), as a card's art places them.
+void Renderer::house_art(float cx, float cy, float box, const HouseCard& card) {
+  for (const HouseArt& a : card.art) {
+    if (a.picture.empty()) continue;
+    const float side = box * a.size;
+    picture({cx + box * a.x, cy + box * a.y, side, side, a.turn}, a.picture,
+            a.gold ? SDL_Color{255, 200, 60, 255} : SDL_Color{255, 255, 255, 255});
   }
+}
+
+namespace {
+constexpr SDL_Color kAdGold{255, 196, 64, 255};
+constexpr SDL_Color kAdTitle{255, 209, 77, 255};
+constexpr SDL_Color kAdLine{222, 214, 255, 255};
+}  // namespace
+
+// A banner is a small piece of the full-screen sheet: the glossy violet with its gold rim, the
+// mode's pictures on a pane of glass, the title in gold, the line in the sheet's pale ink and the
+// gold Ad mark. A tall one (the rectangle) wears the sheet's ribbon over its pane.
+void Renderer::house_card(const CanvasRect& r, const HouseCard& card, bool tall) {
+  picture({r.cx, r.cy, r.w, r.h}, "Panels/Dialog");
+  if (tall) {
+    const float top = r.cy + r.h / 2;
+    Quad ribbon{r.cx, top - r.h * 0.1f, r.w * 0.78f, r.h * 0.17f};
+    picture(ribbon, "Panels/Header");
+    text({ribbon.cx, ribbon.cy + 4, ribbon.w - 40, ribbon.h}, card.title, 50, {255, 255, 255, 255},
+         TextAlign::Center, false, true, 36);
+    Quad mark{r.cx - r.w / 2 + 66, top - r.h * 0.25f, 76, 44};
+    rect(mark, kAdGold, 12);
+    text(mark, "Ad", kLeastText, kInk, TextAlign::Center, false, true);
+    const float art_w = r.w * 0.7f, art_h = r.h * 0.4f, art_y = r.cy + r.h * 0.02f;
+    picture({r.cx, art_y, art_w, art_h}, "Panels/Glass");
+    house_art(r.cx, art_y, art_box_for(card, art_w, art_h), card);
+    text({r.cx, r.cy - r.h * 0.34f, r.w * 0.86f, r.h * 0.22f}, card.line, 36, kAdLine);
+    return;
+  }
+  const float pad = r.h * 0.1f;
+  Quad pane{0, r.cy, r.h * 1.45f, r.h - 2 * pad};
+  pane.cx = r.cx - r.w / 2 + pad * 1.4f + pane.w / 2;
+  picture(pane, "Panels/Glass");
+  house_art(pane.cx, pane.cy, art_box_for(card, pane.w, pane.h), card);
+  const float left = pane.cx + pane.w / 2 + pad * 1.6f, right = r.cx + r.w / 2 - pad * 1.4f;
+  Quad mark{right - 38, r.cy + r.h * 0.24f, 76, 44};
+  rect(mark, kAdGold, 12);
+  text(mark, "Ad", kLeastText, kInk, TextAlign::Center, false, true);
+  const float title_w = mark.cx - mark.w / 2 - 20 - left;
+  text({left + title_w / 2, mark.cy, title_w, r.h * 0.34f}, card.title, r.h * 0.28f, kAdTitle,
+       TextAlign::Left, false, true, kLeastText);
+  const float width = right - left;
+  text({left + width / 2, r.cy - r.h * 0.2f, width, r.h * 0.5f}, card.line,
+       std::max(r.h * 0.2f, kLeastText), kAdLine, TextAlign::Left);
 }
 
 // A full-screen house ad is one of the game's own dialogs: the glossy sheet with its ribbon, the
@@ -995,12 +1020,7 @@ void Renderer::house_sheet(const CanvasRect& r, const HouseCard& card, bool bran
   // The art's box: the sheet's upper half under the ribbon.
   const float box = r.w * 0.86f, art_y = r.cy + r.h * 0.12f;
   picture({r.cx, art_y, box, box * 0.78f}, "Panels/Glass");
-  for (const HouseArt& a : card.art) {
-    if (a.picture.empty()) continue;
-    const float side = box * a.size;
-    picture({r.cx + box * a.x, art_y + box * a.y, side, side, a.turn}, a.picture,
-            a.gold ? SDL_Color{255, 200, 60, 255} : SDL_Color{255, 255, 255, 255});
-  }
+  house_art(r.cx, art_y, box, card);
   text({r.cx, r.cy - r.h * 0.2f, r.w * 0.8f, 200}, card.line, 44, {222, 214, 255, 255});
   if (!brand) return;
   // The house's own name where a real ad shows its maker.
@@ -1016,7 +1036,7 @@ void Renderer::draw_ads(App&) {
   AdLayout l = ad_layout(*ads);
   std::size_t slot = 0;
   for (const AdLayout::Banner& b : l.banners) {
-    CanvasRect inner{b.rect.cx, b.rect.cy, b.rect.w - 24, b.rect.h - 16};
+    CanvasRect inner{b.rect.cx, b.rect.cy, b.rect.w - 16, b.rect.h - 10};
     rect({b.rect.cx, b.rect.cy, b.rect.w, b.rect.h}, {24, 12, 52, 255});
     house_card(inner, ::pawnrise::desktop::house_card(slot++ + 1),
                b.kind == AdLayout::Kind::Rectangle);

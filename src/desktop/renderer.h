@@ -107,6 +107,7 @@ class Renderer {
   void draw_tray(App& app);
   void draw_ads(App& app);
   void house_card(const CanvasRect& r, const HouseCard& card, bool tall);
+  void house_art(float cx, float cy, float box, const HouseCard& card);
   void house_sheet(const CanvasRect& r, const HouseCard& card, bool brand);
   void textured(const Quad& q, const Tex& t, SDL_Color tint, FillMethod fill, float amount);
   // A picture over the whole canvas shows its border's shade, `edge` tinted, on the bars too.
