@@ -326,6 +326,10 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
   // A grid of six columns; the tick mark sits beside the grid so the cells stay its only
   // children, in the order of the avatar set.
   GameObject& grid = node(d, "AvatarGrid", 0, -105, 900, 620);
+  // The chosen picture stands in the player's gold ring, drawn under the pictures with its tick
+  // at the ring's lower right.
+  GameObject& tick = image(grid, "TickMark_Image", "UI/PlayerRing", 0, 0, 158, 158);
+  image(tick, "Tick", "UI/Tick", 58, -58, 56, 56);
   GameObject& cells = node(grid, "All_Content", 0, 0, 900, 620);
   constexpr int kColumns = 6;
   constexpr float kPitch = 148;
@@ -336,8 +340,6 @@ void build_name_editor(GameObject& canvas, const Menu& m) {
                                 {m.op("Set_Avatar_Images", i)});
     picture(cell, game::avatar_picture(i));
   }
-  GameObject& tick = image(grid, "TickMark_Image", "Panels/Glass", 0, 0, 140, 140);
-  image(tick, "Tick", "UI/Tick", 48, -48, 56, 56);
   // The arrows walk the pictures by rows and columns.
   steer_as_grid(cells, kColumns);
   lm.All_Content = cells;
