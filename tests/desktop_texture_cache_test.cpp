@@ -28,17 +28,25 @@ struct TextureCache : ::testing::Test {
 
 TEST_F(TextureCache, ALookThatMovesOnKeepsOnlyWhatTheLastFramesDrew) {
   Textures& t = *textures;
-  const Tex logo = t.painted("UI/Logo", 120, 120);
-  ASSERT_TRUE(logo.texture);
+  const Tex logo = t.painted("UI/Logo", 160, 160);
+  const Tex mark = t.painted("UI/Logo", 40, 40);
+  ASSERT_TRUE(logo.texture && mark.texture);
   SDL_Texture* shadow = nullptr;
   SDL_Texture* label = nullptr;
+  SDL_Texture* mark_tints[2] = {nullptr, nullptr};
   for (int f = 0; f < 300; ++f) {
-    // A title whose colour moves every frame, a picture whose alpha moves every ten frames
-    // (slowly enough to be baked), and a label drawn twice, in black under itself in white.
+    // A title whose colour moves every frame, a large picture whose alpha moves every ten
+    // frames (slowly enough to be baked), a small one pulsing between two tints, and a label
+    // drawn twice, in black under itself in white.
     t.text("Pawnrise", 40, true, 0, TextAlign::Center,
            SDL_Color{255, static_cast<Uint8>(f % 256), 0, 255});
-    t.painted("UI/Logo", 120, 120);
+    t.painted("UI/Logo", 160, 160);
     t.tinted(logo, SDL_Color{255, 255, 255, static_cast<Uint8>(100 + f / 10)});
+    t.painted("UI/Logo", 40, 40);
+    const int pulse = f / 10 % 2;
+    const Tex m = t.tinted(mark, SDL_Color{255, 255, 255, static_cast<Uint8>(120 + 60 * pulse)});
+    if (!mark_tints[pulse]) mark_tints[pulse] = m.texture;
+    EXPECT_EQ(m.texture, mark_tints[pulse]) << "frame " << f << ": the small tint was made again";
     const Tex s = t.text("Play", 30, true, 0, TextAlign::Center, SDL_Color{0, 0, 0, 255});
     const Tex l = t.text("Play", 30, true, 0, TextAlign::Center);
     if (f == 0) {
@@ -49,9 +57,9 @@ TEST_F(TextureCache, ALookThatMovesOnKeepsOnlyWhatTheLastFramesDrew) {
     EXPECT_EQ(l.texture, label) << "frame " << f << ": the label was made again";
     t.end_frame();
   }
-  // The logo, its tinted copies of this frame and the last, the title's of this frame and the
-  // last, and the label in its two colours.
-  EXPECT_LE(t.kept(), 7u);
+  // The two pictures, the large one's tinted copies of this frame and the last, the small one's
+  // two, the title's of this frame and the last, and the label in its two colours.
+  EXPECT_LE(t.kept(), 10u);
 
   // Another screen is about to be drawn: nothing is kept, and the frame after names none of
   // the textures before.

@@ -32,6 +32,10 @@ constexpr long kKeepFrames = 600;
 constexpr int kChurnTints = 4;
 constexpr long kChurnFrames = 30;
 
+// Tinted copies of pictures of at least this many bytes are not kept once another tint of the
+// same picture is made.
+constexpr long kLargeTint = 64 * 1024;
+
 // At most this many tinted copies are kept; the longest unused goes first.
 constexpr std::size_t kMaxTinted = 256;
 
@@ -426,10 +430,12 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
   Entry e;
   e.tex = bake(t, tint);
   if (!e.tex.texture) return {};
-  // A picture whose tint moves on slowly (a glow, a slow fade) would otherwise leave a copy for
-  // every step: the ones neither this frame nor the last drew go now.
+  // A large picture whose tint moves on slowly (a glow, a slow fade) would otherwise leave a
+  // copy for every step: the ones neither this frame nor the last drew go now. Small copies
+  // stay, so a pulse that comes back to its tints finds them made.
+  const bool large = static_cast<long>(t.w) * t.h * 4 >= kLargeTint;
   for (auto it = tinted_.lower_bound({t.texture, 0});
-       it != tinted_.end() && it->first.first == t.texture;)
+       large && it != tinted_.end() && it->first.first == t.texture;)
     if (it->second.last_used < frame_ - 1) {
       destroy(it->second.tex.texture);
       it = tinted_.erase(it);
