@@ -141,6 +141,12 @@ RungLook rung_look(tournament::Rung::State s) {
   return {{0.3f, 0.24f, 0.5f, 0.95f}, kit::colour::soft, nullptr};
 }
 
+// `o` and everything on it at `alpha`.
+void fade(GameObject& o, float alpha) {
+  if (Image* img = o.get<Image>()) img->color.a = alpha;
+  for (const auto& c : o.children()) fade(*c, alpha);
+}
+
 class RoadLook : public Behaviour {
  public:
   Text* caption = nullptr;
@@ -154,6 +160,9 @@ class RoadLook : public Behaviour {
   std::array<GameObject*, kMostRungs> rungs{};  // a chip with its title (child 0), mark (child 1)
   GameObject* prize_row = nullptr;
   Text* prize = nullptr;
+  // The mark over the player's picture (a won stage's crown, the bell): it stands only with
+  // the picture. Faded rather than hidden, as the stage's defeat form hides the crown itself.
+  GameObject* mark = nullptr;
 
   void on_shown() override { fill(tournament::road_ahead(app().prefs())); }
 
@@ -167,6 +176,9 @@ class RoadLook : public Behaviour {
         caption->text = "Next: the " + std::string(next->stage);
       else
         caption->text.clear();
+      for (const tournament::Rung& r : road.rungs)
+        if (r.state == tournament::Rung::State::Lost)
+          caption->text = "Out in the " + std::string(r.stage);
     }
     fill_versus(road);
     fill_ladder(road);
@@ -178,6 +190,7 @@ class RoadLook : public Behaviour {
   void fill_versus(const tournament::Road& road) {
     const std::size_t n = road.next.size();
     if (versus) versus->set_active(n > 0);
+    if (mark) fade(*mark, n > 0 ? 1.f : 0.f);
     if (n == 0) return;
     if (you && player_card) you->sprite = player_card->sprite;
     // One opponent stands across from the player; two of a tie stand side by side, "or"
@@ -306,7 +319,7 @@ GameObject& stage_panel(const Built& built, const char* name, const char* title,
           .object();
   defeat.set_active(false);
   p.add<StageSheetLook>().defeat_mark = &defeat;
-  build_road(p, player_card_picture(built));
+  build_road(p, player_card_picture(built)).mark = &crown;
   rules::GamePanelsManager& gpm = *built.gpm;
   button(p, "NextMatch", 0, -320, 520, 140, "Next Match", gpm, "OnTournamentVictoryPanel_btn", {},
          kit::kForwardFace);
@@ -369,8 +382,9 @@ void build_tournament_gp(App& app) {
   GameObject& waiting = panel(*built.panels, "Tournament_Panel", "Panels/Result");
   GameObject& box = result_box(waiting, "Match won", "");
   // The bell stands where a won stage's crown does, over the player's picture.
-  medal(box, "Bell", "Icons/Bell", kVersusY + kFace / 2 + 30 - 420, 90).transform().x = kYouX;
-  build_road(waiting, player_card_picture(built));
+  GameObject& bell = medal(box, "Bell", "Icons/Bell", kVersusY + kFace / 2 + 30 - 420, 90);
+  bell.transform().x = kYouX;
+  build_road(waiting, player_card_picture(built)).mark = &bell;
   button(waiting, "Home", 0, -500, 520, 130, "Home", *built.gpm, "OnTournamentVictoryPanel_lose",
          {}, kit::kHomeFace);
   match_kit::hold_back_key(waiting);
