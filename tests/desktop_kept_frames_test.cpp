@@ -203,6 +203,17 @@ TEST_F(KeptAgainstPlain, TheMainMenuAndItsPanelsLookAsDrawnPlain) {
   EXPECT_GT(frame, 400);
 }
 
+TEST_F(KeptAgainstPlain, ThePrizeWheelLooksAsDrawnPlainWhileItTurns) {
+  // The slices turn as one smoothly sampled copy: where it reaches is where the frame redraws.
+  app->prefs().set_text(keys::StartGame, "nothing");
+  app->prefs().set_int(keys::isLogin, 1);
+  ASSERT_TRUE(app->load_screen_now("SpinWheel"));
+  frames(30, "the wheel standing");
+  tap("uiSpinButton");
+  frames(200, "the wheel turning and coming to rest");
+  EXPECT_GT(frame, 200);
+}
+
 // A window wider than the phone: the background and the panels' dim reach into the bars.
 struct KeptAgainstPlainWide : KeptAgainstPlain {
   KeptAgainstPlainWide() {

@@ -185,6 +185,14 @@ bool Renderer::extent(const Frame& f, const Command& c, SDL_FRect& r) {
   if (c.kind == Command::Clip) return false;
   if (c.kind != Command::Geometry) {
     r = c.dst;
+    if (c.angle != 0) {
+      // The turned copy's box round the same centre.
+      const double rad = c.angle * 3.14159265358979 / 180;
+      const auto ca = static_cast<float>(std::fabs(std::cos(rad)));
+      const auto sa = static_cast<float>(std::fabs(std::sin(rad)));
+      const float w = c.dst.w * ca + c.dst.h * sa, h = c.dst.w * sa + c.dst.h * ca;
+      r = {c.dst.x + c.dst.w / 2 - w / 2, c.dst.y + c.dst.h / 2 - h / 2, w, h};
+    }
     return true;
   }
   float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
@@ -402,10 +410,10 @@ void Renderer::issue(const Command& c) {
       SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
       SDL_SetTextureAlphaMod(c.texture, c.colour.a);
       SDL_SetTextureBlendMode(c.texture, c.blend);
-      if (c.flip == 0) {
+      if (c.flip == 0 && c.angle == 0) {
         SDL_RenderCopyF(sdl_, c.texture, nullptr, &c.dst);
       } else {
-        SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, 0, nullptr,
+        SDL_RenderCopyExF(sdl_, c.texture, nullptr, &c.dst, c.angle, nullptr,
                           static_cast<SDL_RendererFlip>(c.flip));
       }
       break;
@@ -423,9 +431,9 @@ bool Renderer::Command::same_look(const Command& o) const {
   };
   return kind == o.kind && texture == o.texture && dst.x == o.dst.x && dst.y == o.dst.y &&
          dst.w == o.dst.w && dst.h == o.dst.h && same_colour(colour, o.colour) &&
-         blend == o.blend && flip == o.flip && stretched == o.stretched && has_clip == o.has_clip &&
-         rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w && rect.h == o.rect.h &&
-         vertex_count == o.vertex_count && index_count == o.index_count;
+         blend == o.blend && flip == o.flip && angle == o.angle && stretched == o.stretched &&
+         has_clip == o.has_clip && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+         rect.h == o.rect.h && vertex_count == o.vertex_count && index_count == o.index_count;
 }
 
 bool Renderer::Command::operator==(const Command& o) const {
@@ -512,6 +520,8 @@ void Renderer::draw_tree(GameObject& o, double t) {
   // A button under the finger sinks with everything on it, darker and a little smaller, and
   // pops back when let go.
   const Press outer = press_;
+  const bool outer_smooth = smooth_turns_;
+  if (o.tag() == "SmoothTurn") smooth_turns_ = true;
   if (pointer_ && o.get<Button>()) {
     const Pointer::Look l = pointer_->look(o, t);
     if (!(l == Pointer::Look{})) {
@@ -591,6 +601,7 @@ void Renderer::draw_tree(GameObject& o, double t) {
     for (std::size_t i = from; i < o.children().size(); ++i) draw_tree(*o.children()[i], t);
   }
   press_ = outer;
+  smooth_turns_ = outer_smooth;
 }
 
 void Renderer::tumbling_die(Quad q, double t) {
@@ -739,6 +750,23 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
       c.flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
       c.stretched = dst.w != static_cast<float>(t.w) || dst.h != static_cast<float>(t.h);
     }
+    frame_.commands.push_back(c);
+    return;
+  }
+  if (whole && smooth_turns_) {
+    // Turned whole from a smoothly sampled texture: the software renderer turns it filtered, where
+    // its triangles would sample the nearest pixel and leave edges stepped.
+    SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
+    Command c;
+    c.kind = Command::Copy;
+    c.texture = t.texture;
+    c.colour = tint;
+    c.dst = {box_.px(q.cx - hw), box_.py(q.cy + hh), q.w * box_.scale, q.h * box_.scale};
+    c.angle = -q.rotation;
+    c.blend = SDL_BLENDMODE_BLEND;
+    c.flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
+    // Never cut into patches of the upright texture.
+    c.stretched = true;
     frame_.commands.push_back(c);
     return;
   }

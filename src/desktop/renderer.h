@@ -128,6 +128,8 @@ class Renderer {
     SDL_Color colour{};
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     int flip = 0;
+    // A copy turned about its centre, in degrees clockwise on the output (a smooth turn).
+    double angle = 0;
     // A copy stretched to a size not its texture's: SDL samples it differently when a clip cuts
     // it, so it is only ever redrawn whole.
     bool stretched = false;
@@ -207,6 +209,9 @@ class Renderer {
     float px = 0, py = 0;
     Pointer::Look look;
   } press_;
+  // Within a tree tagged "SmoothTurn" a turned picture is copied turned from a smoothly sampled
+  // texture, so its straight edges and print stay clean while it turns.
+  bool smooth_turns_ = false;
   const Tray* tray_ = nullptr;
   TextProbe text_probe_;
 };

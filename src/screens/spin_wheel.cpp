@@ -100,6 +100,8 @@ void build_wheel_card(GameObject& canvas, Demo& demo) {
 void build_wheel(GameObject& canvas, Demo& demo) {
   GameObject& holder = node(canvas, "WheelHolder", 0, kWheelY, kWheelSize, kWheelSize);
   GameObject& wheel = image(holder, "Wheel", "Wheel/Wheel", 0, 0, kWheelSize, kWheelSize);
+  // The slices and their prizes turn smooth-edged, as a painted wheel does.
+  wheel.set_tag("SmoothTurn");
   PrizeWheel& w = wheel.add<PrizeWheel>();
   for (const PrizeWheel::Piece& p : kPieces) w.pieces.push_back(p);
   const float r = kWheelSize / 2;
