@@ -7,6 +7,7 @@
 #include "platform/app.h"
 #include "platform/ui.h"
 #include "rules/offline_match.h"
+#include "screens/match_screen_kit.h"
 #include "screens/scene_kit.h"
 #include "screens/two_colour_screen.h"
 
@@ -122,6 +123,8 @@ void build_friends_emoji(App& app) {
   }
   close_mark(picker, "Close", picker.transform().width, picker.transform().height, {{&e, "Close"}});
   picker.set_active(false);
+  if (GameObject* panels = app.find_any("Panels"))
+    match_kit::put_away_under_panels(picker, *panels);
   e.Picker = picker;
 }
 

@@ -177,6 +177,30 @@ void hold_back_key(GameObject& panel) {
 
 namespace {
 
+class PutAwayUnderPanels : public Behaviour {
+ public:
+  Handle panels;
+  void update() override {
+    const GameObject* all = panels.get();
+    if (!all) return;
+    for (const auto& p : all->children()) {
+      if (p.get() == &object() || !p->active_self()) continue;
+      if (const Image* img = p->get<Image>(); img && img->blocks_taps) {
+        object().set_active(false);
+        return;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+void put_away_under_panels(GameObject& picker, GameObject& panels) {
+  picker.add<PutAwayUnderPanels>().panels = panels.handle();
+}
+
+namespace {
+
 // A panel in the menus' dialog style: the dimmed canvas that keeps taps from the match, and a
 // dialog sheet of w x h under its title ribbon. The panel's own children lie on the sheet, so a
 // button keeps its path ("Quit_panel/Resume") whatever the panel looks like.

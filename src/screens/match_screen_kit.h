@@ -78,6 +78,12 @@ inline constexpr float kResultTitleY = 537;
 // reach the pause button beneath (a finished match has nothing to pause).
 void hold_back_key(GameObject& panel);
 
+// The emoji picker is the lightest of a match's panels and leaves the top bar within reach: a
+// panel that opens among `panels` while the picker is up (the pause, the profile, a result) puts
+// the picker away, so the panel opened last is the one on top, drawn over the board and closed
+// by the Back key.
+void put_away_under_panels(GameObject& picker, GameObject& panels);
+
 // --- the screen layer
 // The top bar with the pause button, the forced-die panel's hidden trigger, the coins and the
 // profile button; fills the manager's CoinsTopBar, UserName and ProfilePic_in_Game.

@@ -228,6 +228,7 @@ EmojiParts build_emoji_parts(const Built& built, Behaviour& match) {
   // The round close mark of every other panel, which the Back key uses too.
   kit::close_mark(picker, "Close", picker.transform().width, picker.transform().height,
                   {{&match, "Close_EmojiChatPanel"}});
+  match_kit::put_away_under_panels(picker, *built.panels);
   parts.picker = &picker;
   return parts;
 }
