@@ -147,6 +147,51 @@ void BM_MainMenuFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MainMenuFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
+// The prize wheel turning all the time, its slices copied turned from a smoothly sampled
+// picture as the game draws them, or (`stepped`) sampled pixel by pixel through triangles as
+// every other turned picture is: what the smooth slices cost against the floors and each other.
+void wheel_frames(benchmark::State& state, bool stepped, const std::string& what) {
+  auto window = open_window(state);
+  auto floor_window = open_window(state);
+  if (!window || !floor_window) return;
+  App app;
+  app.prefs().set_int(keys::isLogin, 1);
+  desktop::Renderer renderer(window->renderer());
+  app.on_draw = [&] { renderer.draw(app); };
+  BareFrame board_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
+  BareFrame screen_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
+  app.load_screen_now("SpinWheel");
+  app.run_for(1, 60);
+  GameObject* wheel = app.find_any("Wheel");
+  if (!wheel) {
+    state.SkipWithError("no wheel");
+    return;
+  }
+  if (stepped) wheel->set_tag("");
+  FrameTimes times;
+  for (auto _ : state) {
+    times.take(
+        [&] {
+          wheel->transform().rotation += 7.3f;
+          app.frame(kFrame);
+          SDL_RenderPresent(window->renderer());
+        },
+        board_copy, screen_copy);
+  }
+  app.on_draw = nullptr;
+  times.report(state, what);
+}
+
+void BM_TurningWheelFrame(benchmark::State& state) {
+  wheel_frames(state, false, "wheel");
+}
+BENCHMARK(BM_TurningWheelFrame)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_TurningWheelFrameStepped(benchmark::State& state) {
+  wheel_frames(state, true, "wheel_stepped");
+}
+BENCHMARK(BM_TurningWheelFrameStepped)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
 void BM_BareClearAndPresent(benchmark::State& state) {
   auto window = open_window(state);
   if (!window) return;
