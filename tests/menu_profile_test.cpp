@@ -235,6 +235,48 @@ TEST(MenuProfile, AHugeCustomPictureIsShownAndKeptAtTheSizeTheGameDrawsIt) {
   EXPECT_EQ(g.prefs().get_int(keys::ProfilePic), game::kCustomPicture);
 }
 
+// The rings are round, so a square picture of the player's own must show round inside them on
+// every place, whether it came from profile.png or from the social account.
+TEST(MenuProfile, TheCustomPictureShowsRoundWhileTheFileKeepsItsCorners) {
+  TempFolder folder("menu-round-picture");
+  const std::filesystem::path file = folder.path / "profile.png";
+  ASSERT_TRUE(write_png(file, Picture{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 255)}));
+  MenuGame g = menu(AppConfig{folder.path});
+  g.prefs().set_int(keys::ProfilePic, game::kCustomPicture);
+  g.screen("MainMenu");
+  LevelManager& lm = g.menu();
+  const auto expect_round = [](const Image& img, const std::string& where) {
+    ASSERT_NE(img.sprite.pixels, nullptr) << where;
+    const Picture& p = *img.sprite.pixels;
+    const auto alpha = [&p](int x, int y) {
+      return static_cast<int>(p.rgba[static_cast<std::size_t>(y * p.width + x) * 4 + 3]);
+    };
+    const int w = p.width, h = p.height;
+    EXPECT_EQ(alpha(0, 0), 0) << where;
+    EXPECT_EQ(alpha(w - 1, 0), 0) << where;
+    EXPECT_EQ(alpha(0, h - 1), 0) << where;
+    EXPECT_EQ(alpha(w - 1, h - 1), 0) << where;
+    EXPECT_EQ(alpha(w / 2, h / 2), 255) << where;
+  };
+  for (const ObjRef* o : {&lm.ProfilePic_In_MainMenu, &lm.ProfilePic_in_UserProfilePanel,
+                          &lm.ProfilePic_Connecting_Panel, &lm.FB_useerDp_inWellcomFBPanel})
+    expect_round((*o)->need<Image>(), (*o)->name());
+  std::optional<Picture> kept = read_png(file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->rgba[3], 255);
+
+  GraphResult reply;
+  reply.texture = Picture{40, 40, std::vector<std::uint8_t>(40 * 40 * 4, 200)};
+  for (std::size_t i = 3; i < reply.texture->rgba.size(); i += 4) reply.texture->rgba[i] = 255;
+  lm.DisplayProfilePic(reply);
+  for (const ObjRef* o : {&lm.ProfilePic_In_MainMenu, &lm.FB_useerDp_inWellcomFBPanel})
+    expect_round((*o)->need<Image>(), (*o)->name() + " after signing in");
+  kept = read_png(file);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->width, 40);
+  EXPECT_EQ(kept->rgba[3], 255);
+}
+
 TEST(MenuProfile, SpendsNeedTheWholePriceAndCreditsStopWhereFloatsStayExact) {
   MenuGame g;
   struct Spend {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace pawnrise {
@@ -73,6 +74,43 @@ TEST(PictureFit, EachNewPixelAveragesWhatItCoversWeightedByAlpha) {
   edge.rgba[7] = 255;
   const Picture e = fit_within(edge, 1);
   EXPECT_EQ(std::vector<int>(e.rgba.begin(), e.rgba.end()), (std::vector<int>{255, 0, 0, 128}));
+}
+
+TEST(PictureFit, CutRoundClearsWhatLiesOutsideTheEllipseAndKeepsTheColours) {
+  const auto alpha = [](const Picture& p, int x, int y) {
+    return static_cast<int>(p.rgba[static_cast<std::size_t>(y * p.width + x) * 4 + 3]);
+  };
+  for (const auto& [w, h] : {std::pair{64, 64}, std::pair{96, 48}, std::pair{7, 7}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    Picture p = plain(w, h, 10, 200, 30, 255);
+    cut_round(p);
+    for (const auto& [x, y] :
+         {std::pair{0, 0}, std::pair{w - 1, 0}, std::pair{0, h - 1}, std::pair{w - 1, h - 1}})
+      EXPECT_EQ(alpha(p, x, y), 0) << x << "," << y;
+    EXPECT_EQ(alpha(p, w / 2, h / 2), 255);
+    // The middle of each side touches the edge, so it stays drawn.
+    EXPECT_GT(alpha(p, 0, h / 2), 0);
+    EXPECT_GT(alpha(p, w / 2, 0), 0);
+    // A smooth edge: some pixels only partly covered, and no colour changed.
+    bool partial = false;
+    for (std::size_t i = 0; i < p.rgba.size(); i += 4) {
+      partial = partial || (p.rgba[i + 3] > 0 && p.rgba[i + 3] < 255);
+      ASSERT_EQ(std::vector<int>(p.rgba.begin() + i, p.rgba.begin() + i + 3),
+                (std::vector<int>{10, 200, 30}));
+    }
+    EXPECT_TRUE(partial);
+    // Round both ways: mirrored pixels match.
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        ASSERT_EQ(alpha(p, x, y), alpha(p, w - 1 - x, y)) << x << "," << y;
+        ASSERT_EQ(alpha(p, x, y), alpha(p, x, h - 1 - y)) << x << "," << y;
+      }
+  }
+  // An already half-clear picture stays half-clear inside, and clear outside.
+  Picture faint = plain(32, 32, 0, 0, 0, 100);
+  cut_round(faint);
+  EXPECT_EQ(alpha(faint, 16, 16), 100);
+  EXPECT_EQ(alpha(faint, 0, 0), 0);
 }
 
 // Writes `picture` in the file as `format` holds it (grey, grey and alpha, RGB or RGBA).

@@ -54,6 +54,9 @@ std::optional<Sprite> LoadSprite(const std::string& path) {
   if (!picture) return std::nullopt;
   // Best effort: when it cannot be written, the next look scales it again.
   if (was_larger) write_png(path, *picture);
+  // Every place that shows the player's picture frames it in a round ring: cut once here, so no
+  // square corner shows past the ring. The file keeps the whole picture.
+  cut_round(*picture);
   return Resources::from_file_picture("profile", std::move(*picture));
 }
 

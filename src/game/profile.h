@@ -51,10 +51,10 @@ std::filesystem::path custom_picture_path(const App& app);
 // player's picture is about this many pixels across at the canvas's own size, and a picture of
 // thousands of pixels would cost its memory and time on every screen that shows it.
 inline constexpr int kCustomPictureSide = 256;
-// The picture in the PNG file at `path`, covering the whole image; none for an empty path or a
+// The picture in the PNG file at `path`, cut round (cut_round()); none for an empty path or a
 // file that is missing or cannot be decoded. A picture larger than kCustomPictureSide comes
 // back scaled down to fit it, and the file is written again at that size, so only the first
-// look at a huge picture pays for decoding it.
+// look at a huge picture pays for decoding it. The file is never cut round.
 std::optional<Sprite> LoadSprite(const std::string& path);
 // Writes `picture` as the custom picture at `path`, scaled down to fit kCustomPictureSide.
 bool store_custom_picture(const std::filesystem::path& path, const Picture& picture);

@@ -3,11 +3,34 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
 
 namespace pawnrise {
+
+void cut_round(Picture& picture) {
+  const int w = picture.width, h = picture.height;
+  if (w <= 0 || h <= 0 || picture.rgba.size() != static_cast<std::size_t>(w) * h * 4) return;
+  const double a = w / 2.0, b = h / 2.0;
+  for (int y = 0; y < h; ++y) {
+    const double v = (y + 0.5 - b) / b;
+    for (int x = 0; x < w; ++x) {
+      const double u = (x + 0.5 - a) / a;
+      const double r = std::sqrt(u * u + v * v);
+      double cover = 1;
+      if (r > 0) {
+        // Distance to the edge in pixels: how far r is from 1, over how fast r grows here.
+        const double gu = u / a, gv = v / b;
+        const double grow = std::sqrt(gu * gu + gv * gv) / r;
+        cover = std::clamp((1 - r) / grow + 0.5, 0.0, 1.0);
+      }
+      std::uint8_t& alpha = picture.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + 3];
+      alpha = static_cast<std::uint8_t>(std::lround(alpha * cover));
+    }
+  }
+}
 
 Shrinker::Shrinker(int width, int height, int side)
     : w_(std::max(width, 1)), h_(std::max(height, 1)) {

@@ -15,6 +15,11 @@ namespace pawnrise {
 // darken the colours next to it.
 Picture fit_within(const Picture& picture, int side);
 
+// `picture` cut to the ellipse that touches its four sides (a circle for a square picture): alpha
+// falls to nothing outside it over about a pixel, so the edge is smooth at the picture's own size.
+// Colours are kept, so a scaled copy does not darken towards the edge.
+void cut_round(Picture& picture);
+
 // The picture in the PNG file, made to fit side x side as fit_within() does, decoded a row at a
 // time so that a picture of thousands of pixels a side never sits whole in memory. Nothing for
 // what read_png() refuses. `was_larger`, when given, tells whether the file's picture had to
