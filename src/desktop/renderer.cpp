@@ -905,8 +905,48 @@ void Renderer::draw_focus_ring(const App& app) {
   if (!focus_ || (pointer_ && pointer_->editing_object())) return;
   GameObject* keys = focus_->current(app);
   GameObject* mouse = focus_->hovered(app);
-  if (keys) draw_ring(*keys);
+  if (const GameObject* offered = keys ? focus_->on_board() : nullptr)
+    draw_pin_ring(*keys, *offered);
+  else if (keys)
+    draw_ring(*keys);
   if (mouse && mouse != keys) draw_ring(*mouse);
+}
+
+void Renderer::draw_pin_ring(const GameObject& pin, const GameObject& offered) {
+  const WorldPlacement w = pin.world();
+  const float rim = 10, gap = 6;
+  // Outside the highlight, which stands round the pin already.
+  const WorldPlacement ow = offered.world();
+  const float radius = std::max(std::fabs(pin.transform().width * w.sx),
+                                std::fabs(offered.transform().width * ow.sx)) /
+                           2 +
+                       gap + rim / 2;
+  struct Mark {
+    float x, y, r;
+  };
+  std::vector<Mark> marks;
+  for (const auto& c : offered.children()) {
+    if (!c->active_in_hierarchy()) continue;
+    const WorldPlacement cw = c->world();
+    marks.push_back({cw.x, cw.y,
+                     std::max(std::fabs(c->transform().width * cw.sx),
+                              std::fabs(c->transform().height * cw.sy)) /
+                             2 +
+                         rim / 2 + 4});
+  }
+  // Round dots close enough to run together into one smooth line.
+  const int dots = std::max(
+      24, static_cast<int>(std::ceil(2 * std::numbers::pi_v<float> * radius / (rim * 0.3f))));
+  const SDL_Color gold{255, 183, 3, 255};
+  for (int i = 0; i < dots; ++i) {
+    const float a =
+        2 * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(dots);
+    const float x = w.x + radius * std::cos(a), y = w.y + radius * std::sin(a);
+    bool under_mark = false;
+    for (const Mark& m : marks)
+      if (std::hypot(x - m.x, y - m.y) < m.r) under_mark = true;
+    if (!under_mark) rect({x, y, rim, rim}, gold, rim / 2);
+  }
 }
 
 void Renderer::draw_ring(const GameObject& o) {

@@ -99,6 +99,9 @@ class Renderer {
   // on, unless a field takes the keys.
   void draw_focus_ring(const App& app);
   void draw_ring(const GameObject& o);
+  // The same gold, round, about a pin on the board, with a gap where the marks on its offered
+  // highlight (its number) stand, so they stay seen.
+  void draw_pin_ring(const GameObject& pin, const GameObject& offered);
   // A selection behind the text of the field `o`, when the pointer has it all selected.
   void draw_selection(GameObject& o);
   // `q` and its colours as the pressed button being drawn shows them.

@@ -46,6 +46,9 @@ class Focus {
     on_board_ = true;
   }
 
+  // The offered mark of the board object holding the focus; none while a control holds it.
+  GameObject* on_board() const { return on_board_ ? offered_.get() : nullptr; }
+
   // The mouse resting at a canvas point lights the control there that the keys could reach, in
   // the focus's own ring, without taking the keys' focus: Enter and Space still go where the
   // keys left them (so Space rolls with the mouse resting on a button). What lies under the
