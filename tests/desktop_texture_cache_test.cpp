@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -68,6 +69,37 @@ TEST_F(TextureCache, ALookThatMovesOnKeepsOnlyWhatTheLastFramesDrew) {
   EXPECT_EQ(t.kept(), 0u);
   EXPECT_NE(t.dropped(), drops);
   EXPECT_TRUE(t.text("Start Match", 30, true, 0, TextAlign::Center).texture);
+}
+
+TEST_F(TextureCache, APulseThatNeverSettlesIsTintedAsItIsCopiedUntilItDoes) {
+  Textures& t = *textures;
+  const Tex glow = t.painted("UI/Logo", 160, 160);
+  ASSERT_TRUE(glow.texture);
+  // A large picture whose alpha rises and falls every frame for ten seconds: after its first few
+  // copies it is tinted as it is copied, instead of a few copies again every half second.
+  // A copy counts when a tint is first drawn from one, or drawn from another than before.
+  std::map<int, SDL_Texture*> copy_of;
+  int copies = 0;
+  for (int f = 0; f < 600; ++f) {
+    t.painted("UI/Logo", 160, 160);
+    const int step = f % 40 < 20 ? f % 40 : 40 - f % 40;
+    const int alpha = 90 + 8 * step;
+    const Tex c = t.tinted(glow, SDL_Color{255, 255, 255, static_cast<Uint8>(alpha)});
+    if (c.texture && copy_of[alpha] != c.texture) {
+      copy_of[alpha] = c.texture;
+      ++copies;
+    }
+    t.end_frame();
+  }
+  EXPECT_LE(copies, 4);
+  // Once its tint stays put, it gets its copy again.
+  Tex settled;
+  for (int f = 0; f < 60; ++f) {
+    t.painted("UI/Logo", 160, 160);
+    settled = t.tinted(glow, SDL_Color{255, 255, 255, 200});
+    t.end_frame();
+  }
+  EXPECT_TRUE(settled.texture);
 }
 
 }  // namespace

@@ -413,7 +413,14 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
     return it->second.tex;
   }
   Churn& churn = churn_[t.texture];
-  if (frame_ - churn.since > kChurnFrames) churn = {frame_, 0};
+  if (settled(churn)) {
+    churn.since = frame_;
+    churn.made = 0;
+  }
+  if (packed(tint) != churn.tint) {
+    churn.tint = packed(tint);
+    churn.changed = frame_;
+  }
   if (churn.made >= kChurnTints) return {};
   if (tinted_.size() >= kMaxTinted) {
     // Only a copy this frame has not drawn may go: the frame's commands still name the others.
@@ -447,6 +454,14 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
   return tinted_.emplace(key, e).first->second.tex;
 }
 
+// A texture that made its tints too fast stays tinted as it is copied until its tint has not
+// moved for a while: a pulse that never settles would otherwise make a few copies again every
+// half second.
+bool Textures::settled(const Churn& churn) const {
+  const long since = churn.made >= kChurnTints ? churn.changed : churn.since;
+  return frame_ - since > kChurnFrames;
+}
+
 Tex Textures::bake(const Tex& t, SDL_Color tint) {
   Tex out;
   if (!SDL_RenderTargetSupported(renderer_)) return out;
@@ -477,8 +492,10 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
   out.h = t.h;
   out.opaque = t.opaque && tint.a == 255;
   // Clear stays clear under any tint; opaque stays opaque only at full alpha.
+  const auto& source = patches(t.texture);
   std::vector<Patch> kept;
-  for (const Patch& p : patches(t.texture))
+  kept.reserve(source.size());
+  for (const Patch& p : source)
     if (!p.solid || tint.a == 255) kept.push_back(p);
   if (!kept.empty()) patches_[out.texture] = std::move(kept);
   return out;
@@ -532,7 +549,7 @@ void Textures::end_frame() {
   sweep(decoded_, kKeepFrames);
   sweep(texts_, kKeepFrames);
   for (auto it = churn_.begin(); it != churn_.end();)
-    it = frame_ - it->second.since > kChurnFrames ? churn_.erase(it) : std::next(it);
+    it = settled(it->second) ? churn_.erase(it) : std::next(it);
   // Texts that change every second (timers, counters) would grow this for ever; it is cheap to
   // work out again.
   if (fitted_.size() > 4096) fitted_.clear();

@@ -108,11 +108,14 @@ class Textures {
     Tex tex;
     long last_used = 0;
   };
-  // How many tinted copies of one texture were made lately.
+  // How many tinted copies of one texture were made lately, and when its tint last moved.
   struct Churn {
     long since = 0;
     int made = 0;
+    Uint32 tint = 0;
+    long changed = 0;
   };
+  bool settled(const Churn& churn) const;
   Tex upload(const Picture& picture);
   static void edge_of(const Picture& picture, Tex& t);
   Tex bake(const Tex& t, SDL_Color tint);
