@@ -187,6 +187,24 @@ TEST_F(KeptAgainstPlain, AFourColourMatchLooksAsDrawnPlainThroughPlayPauseAndToa
   EXPECT_GT(frame, 400);
 }
 
+TEST_F(KeptAgainstPlain, AnUncoveredWindowIsDrawnAgainThoughItsScreenStandsStill) {
+  seat_four_colours();
+  frames(30, "the board standing");
+  for (Way way : {kKept, kInTexture}) {
+    desktop::Renderer& r = *out[way].renderer;
+    SDL_Renderer* sdl = out[way].sdl;
+    const Picture shown = desktop::read_output(sdl);
+    ASSERT_FALSE(r.draw_if_changed(*app)) << "nothing moved since the last frame";
+    // The window was covered and uncovered: what it showed is gone.
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    r.invalidate();
+    EXPECT_TRUE(r.draw_if_changed(*app)) << "way " << way;
+    SDL_RenderPresent(sdl);
+    EXPECT_TRUE(desktop::read_output(sdl).rgba == shown.rgba) << "way " << way;
+  }
+}
+
 TEST_F(KeptAgainstPlain, TheMainMenuAndItsPanelsLookAsDrawnPlain) {
   app->prefs().set_int(keys::UserAgreement, 1);
   app->prefs().set_int(keys::isLogin, 1);

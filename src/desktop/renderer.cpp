@@ -73,6 +73,11 @@ bool Renderer::draw_if_changed(App& app) {
 
 void Renderer::record(App& app) {
   std::swap(frame_, last_);
+  if (lost_) {
+    last_.clear();
+    last_.out_w = -1;
+    lost_ = false;
+  }
   frame_.clear();
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(sdl_, &out_w, &out_h);

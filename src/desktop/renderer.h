@@ -44,8 +44,7 @@ class Renderer {
   bool draw_if_changed(App& app);
   // The output lost what it showed (uncovered, resized): the next frame is drawn whatever it is.
   void invalidate() {
-    last_ = Frame{};
-    last_.out_w = -1;
+    lost_ = true;
     kept_holds_ = false;
   }
   // Where the last frame is kept to be drawn over: in the output itself, under SDL's software
@@ -190,6 +189,9 @@ class Renderer {
   SDL_Texture* kept_ = nullptr;
   int kept_w_ = 0, kept_h_ = 0;
   bool kept_holds_ = false;
+  // The output lost what it showed since the last frame was recorded: the next one is compared
+  // with nothing.
+  bool lost_ = false;
   long kept_drops_ = 0;  // textures_.dropped() when it was last drawn
   std::vector<SDL_Rect> damage_, pieces_, scratch_pieces_;
   std::vector<SDL_Vertex> scratch_vertices_;
