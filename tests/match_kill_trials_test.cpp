@@ -24,6 +24,7 @@
 #include "platform/app.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "random_bot.h"
 #include "rules/draw.h"
 #include "rules/match_core.h"
 #include "rules/match_resume.h"
@@ -112,23 +113,8 @@ void play_and_kill(const Mode& mode, const TempFolder& folder, std::uint64_t see
       << "the session ended by itself before the kill";
 }
 
-rules::MatchCore* match_of(App& app) {
-  return app.find_behaviour<rules::MatchCore>();
-}
-
-// Taps a random offered pin or else the released die; in a two-colour match only for Blue.
-void act(App& app, Random& random, bool only_blue) {
-  rules::MatchCore* d = match_of(app);
-  if (!d || (only_blue && d->CurrentColor != "Blue")) return;
-  std::vector<GameObject*> offered;
-  for (GameObject* h : app.find_all_with_tag(rules::kBlinkerTag))
-    if (!only_blue || h->parent()->tag() == "Blue") offered.push_back(h->parent());
-  if (!offered.empty()) {
-    app.tap(*offered[static_cast<std::size_t>(random.range(0, static_cast<int>(offered.size())))]);
-    return;
-  }
-  if (d->DicePosition) app.tap(*d->DicePosition);
-}
+using random_bot::act;
+using random_bot::match_of;
 
 struct Counts {
   float coins;

@@ -20,6 +20,7 @@
 #include "platform/device.h"
 #include "platform/prefs.h"
 #include "platform/random.h"
+#include "random_bot.h"
 #include "rules/match_resume.h"
 #include "rules/offline_match.h"
 #include "rules/player_selection.h"
@@ -88,23 +89,8 @@ void prepare(App& app, const Case& c) {
   app.device().override_network(true);
 }
 
-rules::MatchCore* match_of(App& app) {
-  return app.find_behaviour<rules::MatchCore>();
-}
-
-// Taps a random offered pin, or else the released die; in a two-colour match only for Blue.
-void act(App& app, Random& random, bool only_blue) {
-  rules::MatchCore* d = match_of(app);
-  if (!d || (only_blue && d->CurrentColor != "Blue")) return;
-  std::vector<GameObject*> offered;
-  for (GameObject* h : app.find_all_with_tag(rules::kBlinkerTag))
-    if (!only_blue || h->parent()->tag() == "Blue") offered.push_back(h->parent());
-  if (!offered.empty()) {
-    app.tap(*offered[static_cast<std::size_t>(random.range(0, static_cast<int>(offered.size())))]);
-    return;
-  }
-  if (d->DicePosition) app.tap(*d->DicePosition);
-}
+using random_bot::act;
+using random_bot::match_of;
 
 // Where every pin ended, the coins and the statistics.
 std::string outcome(App& app) {
