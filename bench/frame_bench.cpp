@@ -43,9 +43,16 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
-// Times of a game frame and, right after each, of both bare frames, so all see the same machine.
+// Times of a game frame and, right after each, of both bare frames, so all see the same machine;
+// and how much of the output each game frame drew again.
 struct FrameTimes {
   std::vector<double> game_us, board_copy_us, screen_copy_us;
+  std::vector<double> redrawn_px, redrawn_rects;
+
+  void redrawn(const desktop::Renderer& r) {
+    redrawn_px.push_back(static_cast<double>(r.redrawn().pixels));
+    redrawn_rects.push_back(r.redrawn().rectangles);
+  }
 
   template <class GameFrame>
   void take(GameFrame&& game_frame, BareFrame& board_copy, BareFrame& screen_copy) {
@@ -69,6 +76,13 @@ struct FrameTimes {
     state.counters["screen_copy_us"] = median(screen_copy_us);
     state.counters[what + "_over_board_copy"] = game / std::max(median(board_copy_us), 1e-9);
     state.counters[what + "_over_opaque"] = game / std::max(median(screen_copy_us), 1e-9);
+    if (!redrawn_px.empty()) {
+      double sum = 0;
+      for (double px : redrawn_px) sum += px;
+      state.counters["redrawn_px"] = median(redrawn_px);
+      state.counters["redrawn_px_mean"] = sum / static_cast<double>(redrawn_px.size());
+      state.counters["redrawn_rects"] = median(redrawn_rects);
+    }
   }
 };
 
@@ -98,6 +112,7 @@ void match_frames(benchmark::State& state, bool in_texture, const std::string& w
           SDL_RenderPresent(window->renderer());
         },
         board_copy, screen_copy);
+    times.redrawn(renderer);
     if (rules::Dice2D_Rotation::GameWin) seat_four_colours(app);
   }
   app.on_draw = nullptr;
@@ -141,6 +156,7 @@ void BM_MainMenuFrame(benchmark::State& state) {
           SDL_RenderPresent(window->renderer());
         },
         board_copy, screen_copy);
+    times.redrawn(renderer);
   }
   app.on_draw = nullptr;
   times.report(state, "menu");
@@ -177,6 +193,7 @@ void wheel_frames(benchmark::State& state, bool stepped, const std::string& what
           SDL_RenderPresent(window->renderer());
         },
         board_copy, screen_copy);
+    times.redrawn(renderer);
   }
   app.on_draw = nullptr;
   times.report(state, what);

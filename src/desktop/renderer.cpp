@@ -153,6 +153,7 @@ void Renderer::fill(const SDL_Rect& r, SDL_Color colour) {
 
 void Renderer::issue() {
   if (keep_ == Keep::Everything && issue_damaged()) return;
+  redrawn_ = {static_cast<long>(frame_.out_w) * frame_.out_h, 1};
   for (const Command& c : frame_.commands) issue(c);
 }
 
@@ -323,6 +324,13 @@ bool Renderer::issue_damaged() {
   if (!whole) {
     find_damage();
     settle_damage();
+  }
+  redrawn_ = {};
+  if (whole) {
+    redrawn_ = {static_cast<long>(frame_.out_w) * frame_.out_h, 1};
+  } else {
+    for (const SDL_Rect& d : damage_) redrawn_.pixels += area_of(d);
+    redrawn_.rectangles = static_cast<int>(damage_.size());
   }
   if (whole || !damage_.empty()) {
     kept_holds_ = false;

@@ -66,6 +66,13 @@ class Renderer {
   // The notification tray to draw above everything; none in pictures made headless.
   void set_tray(const Tray* tray) { tray_ = tray; }
   Textures& textures() { return textures_; }
+  // What the last frame drawn cost in pixels: the damaged rectangles it drew again (the whole
+  // output when it was drawn whole) and how many there were.
+  struct Redrawn {
+    long pixels = 0;
+    int rectangles = 0;
+  };
+  const Redrawn& redrawn() const { return redrawn_; }
   // Told the words and the pixel size of every text a frame draws, for the checks of what a
   // player can read; none in the game.
   using TextProbe = std::function<void(const std::string& text, int px)>;
@@ -219,6 +226,7 @@ class Renderer {
   bool smooth_turns_ = false;
   const Tray* tray_ = nullptr;
   TextProbe text_probe_;
+  Redrawn redrawn_;
 };
 
 SDL_Color to_sdl(const Color& c);
