@@ -182,8 +182,17 @@ long area_of(const SDL_Rect& r) {
 }
 
 // Two damaged rectangles are drawn as one when that adds little: each costs a pass over the
-// frame's commands and a clip per command drawn in it.
-constexpr long kJoinSlack = 64 * 64;
+// frame's commands and a clip per command drawn in it, about as much as drawing a few hundred
+// pixels more of a blended frame (the four-colour match's bench is quickest at this slack).
+constexpr long kJoinSlack = 16 * 16;
+
+bool whole_pixels(const SDL_FRect& r) {
+  return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
+         r.h == std::floor(r.h);
+}
+
+// `pieces` without `hole`, still as rectangles that do not overlap.
+void cut_out(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole, std::vector<SDL_Rect>& scratch);
 
 }  // namespace
 
@@ -249,14 +258,44 @@ bool Renderer::same_placed(const Frame& a, const Placed& pa, const Frame& b, con
   return std::equal(v, v + c.vertex_count, w, same_vertex) && std::equal(x, x + c.index_count, y);
 }
 
+void Renderer::solid_parts(const Frame& f, const Placed& p, std::vector<SDL_Rect>& out) const {
+  const Command& c = f.commands[p.command];
+  if ((c.kind != Command::Fill && c.kind != Command::Copy) || c.angle != 0 || c.stretched ||
+      !whole_pixels(c.dst))
+    return;
+  const SDL_Rect dst{static_cast<int>(c.dst.x), static_cast<int>(c.dst.y),
+                     static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+  auto add = [&](const SDL_Rect& r) {
+    SDL_Rect in;
+    if (SDL_IntersectRect(&r, &p.clip, &in)) out.push_back(in);
+  };
+  // Drawn without blending, a fill or a copy of its texture's own size replaces every pixel.
+  if (c.blend == SDL_BLENDMODE_NONE) {
+    add(dst);
+    return;
+  }
+  // Blended, a copy at full alpha replaces the pixels under its picture's opaque patches.
+  if (c.kind != Command::Copy || c.blend != SDL_BLENDMODE_BLEND || c.colour.a != 255 || c.flip)
+    return;
+  for (const Patch& patch : textures_.patches(c.texture))
+    if (patch.solid) add({dst.x + patch.rect.x, dst.y + patch.rect.y, patch.rect.w, patch.rect.h});
+}
+
 void Renderer::find_damage() {
   damage_.clear();
+  raw_.clear();
+  solid_from_.clear();
+  // An upright blended copy of its texture's own size on whole pixels: where its picture is
+  // wholly clear it leaves the output as it is, whatever its tint.
+  auto recolourable = [](const Command& c) {
+    return c.kind == Command::Copy && c.blend == SDL_BLENDMODE_BLEND && c.flip == 0 &&
+           c.angle == 0 && !c.stretched && whole_pixels(c.dst);
+  };
   const std::vector<Placed>& was = last_.placed;
   const std::vector<Placed>& now = frame_.placed;
   auto same = [&](std::size_t i, std::size_t j) {
     return same_placed(last_, was[i], frame_, now[j]);
   };
-  auto add = [&](const Placed& p) { damage_.push_back(p.area); };
   // What is alike at both ends is matched in place; between, commands of lists as long are
   // matched one for one, and of lists of other lengths all damage where they draw.
   const std::size_t least = std::min(was.size(), now.size());
@@ -264,15 +303,58 @@ void Renderer::find_damage() {
   while (head < least && same(head, head)) ++head;
   while (tail < least - head && same(was.size() - 1 - tail, now.size() - 1 - tail)) ++tail;
   const std::size_t was_end = was.size() - tail, now_end = now.size() - tail;
+  unchanged_.assign(now.size(), 1);
   if (was_end - head == now_end - head) {
-    for (std::size_t i = head; i < was_end; ++i)
-      if (!same(i, i)) {
-        add(was[i]);
-        add(now[i]);
+    for (std::size_t i = head; i < was_end; ++i) {
+      if (same(i, i)) continue;
+      unchanged_[i] = 0;
+      const Command& c = last_.commands[was[i].command];
+      const Command& d = frame_.commands[now[i].command];
+      if (!same_rect(was[i].clip, now[i].clip) || !recolourable(c) || !recolourable(d) ||
+          c.dst.x != d.dst.x || c.dst.y != d.dst.y || c.dst.w != d.dst.w || c.dst.h != d.dst.h) {
+        raw_.push_back({was[i].area, i + 1});
+        raw_.push_back({now[i].area, i + 1});
+        continue;
       }
+      // Only its tint or its picture changed: not where both pictures are wholly clear, which a
+      // blended copy leaves as it was under any tint.
+      cut_pieces_.assign(1, now[i].area);
+      const int x = static_cast<int>(d.dst.x), y = static_cast<int>(d.dst.y);
+      for (const Patch& p : textures_.patches(c.texture)) {
+        if (p.solid) continue;
+        for (const Patch& q : textures_.patches(d.texture)) {
+          SDL_Rect both;
+          if (q.solid || !SDL_IntersectRect(&p.rect, &q.rect, &both)) continue;
+          both.x += x;
+          both.y += y;
+          cut_out(cut_pieces_, both, cut_scratch_);
+        }
+      }
+      for (const SDL_Rect& r : cut_pieces_) raw_.push_back({r, i + 1});
+    }
   } else {
-    for (std::size_t i = head; i < was_end; ++i) add(was[i]);
-    for (std::size_t i = head; i < now_end; ++i) add(now[i]);
+    std::fill(unchanged_.begin() + static_cast<std::ptrdiff_t>(head),
+              unchanged_.begin() + static_cast<std::ptrdiff_t>(now_end), 0);
+    for (std::size_t i = head; i < was_end; ++i) raw_.push_back({was[i].area, now_end});
+    for (std::size_t i = head; i < now_end; ++i) raw_.push_back({now[i].area, now_end});
+  }
+  if (raw_.empty()) return;
+  // A pixel an unchanged command drawn later covers with opaque pixels in both frames is that
+  // command's and what is drawn over it, whatever changed under it.
+  solid_.clear();
+  solid_from_.assign(1, 0);
+  for (const Placed& p : now) {
+    solid_parts(frame_, p, solid_);
+    solid_from_.push_back(solid_.size());
+  }
+  for (const Raw& r : raw_) {
+    cut_pieces_.assign(1, r.rect);
+    for (std::size_t j = r.after; j < now.size() && !cut_pieces_.empty(); ++j) {
+      if (!unchanged_[j]) continue;
+      for (std::size_t k = solid_from_[j]; k < solid_from_[j + 1]; ++k)
+        cut_out(cut_pieces_, solid_[k], cut_scratch_);
+    }
+    damage_.insert(damage_.end(), cut_pieces_.begin(), cut_pieces_.end());
   }
 }
 
@@ -299,6 +381,17 @@ void Renderer::settle_damage() {
           changed = true;
         }
   }
+  // Each rectangle is drawn again from the last command that covers it wholly: what lies under
+  // that one is not seen.
+  damage_from_.assign(damage_.size(), 0);
+  if (solid_from_.size() != frame_.placed.size() + 1) return;
+  for (std::size_t k = 0; k < damage_.size(); ++k)
+    for (std::size_t i = frame_.placed.size(); i-- > 0 && damage_from_[k] == 0;)
+      for (std::size_t s = solid_from_[i]; s < solid_from_[i + 1]; ++s)
+        if (holds(solid_[s], damage_[k])) {
+          damage_from_[k] = i;
+          break;
+        }
 }
 
 bool Renderer::issue_damaged() {
@@ -338,10 +431,13 @@ bool Renderer::issue_damaged() {
     if (whole) {
       for (const Command& c : frame_.commands) issue(c);
     } else {
-      // Each damaged rectangle is drawn afresh from the bottom: the frame's first commands cover
-      // the whole output with opaque pixels, so nothing of the last frame shows through.
-      for (const SDL_Rect& d : damage_)
-        for (const Placed& p : frame_.placed) {
+      // Each damaged rectangle is drawn afresh from the last command that covers it wholly with
+      // opaque pixels (the frame's first commands cover the whole output), so nothing of the
+      // last frame shows through.
+      for (std::size_t k = 0; k < damage_.size(); ++k)
+        for (std::size_t i = damage_from_[k]; i < frame_.placed.size(); ++i) {
+          const SDL_Rect& d = damage_[k];
+          const Placed& p = frame_.placed[i];
           SDL_Rect cut;
           if (!SDL_IntersectRect(&p.area, &d, &cut)) continue;
           SDL_IntersectRect(&p.clip, &d, &cut);
@@ -357,7 +453,6 @@ bool Renderer::issue_damaged() {
 }
 
 namespace {
-// `pieces` without `hole`, still as rectangles that do not overlap.
 void cut_out(std::vector<SDL_Rect>& pieces, const SDL_Rect& hole, std::vector<SDL_Rect>& scratch) {
   scratch.clear();
   for (const SDL_Rect& r : pieces) {

@@ -176,11 +176,16 @@ class Renderer {
   // and copies the texture to the output; false when the renderer cannot keep one.
   bool issue_damaged();
   // Fills damage_ with where this frame differs from the last: every command that appeared,
-  // vanished, moved or changed, old place and new.
+  // vanished, moved or changed, old place and new; a copy whose tint alone moved only where its
+  // picture is not wholly clear. What an unchanged opaque command drawn later covers in both
+  // frames is left out.
   void find_damage();
   // Joins damaged rectangles that overlap or lie close, and grows each over every stretched copy
-  // it touches.
+  // it touches; then finds where the redraw of each starts (damage_from_).
   void settle_damage();
+  // Where a placed command lays opaque pixels whatever lies under it: on whole pixels, within its
+  // clip. Appended to `out`.
+  void solid_parts(const Frame& f, const Placed& p, std::vector<SDL_Rect>& out) const;
   static bool same_placed(const Frame& a, const Placed& pa, const Frame& b, const Placed& pb);
   // Where the command draws on the output; false for a clip.
   static bool extent(const Frame& f, const Command& c, SDL_FRect& r);
@@ -201,6 +206,22 @@ class Renderer {
   bool lost_ = false;
   long kept_drops_ = 0;  // textures_.dropped() when it was last drawn
   std::vector<SDL_Rect> damage_, pieces_, scratch_pieces_;
+  // For each damaged rectangle, the placed command its redraw starts from: the last one that
+  // covers it wholly with opaque pixels (the frame's first, which covers the output, when no
+  // other does).
+  std::vector<std::size_t> damage_from_;
+  // Damage before what covers it is cut out: a rectangle and the first placed command of this
+  // frame that may cover it (only unchanged ones do).
+  struct Raw {
+    SDL_Rect rect;
+    std::size_t after;
+  };
+  std::vector<Raw> raw_;
+  // Per placed command of this frame: whether it is as it was, and its solid parts,
+  // solid_[solid_from_[i]] up to solid_[solid_from_[i + 1]].
+  std::vector<char> unchanged_;
+  std::vector<SDL_Rect> solid_, cut_pieces_, cut_scratch_;
+  std::vector<std::size_t> solid_from_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   SDL_Rect clip_rect_{};  // what the commands being recorded may draw on
