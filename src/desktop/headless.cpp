@@ -4,6 +4,8 @@
 
 #include <charconv>
 
+#include "desktop/blit.h"
+
 namespace pawnrise::desktop {
 
 std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& error) {
@@ -22,11 +24,15 @@ std::unique_ptr<HeadlessWindow> HeadlessWindow::open(int w, int h, std::string& 
     error = SDL_GetError();
     return nullptr;
   }
+  blit::register_output(hw->renderer_, hw->surface_);
   return hw;
 }
 
 HeadlessWindow::~HeadlessWindow() {
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) {
+    blit::forget_output(renderer_);
+    SDL_DestroyRenderer(renderer_);
+  }
   if (surface_) SDL_FreeSurface(surface_);
   if (ttf_) TTF_Quit();
   SDL_Quit();

@@ -152,9 +152,14 @@ void Renderer::fill(const SDL_Rect& r, SDL_Color colour) {
 }
 
 void Renderer::issue() {
-  if (keep_ == Keep::Everything && issue_damaged()) return;
-  redrawn_ = {static_cast<long>(frame_.out_w) * frame_.out_h, 1};
-  for (const Command& c : frame_.commands) issue(c);
+  // Only the game's own way of drawing copies with our blitters: the plain ways stay SDL's
+  // frame, the one the kept frame must equal pixel for pixel.
+  direct_ = keep_ == Keep::Everything && !in_texture_ ? blit::target_of(sdl_) : blit::Target{};
+  if (!(keep_ == Keep::Everything && issue_damaged())) {
+    redrawn_ = {static_cast<long>(frame_.out_w) * frame_.out_h, 1};
+    for (const Command& c : frame_.commands) issue(c);
+  }
+  direct_ = {};
 }
 
 namespace {
@@ -515,6 +520,7 @@ void Renderer::issue(const Command& c) {
       SDL_RenderFillRectF(sdl_, &c.dst);
       break;
     case Command::Copy:
+      if (direct_ && copy_ourselves(c)) break;
       SDL_SetTextureColorMod(c.texture, c.colour.r, c.colour.g, c.colour.b);
       SDL_SetTextureAlphaMod(c.texture, c.colour.a);
       SDL_SetTextureBlendMode(c.texture, c.blend);
@@ -531,6 +537,21 @@ void Renderer::issue(const Command& c) {
                          frame_.indices.data() + c.first_index, c.index_count);
       break;
   }
+}
+
+bool Renderer::copy_ourselves(const Command& c) {
+  if (c.angle != 0 || c.flip != 0 || c.stretched) return false;
+  // SDL copies without scaling only at the texture's own size, and lands a copy on the whole
+  // pixels its corner's coordinates round down to: on whole pixels both agree.
+  int w = 0, h = 0;
+  constexpr float kFar = 1 << 24;
+  if (SDL_QueryTexture(c.texture, nullptr, nullptr, &w, &h) != 0 ||
+      c.dst.w != static_cast<float>(w) || c.dst.h != static_cast<float>(h) ||
+      c.dst.x != std::floor(c.dst.x) || c.dst.y != std::floor(c.dst.y) ||
+      std::fabs(c.dst.x) > kFar || std::fabs(c.dst.y) > kFar)
+    return false;
+  return blit::copy_texture(sdl_, direct_, c.texture, static_cast<int>(c.dst.x),
+                            static_cast<int>(c.dst.y), c.blend, c.colour);
 }
 
 bool Renderer::Command::same_look(const Command& o) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/ad_overlay.h"
+#include "desktop/blit.h"
 #include "desktop/canvas.h"
 #include "desktop/textures.h"
 #include "desktop/tray.h"
@@ -170,6 +171,10 @@ class Renderer {
   static void place(Frame& f);
   void issue();
   void issue(const Command& c);
+  // Copies `c` onto the output with our own blitters when it is a copy they do (unscaled,
+  // upright, of a picture whose pixels can be read, on an output of a format they write) and
+  // says whether it did; the rest goes through SDL.
+  bool copy_ourselves(const Command& c);
   // Issues `c` cut to `cut`, in pieces where its texture is wholly clear or opaque.
   void issue_cut(const Command& c, const SDL_Rect& cut);
   // Draws the frame into the kept texture, only where it differs from the one the texture holds,
@@ -194,6 +199,9 @@ class Renderer {
 
   SDL_Renderer* sdl_;
   Keep keep_;
+  // The output's pixels while a frame is issued, when our own blitters may copy onto it: the
+  // frame kept in the output of SDL's software renderer.
+  blit::Target direct_;
   Frame frame_, last_;
   // What the output shows, kept from frame to frame (in the output itself or in kept_): it holds
   // the frame last_ when kept_holds_.

@@ -109,7 +109,18 @@ std::string font_path(bool bold) {
   return {};
 }
 
-Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {}
+Textures::Textures(SDL_Renderer* renderer) : renderer_(renderer) {
+  // Under SDL's software renderer a streaming texture is a surface whose pixels it lends without
+  // a copy, for the renderer's own blitters to read; elsewhere one would keep a second copy.
+  SDL_RendererInfo info{};
+  lend_pixels_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Texture* Textures::create(int w, int h) {
+  return SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                           lend_pixels_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w,
+                           h);
+}
 
 Textures::~Textures() {
   auto drop = [](Tex& t) {
@@ -128,8 +139,7 @@ Tex Textures::upload(const Picture& picture) {
   Tex t;
   if (picture.width <= 0 || picture.height <= 0) return t;
   // In the renderer's native format, so copies, tints and fades take SDL's fast paths.
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                picture.width, picture.height);
+  t.texture = create(picture.width, picture.height);
   if (!t.texture) return t;
   // Converted a band of rows at a time: a copy of the whole picture in the native format, next
   // to the picture and the texture, would be a third picture's worth of memory while it lasts.
@@ -349,7 +359,16 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
                              align)
               : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
       if (s) {
-        e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        if (lend_pixels_ && s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) {
+          e.tex.texture = create(s->w, s->h);
+          if (e.tex.texture &&
+              SDL_UpdateTexture(e.tex.texture, nullptr, s->pixels, s->pitch) != 0) {
+            SDL_DestroyTexture(e.tex.texture);
+            e.tex.texture = nullptr;
+          }
+        } else {
+          e.tex.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        }
         if (e.tex.texture) {
           SDL_SetTextureBlendMode(e.tex.texture, SDL_BLENDMODE_BLEND);
           SDL_SetTextureScaleMode(e.tex.texture, SDL_ScaleModeLinear);
@@ -481,7 +500,22 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
     SDL_SetTextureAlphaMod(t.texture, 255);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   }
+  SDL_Texture* lending = made && lend_pixels_ ? create(t.w, t.h) : nullptr;
+  if (lending) {
+    // Read back, as SDL drew them, into a texture that lends its pixels.
+    void* pixels = nullptr;
+    int pitch = 0;
+    made = SDL_LockTexture(lending, nullptr, &pixels, &pitch) == 0;
+    if (made) {
+      made = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+      SDL_UnlockTexture(lending);
+    }
+  }
   SDL_SetRenderTarget(renderer_, target);
+  if (lending) {
+    SDL_DestroyTexture(out.texture);
+    out.texture = lending;
+  }
   if (!made) {
     SDL_DestroyTexture(out.texture);
     return {};

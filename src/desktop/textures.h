@@ -116,6 +116,8 @@ class Textures {
     long changed = 0;
   };
   bool settled(const Churn& churn) const;
+  // An ARGB8888 texture of w x h, lending its pixels where that costs nothing.
+  SDL_Texture* create(int w, int h);
   Tex upload(const Picture& picture);
   static void edge_of(const Picture& picture, Tex& t);
   Tex bake(const Tex& t, SDL_Color tint);
@@ -130,6 +132,7 @@ class Textures {
   void destroy(SDL_Texture* t);
 
   SDL_Renderer* renderer_;
+  bool lend_pixels_ = false;
   long frame_ = 0;
   long dropped_ = 0;
   Tex white_;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+namespace pawnrise::desktop {
+
+// Copies of ARGB8888 pictures onto the software renderer's output done here, in loops the
+// compiler vectorises, instead of by SDL's blitters (its modulated one works a channel of a
+// pixel at a time through every case it handles). Each lands exactly the pixels SDL's own
+// blitter for the same copy lands, alpha byte included: SDL's fast plain blend rounds by
+// shifting, its generic modulated one divides by 255, and both are kept.
+namespace blit {
+
+// The output formats these copies write: SDL's ARGB8888, and its RGB888, whose top byte SDL
+// writes as 0 in every copy but the plain blend.
+enum class Output { Argb, Xrgb };
+
+// A rectangle of 32-bit pixels, rows `pitch` bytes apart.
+struct Pixels {
+  std::uint32_t* first = nullptr;
+  int pitch = 0;
+};
+struct SourcePixels {
+  const std::uint32_t* first = nullptr;
+  int pitch = 0;
+};
+
+// Copies a w x h rectangle of `src` onto `dst` as SDL copies an ARGB8888 texture without
+// scaling under `blend` (none or blend), colour-modulated by `mod` (its alpha modulating alpha).
+void copy(SourcePixels src, Pixels dst, int w, int h, Output out, SDL_BlendMode blend,
+          SDL_Color mod);
+
+// Whether `copy` does the copies of this blend mode: other blend modes are left to SDL.
+constexpr bool handles(SDL_BlendMode blend) {
+  return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
+}
+
+// The pixels a software renderer draws on, when these copies can write them.
+struct Target {
+  SDL_Surface* surface = nullptr;
+  Output format = Output::Argb;
+  explicit operator bool() const { return surface != nullptr; }
+};
+// The surface `renderer` draws on: the one a headless output registered for it, or its window's;
+// none under another renderer, while it draws into a texture, or when it places or scales what
+// it draws (a viewport, a scale), or for an output of a format these copies do not write.
+Target target_of(SDL_Renderer* renderer);
+
+// Copies `texture` whole, unscaled, with its top left corner at (x, y) onto `target`, the output
+// of `renderer`, cut as SDL cuts a copy: to the renderer's clip and to the output. False, with
+// nothing drawn, for a texture that does not lend its pixels (not streaming) or not ARGB8888.
+bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* texture, int x, int y,
+                  SDL_BlendMode blend, SDL_Color mod);
+// A renderer made on a surface of its own (SDL_CreateSoftwareRenderer) names it here, and
+// forgets it before the surface goes.
+void register_output(SDL_Renderer* renderer, SDL_Surface* surface);
+void forget_output(SDL_Renderer* renderer);
+
+}  // namespace blit
+}  // namespace pawnrise::desktop
