@@ -60,6 +60,44 @@ TEST_F(OverlapAreas, StartContinuingAndEndReachBothSidesOnEveryFixedStep) {
   EXPECT_TRUE(log.empty());
 }
 
+// Hears only starts and ends; the plain callback for an overlap going on is left out once
+// reached, never the others on the same object.
+class StartsAndEnds : public Behaviour {
+ public:
+  explicit StartsAndEnds(std::vector<std::string>& log) : log_(log) {}
+  void on_overlap_enter(GameObject& o) override {
+    log_.push_back(object().name() + " start " + o.name());
+  }
+  void on_overlap_exit(GameObject& o) override {
+    log_.push_back(object().name() + " end " + o.name());
+  }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST_F(OverlapAreas, ABehaviourWithoutAContinuingCallbackLeavesTheOthersOnItsObjectHearingIt) {
+  GameObject& a = app.create_root("A");
+  a.add<Area>(Area::circle(10));
+  a.add<StartsAndEnds>(log);
+  a.add<Watcher>(log);
+  GameObject& b = app.create_root("B");
+  b.transform().x = 15;
+  b.add<Area>(Area::circle(10));
+  b.add<Watcher>(log);
+  b.add<StartsAndEnds>(log);
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A start B", "A start B", "B start A", "B start A",
+                                           "A stay B", "B stay A"}));
+  for (int i = 0; i < 3; ++i) {
+    step();
+    EXPECT_EQ(log, (std::vector<std::string>{"A stay B", "B stay A"}));
+  }
+  b.transform().x = 30;
+  step();
+  EXPECT_EQ(log, (std::vector<std::string>{"A end B", "A end B", "B end A", "B end A"}));
+}
+
 TEST_F(OverlapAreas, HidingOrDestroyingOneSideEndsItsOverlaps) {
   GameObject& a = pin("A", 0, Area::box(20, 20));
   GameObject& b = pin("B", 12, Area::circle(5));

@@ -282,6 +282,69 @@ TEST(TreeChanges, EveryFrameAndStepReachesEachBehaviourThatHasThemAmongPlainOnes
   EXPECT_EQ(frame_only.frames, 20);
 }
 
+// Rests its updates after `busy` frames, as a pin does once it stands still, until woken;
+// a waker, anywhere in the order, wakes it on a chosen frame.
+class Resting : public Behaviour {
+ public:
+  explicit Resting(int busy) : busy_(busy) {}
+  void update() override {
+    ++frames;
+    if (--busy_ <= 0) rest_updates();
+  }
+  void wake(int busy) {
+    busy_ = busy;
+    wake_updates();
+  }
+  int frames = 0;
+
+ private:
+  int busy_;
+};
+class Waker : public Behaviour {
+ public:
+  void update() override {
+    if (++frame == wake_on && target) target->wake(2);
+  }
+  Resting* target = nullptr;
+  int frame = 0, wake_on = -1;
+};
+
+TEST(TreeChanges, ABehaviourThatRestsIsLeftOutOfUpdatesUntilWokenAndTheOthersGoOn) {
+  struct Case {
+    const char* what;
+    bool waker_first;  // the waker is updated before the resting one in each frame
+  };
+  for (const Case& c : {Case{"woken by one updated before it", true},
+                        Case{"woken by one updated after it", false}}) {
+    SCOPED_TRACE(c.what);
+    App app;
+    GameObject& board = app.create_root("Board");
+    Calls other;
+    Waker* waker = c.waker_first ? &board.add_child("Waker").add<Waker>() : nullptr;
+    Resting& resting = board.add_child("Resting").add<Resting>(3);
+    board.add_child("Other").add<EveryFrame>(other);
+    if (!waker) waker = &board.add_child("Waker").add<Waker>();
+    waker->target = &resting;
+    app.run_for(0.1, 60);  // 6 frames
+    EXPECT_EQ(resting.frames, 3);
+    EXPECT_EQ(other.frames, 6);
+
+    // Woken while the updates run, it is updated from the next frame on, for its two busy ones.
+    waker->wake_on = 8;
+    app.run_for(0.1, 60);  // frames 7 to 12
+    EXPECT_EQ(resting.frames, 5);
+    EXPECT_EQ(other.frames, 12);
+
+    // Woken between frames, it is updated in the next one; the lists taken again after a change
+    // of the tree still leave it out once it rests.
+    resting.wake(1);
+    board.add_child("Late").add<EveryFrame>(other);
+    app.run_for(0.1, 60);
+    EXPECT_EQ(resting.frames, 6);
+    EXPECT_EQ(other.frames, 24);
+  }
+}
+
 // An object keeps the last few answers of get<T>(): each kind must still find its own component,
 // the first one of that kind, and a kind missing a moment ago must be found once it is added.
 TEST(TreeChanges, EachKindOfComponentIsFoundOnItsObjectAsComponentsAreAdded) {

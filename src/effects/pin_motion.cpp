@@ -93,10 +93,13 @@ void PinMotion::pin_moved(PinSpot before, PinMove how) {
   }
   move_ = Move{how, now ? now->spot : before, app().time().real};
   apply();
+  if (move_) wake_updates();
 }
 
 void PinMotion::update() {
   if (move_) apply();
+  // A pin standing still is drawn where it stands: nothing to do until it moves again.
+  if (!move_) rest_updates();
 }
 
 void PinMotion::apply() {

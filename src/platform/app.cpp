@@ -291,13 +291,21 @@ void App::refresh_lists() const {
   lists_.behaviours.clear();
   lists_.areas.clear();
   for (auto& [tag, list] : lists_.tagged) list.all.clear();
+  // Objects side by side often carry the same tag (a colour's pins, the squares): the entry
+  // found last is tried first.
+  const std::string* last_tag = nullptr;
+  Tagged* last_list = nullptr;
   for (const auto& r : roots_) {
     lists_.roots.push_back(r.get());
-    walk(*r, [this](GameObject& o) {
+    walk(*r, [&](GameObject& o) {
       if (!o.tag().empty()) {
-        auto it = lists_.tagged.find(o.tag());
-        if (it == lists_.tagged.end()) it = lists_.tagged.emplace(o.tag(), Tagged{}).first;
-        it->second.all.push_back(&o);
+        if (!last_tag || *last_tag != o.tag()) {
+          auto it = lists_.tagged.find(o.tag());
+          if (it == lists_.tagged.end()) it = lists_.tagged.emplace(o.tag(), Tagged{}).first;
+          last_tag = &it->first;
+          last_list = &it->second;
+        }
+        last_list->all.push_back(&o);
       }
       for (const auto& c : o.components()) {
         if (c->kind() == Component::Kind::Behaviour)
@@ -311,14 +319,15 @@ void App::refresh_lists() const {
 
 void App::refresh_callers() const {
   refresh_lists();
-  if (lists_.callers_version == lists_.version && lists_.callers_plain == plain_found_) return;
+  if (lists_.callers_version == lists_.version && lists_.callers_moved == callers_moved_) return;
   lists_.callers_version = lists_.version;
-  lists_.callers_plain = plain_found_;
+  lists_.callers_moved = callers_moved_;
+  ++lists_.callers_taken;
   lists_.updating.clear();
   lists_.stepping.clear();
   lists_.unstarted.clear();
   for (Behaviour* b : lists_.behaviours) {
-    if (!b->plain_update_) lists_.updating.push_back(b);
+    if (!b->plain_update_ && !b->resting_) lists_.updating.push_back(b);
     if (!b->plain_fixed_update_) lists_.stepping.push_back(b);
     if (!b->started_) lists_.unstarted.push_back(b);
   }
@@ -502,8 +511,11 @@ void App::run_fixed_steps() {
     clock_.in_fixed_step = true;
     // Those whose plain fixed_update was reached are left out: it would do nothing again.
     refresh_callers();
-    frame_list_ = lists_.stepping;
-    for (Behaviour* b : frame_list_)
+    if (step_list_taken_ != lists_.callers_taken) {
+      step_list_ = lists_.stepping;
+      step_list_taken_ = lists_.callers_taken;
+    }
+    for (Behaviour* b : step_list_)
       if (!b->plain_fixed_update_ && b->enabled() && b->shown_ &&
           b->object().active_in_hierarchy() && !b->object().pending_destroy())
         b->fixed_update();
@@ -570,9 +582,12 @@ void App::frame(double real_seconds) {
   // not started yet, and those to update, leaving out the ones whose plain update was reached
   // (it would do nothing again).
   refresh_callers();
-  frame_list_ = lists_.unstarted;
-  update_list_ = lists_.updating;
-  for (Behaviour* b : frame_list_)
+  start_list_ = lists_.unstarted;
+  if (update_list_taken_ != lists_.callers_taken) {
+    update_list_ = lists_.updating;
+    update_list_taken_ = lists_.callers_taken;
+  }
+  for (Behaviour* b : start_list_)
     if (!b->started_ && live(b)) {
       b->started_ = true;
       b->on_start();
@@ -581,7 +596,7 @@ void App::frame(double real_seconds) {
   if (lists_.version == tree_version_)
     std::erase_if(lists_.unstarted, [](const Behaviour* b) { return b->started_; });
   for (Behaviour* b : update_list_)
-    if (b->started_ && !b->plain_update_ && live(b)) b->update();
+    if (b->started_ && !b->plain_update_ && !b->resting_ && live(b)) b->update();
 
   scheduler_.run_due();
   raise_panels();

@@ -176,8 +176,9 @@ class App {
   // object's parent never changes while it lives, so nothing else moves the answers.
   void own_flag_changed() { ++shown_epoch_; }
   const std::uint64_t& shown_epoch() const { return shown_epoch_; }
-  // A behaviour's update or fixed_update turned out to be the plain one, which does nothing.
-  void plain_callback_found() { ++plain_found_; }
+  // A behaviour's update or fixed_update turned out to be the plain one, which does nothing, or
+  // a behaviour rested or woke its updates.
+  void callers_changed() { ++callers_moved_; }
 
  private:
   void raise_panels();
@@ -213,7 +214,7 @@ class App {
   std::uint64_t tree_version_ = 1;
   std::uint64_t shown_version_ = 1;  // moves whenever an object is shown or hidden
   std::uint64_t shown_epoch_ = 1;    // see own_flag_changed()
-  std::uint64_t plain_found_ = 0;    // see plain_callback_found()
+  std::uint64_t callers_moved_ = 0;  // see callers_changed()
   // Lists rebuilt from the tree when tree_version_ has moved since, into the same buffers: once
   // a screen has been seen whole, rebuilding them allocates nothing.
   struct Tagged {
@@ -227,12 +228,15 @@ class App {
     std::vector<Behaviour*> behaviours;
     std::vector<Area*> areas;
     // The behaviours whose update, or fixed_update, may do something: all but those whose plain
-    // one was reached. Taken from `behaviours` again when plain_found_ has moved.
+    // one was reached (and, for update, those resting). Taken from `behaviours` again when
+    // callers_moved_ has moved.
     std::vector<Behaviour*> updating, stepping;
     // Those not started yet when the lists were taken, less those started since: the frame
     // looks for behaviours to start among them only (a behaviour never stops being started).
     std::vector<Behaviour*> unstarted;
-    std::uint64_t callers_version = 0, callers_plain = 0;
+    std::uint64_t callers_version = 0, callers_moved = 0;
+    // Moves whenever `updating`, `stepping` and `unstarted` are taken again.
+    std::uint64_t callers_taken = 0;
     // Tags no object carries any more keep an empty entry, so a tag that comes back costs no
     // allocation.
     std::map<std::string, Tagged, std::less<>> tagged;
@@ -252,8 +256,10 @@ class App {
   // runs so a callback that changes the tree cannot pull it from under the walk. Nested walks
   // stack their lists above the outer one.
   std::vector<Behaviour*> walk_;
-  std::vector<Behaviour*> frame_list_;   // the frame's behaviours, kept across its callbacks
-  std::vector<Behaviour*> update_list_;  // those of them to update
+  // The frame's behaviours, kept across its callbacks: those to start, to update and to step.
+  // The last two are copied again only when the lists they come from were taken again.
+  std::vector<Behaviour*> start_list_, update_list_, step_list_;
+  std::uint64_t update_list_taken_ = 0, step_list_taken_ = 0;
   int in_frame_ = 0;
   std::vector<Handle> destroy_queue_;
   std::vector<Handle> destroying_;  // the queue being applied

@@ -11,12 +11,24 @@ const ClassInfo& Behaviour::class_info() const {
 
 void Behaviour::update() {
   plain_update_ = true;
-  app().plain_callback_found();
+  app().callers_changed();
 }
 
 void Behaviour::fixed_update() {
   plain_fixed_update_ = true;
-  app().plain_callback_found();
+  app().callers_changed();
+}
+
+void Behaviour::rest_updates() {
+  if (resting_) return;
+  resting_ = true;
+  app().callers_changed();
+}
+
+void Behaviour::wake_updates() {
+  if (!resting_) return;
+  resting_ = false;
+  app().callers_changed();
 }
 
 bool Behaviour::call_op(std::string_view name, const Value& arg) {

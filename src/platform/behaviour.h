@@ -28,7 +28,8 @@ class Behaviour : public Component {
   virtual void update();
   virtual void fixed_update();
   virtual void on_overlap_enter(GameObject& /*other*/) {}
-  virtual void on_overlap_stay(GameObject& /*other*/) {}
+  // The plain form notes that it was reached, so the overlap step stops calling it.
+  virtual void on_overlap_stay(GameObject& /*other*/) { plain_overlap_stay_ = true; }
   virtual void on_overlap_exit(GameObject& /*other*/) {}
   virtual void on_destroyed() {}
 
@@ -50,6 +51,11 @@ class Behaviour : public Component {
   App& app() const { return object().app(); }
 
  protected:
+  // Leaves this behaviour out of the frame's updates until wake_updates(), for one that has
+  // nothing to do every frame until something happens to it. Woken while the frame's updates
+  // run, it is updated from the next frame on.
+  void rest_updates();
+  void wake_updates();
   // Starts a timed sequence owned by this behaviour; it runs at once up to its first wait.
   std::uint64_t start_sequence(Task task);
   void stop_sequence(std::uint64_t id);
@@ -61,6 +67,7 @@ class Behaviour : public Component {
 
  private:
   friend class App;
+  friend class OverlapSystem;
   bool enabled_ = true;
   bool created_ = false;
   bool started_ = false;
@@ -68,6 +75,8 @@ class Behaviour : public Component {
   bool ended_ = false;  // hidden, sequences ended and destroyed callback run: it is going away
   bool plain_update_ = false;
   bool plain_fixed_update_ = false;
+  bool plain_overlap_stay_ = false;
+  bool resting_ = false;  // see rest_updates()
 };
 
 // Base of every controller the game names: `class Pin : public Controller<Pin>`, with

@@ -11,8 +11,8 @@ namespace pawnrise {
 
 GameObject::GameObject(App* app, std::string name)
     : app_(app),
-      name_(std::move(name)),
       epoch_now_(&app->shown_epoch()),
+      name_(std::move(name)),
       self_(std::make_shared<GameObject*>(this)) {}
 
 GameObject::~GameObject() {
@@ -80,9 +80,12 @@ const GameObject::Placement& GameObject::work_out_placement(std::uint64_t pass) 
 }
 
 std::uint64_t GameObject::new_pass() {
-  // One count for every game in the process, so no two passes anywhere share a number.
-  static std::atomic<std::uint64_t> passes{0};
-  return ++passes;
+  // No two passes anywhere in the process share a number, even of games on other threads or of
+  // one game moved between threads: each thread counts in a range of its own (2^40 passes each),
+  // without the cost of a shared atomic count on every step.
+  static std::atomic<std::uint64_t> threads{0};
+  thread_local std::uint64_t next = (threads.fetch_add(1) + 1) << 40;
+  return ++next;
 }
 
 void GameObject::remember(const void* type, void* found) const {

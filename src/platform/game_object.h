@@ -171,23 +171,24 @@ class GameObject {
   void remember(const void* type, void* found) const;
   std::unique_ptr<GameObject> release_child(GameObject* child);
 
+  // The frame and the overlap step read the first members on every object they visit: they
+  // stand together, ahead of those read seldom.
   App* app_;
-  std::string name_;
-  std::string tag_;
+  const std::uint64_t* epoch_now_;  // the App's shown_epoch()
+  GameObject* parent_ = nullptr;
   bool active_ = true;
   // active_in_hierarchy() as last worked out, valid while the App's shown_epoch() is
   // `shown_epoch_`: the frame asks it of every behaviour and area, and it seldom changes.
   mutable bool shown_ = false;
-  mutable std::uint64_t shown_epoch_ = 0;
-  const std::uint64_t* epoch_now_;  // the App's shown_epoch()
   bool persistent_ = false;
   bool pending_destroy_ = false;
   bool awake_ = false;  // created callbacks have run
+  mutable std::uint8_t next_lookup_ = 0;
+  mutable std::uint64_t shown_epoch_ = 0;
   Transform transform_;
-  GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  mutable std::uint64_t placement_pass_ = 0;
+  mutable Placement placement_;
   std::vector<std::unique_ptr<Component>> components_;
-  std::shared_ptr<GameObject*> self_;
   // The last few get<T>() answers, by T. An object only gains components (and loses them all
   // as it goes), so a component found stays the first of its type; a miss holds only while no
   // component has been added since.
@@ -197,9 +198,10 @@ class GameObject {
     std::size_t components = 0;
   };
   mutable std::array<Lookup, 4> lookups_{};
-  mutable std::uint8_t next_lookup_ = 0;
-  mutable std::uint64_t placement_pass_ = 0;
-  mutable Placement placement_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::string name_;
+  std::string tag_;
+  std::shared_ptr<GameObject*> self_;
 };
 
 // A weak link to an object and one of its components. The component found is remembered: an

@@ -87,8 +87,14 @@ void OverlapSystem::send_enter(const Pair& p) {
 void OverlapSystem::send_stay(const Pair& p) {
   GameObject& a = p.a->object();
   GameObject& b = p.b->object();
-  for_behaviours(a, [&](Behaviour& x) { x.on_overlap_stay(b); });
-  for_behaviours(b, [&](Behaviour& x) { x.on_overlap_stay(a); });
+  // Most behaviours have nothing to do while an overlap goes on: their plain callback, once
+  // reached, is not called again.
+  for_behaviours(a, [&](Behaviour& x) {
+    if (!x.plain_overlap_stay_) x.on_overlap_stay(b);
+  });
+  for_behaviours(b, [&](Behaviour& x) {
+    if (!x.plain_overlap_stay_) x.on_overlap_stay(a);
+  });
 }
 void OverlapSystem::send_exit(const Pair& p) {
   GameObject& a = p.a->object();
