@@ -293,6 +293,39 @@ TEST_F(KeptAgainstPlain, AClipCutsWhatItsContentDrawsPastItsEdge) {
   EXPECT_FALSE(red_at(260, 470));
 }
 
+// A ring filling round is triangles, and only the ones that changed are drawn again: through its
+// quarters (where two of them make an upright rectangle), turned, and as a bar filling across.
+TEST_F(KeptAgainstPlain, RingsAndBarsFillingLookAsDrawnWhole) {
+  GameObject& root = app->create_root("Fills");
+  root.transform() = Transform{0, 0, 0, 1, 1, 0, 1080, 1920};
+  root.add<Image>().color = Color{0.2f, 0.1f, 0.4f, 1};
+  struct Fill {
+    const char* picture;
+    FillMethod method;
+    float x, y, rotation;
+  };
+  const Fill fills[] = {{"Dice/Timer_Blue", FillMethod::Radial, -200, 300, 0},
+                        {"Dice/Timer_Red", FillMethod::Radial, 200, 300, 30},
+                        {"Seats/Glow", FillMethod::Radial, -200, -200, 0},
+                        {"Panels/Bar", FillMethod::Horizontal, 150, -300, 0},
+                        {"Panels/Bar", FillMethod::Vertical, 150, -500, 0}};
+  std::vector<Image*> images;
+  for (const Fill& f : fills) {
+    GameObject& o = root.add_child(f.picture);
+    o.transform() = Transform{f.x, f.y, 0, 1, 1, f.rotation, 300, 300};
+    Image& img = o.add<Image>(f.picture);
+    img.fill = f.method;
+    images.push_back(&img);
+  }
+  const float amounts[] = {1,     0.9f, 0.76f,  0.75f, 0.74f, 0.6f,  0.5f,  0.5f,  0.49f, 0.3f,
+                           0.25f, 0.2f, 0.125f, 0.1f,  0,     0.05f, 0.25f, 0.26f, 1};
+  for (float amount : amounts) {
+    for (Image* img : images) img->fill_amount = amount;
+    frames(1, "filled to " + std::to_string(amount));
+  }
+  EXPECT_EQ(frame, static_cast<int>(std::size(amounts)));
+}
+
 // The output changes size under a match being played, wider than the canvas and then taller: the
 // kept frame is of the old size and must not show through.
 TEST_F(KeptAgainstPlainInWindows, AMatchLooksAsDrawnWholeWhileItsWindowChangesSize) {

@@ -190,6 +190,8 @@ long area_of(const SDL_Rect& r) {
 // frame's commands and a clip per command drawn in it, about as much as drawing a few hundred
 // pixels more of a blended frame (the four-colour match's bench is quickest at this slack).
 constexpr long kJoinSlack = 16 * 16;
+// Joining and parting rectangles settles in a round or two; a frame never spends more than this.
+constexpr int kSettleRounds = 8;
 
 bool whole_pixels(const SDL_FRect& r) {
   return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
@@ -286,6 +288,78 @@ void Renderer::solid_parts(const Frame& f, const Placed& p, std::vector<SDL_Rect
     if (patch.solid) add({dst.x + patch.rect.x, dst.y + patch.rect.y, patch.rect.w, patch.rect.h});
 }
 
+namespace {
+
+// The pixels a triangle may touch: its box, a pixel of slack each way.
+SDL_Rect triangle_box(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const float left = std::min({a.position.x, b.position.x, c.position.x});
+  const float right = std::max({a.position.x, b.position.x, c.position.x});
+  const float top = std::min({a.position.y, b.position.y, c.position.y});
+  const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+  const int x0 = static_cast<int>(std::floor(left)) - 1, y0 = static_cast<int>(std::floor(top)) - 1;
+  return {x0, y0, static_cast<int>(std::ceil(right)) + 1 - x0,
+          static_cast<int>(std::ceil(bottom)) + 1 - y0};
+}
+
+// The triangles of a command, by threes of indices into its vertices.
+struct Triangles {
+  const SDL_Vertex* vertices;
+  const int* indices;
+  int count;
+  const SDL_Vertex& corner(int t, int k) const { return vertices[indices[3 * t + k]]; }
+  bool same(int t, const Triangles& o, int u) const {
+    for (int k = 0; k < 3; ++k)
+      if (!same_vertex(corner(t, k), o.corner(u, k))) return false;
+    return true;
+  }
+  // Whether triangles t and t + 1 together make an upright rectangle, which the software
+  // renderer draws as one rectangle rather than as two triangles: what one of them draws then
+  // depends on the other.
+  bool may_pair(int t) const {
+    if (t < 0 || t + 1 >= count) return false;
+    std::array<float, 6> xs{}, ys{};
+    for (int i = 0; i < 6; ++i) {
+      const SDL_FPoint& p = corner(t + i / 3, i % 3).position;
+      xs[static_cast<std::size_t>(i)] = p.x;
+      ys[static_cast<std::size_t>(i)] = p.y;
+    }
+    auto distinct = [](std::array<float, 6> v) {
+      std::sort(v.begin(), v.end());
+      return std::unique(v.begin(), v.end()) - v.begin();
+    };
+    return distinct(xs) == 2 && distinct(ys) == 2;
+  }
+};
+
+}  // namespace
+
+void Renderer::triangle_damage(const Command& c, const Command& d, const SDL_Rect& clip,
+                               std::size_t after) {
+  const Triangles was{last_.vertices.data() + c.first_vertex, last_.indices.data() + c.first_index,
+                      c.index_count / 3};
+  const Triangles now{frame_.vertices.data() + d.first_vertex,
+                      frame_.indices.data() + d.first_index, d.index_count / 3};
+  // The software renderer draws each triangle on its own, so only the ones that changed damage,
+  // with their neighbours where two of them may have been drawn as one rectangle.
+  const int least = std::min(was.count, now.count);
+  int head = 0, tail = 0;
+  while (head < least && was.same(head, now, head)) ++head;
+  while (tail < least - head && was.same(was.count - 1 - tail, now, now.count - 1 - tail)) ++tail;
+  while (head > 0 && (was.may_pair(head - 1) || now.may_pair(head - 1))) --head;
+  while (tail > 0 && (was.may_pair(was.count - tail - 1) || now.may_pair(now.count - tail - 1) ||
+                      was.may_pair(was.count - tail)))
+    --tail;
+  auto add = [&](const Triangles& t, int from, int to) {
+    for (int i = from; i < to; ++i) {
+      const SDL_Rect box = triangle_box(t.corner(i, 0), t.corner(i, 1), t.corner(i, 2));
+      SDL_Rect in;
+      if (SDL_IntersectRect(&box, &clip, &in)) raw_.push_back({in, after});
+    }
+  };
+  add(was, head, was.count - tail);
+  add(now, head, now.count - tail);
+}
+
 void Renderer::find_damage() {
   damage_.clear();
   raw_.clear();
@@ -315,6 +389,11 @@ void Renderer::find_damage() {
       unchanged_[i] = 0;
       const Command& c = last_.commands[was[i].command];
       const Command& d = frame_.commands[now[i].command];
+      if (c.kind == Command::Geometry && d.kind == Command::Geometry && c.texture == d.texture &&
+          same_rect(was[i].clip, now[i].clip)) {
+        triangle_damage(c, d, now[i].clip, i + 1);
+        continue;
+      }
       if (!same_rect(was[i].clip, now[i].clip) || !recolourable(c) || !recolourable(d) ||
           c.dst.x != d.dst.x || c.dst.y != d.dst.y || c.dst.w != d.dst.w || c.dst.h != d.dst.h) {
         raw_.push_back({was[i].area, i + 1});
@@ -364,26 +443,41 @@ void Renderer::find_damage() {
 }
 
 void Renderer::settle_damage() {
-  for (bool changed = true; changed;) {
-    changed = false;
+  // Rectangles are joined where that draws few pixels more, and made not to overlap where it
+  // would draw many: each pixel is then drawn once.
+  for (int round = 0; round < kSettleRounds; ++round) {
+    bool changed = false;
     for (std::size_t i = 0; i < damage_.size(); ++i)
       for (std::size_t j = i + 1; j < damage_.size();) {
-        const SDL_Rect u = joined(damage_[i], damage_[j]);
-        if (meets(damage_[i], damage_[j]) ||
-            area_of(u) <= area_of(damage_[i]) + area_of(damage_[j]) + kJoinSlack) {
+        const SDL_Rect a = damage_[i], b = damage_[j];
+        SDL_Rect both{};
+        const long shared = SDL_IntersectRect(&a, &b, &both) ? area_of(both) : 0;
+        const SDL_Rect u = joined(a, b);
+        if (area_of(u) <= area_of(a) + area_of(b) - shared + kJoinSlack) {
           damage_[i] = u;
           damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
           j = i + 1;
+          changed = true;
+        } else if (shared > 0) {
+          cut_pieces_.assign(1, b);
+          cut_out(cut_pieces_, a, cut_scratch_);
+          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+          damage_.insert(damage_.end(), cut_pieces_.begin(), cut_pieces_.end());
+          changed = true;
         } else {
           ++j;
         }
       }
-    // A stretched copy is drawn whole wherever it is drawn at all.
+    if (!changed) break;
+  }
+  // A stretched copy is drawn whole wherever it is drawn at all.
+  for (bool grown = true; grown;) {
+    grown = false;
     for (SDL_Rect& d : damage_)
       for (const Placed& p : frame_.placed)
         if (frame_.commands[p.command].stretched && meets(p.area, d) && !holds(d, p.area)) {
           d = joined(d, p.area);
-          changed = true;
+          grown = true;
         }
   }
   // Each rectangle is drawn again from the last command that covers it wholly: what lies under

@@ -188,6 +188,9 @@ class Renderer {
   // Joins damaged rectangles that overlap or lie close, and grows each over every stretched copy
   // it touches; then finds where the redraw of each starts (damage_from_).
   void settle_damage();
+  // Damage of a list of triangles `c` of the last frame that became `d`, drawn under `clip`:
+  // where the triangles that changed drew and draw.
+  void triangle_damage(const Command& c, const Command& d, const SDL_Rect& clip, std::size_t after);
   // Where a placed command lays opaque pixels whatever lies under it: on whole pixels, within its
   // clip. Appended to `out`.
   void solid_parts(const Frame& f, const Placed& p, std::vector<SDL_Rect>& out) const;
