@@ -282,6 +282,47 @@ TEST(TreeChanges, EveryFrameAndStepReachesEachBehaviourThatHasThemAmongPlainOnes
   EXPECT_EQ(frame_only.frames, 20);
 }
 
+// Where an object lands on the canvas is its parents' transforms applied from the root down, in
+// a chain of any depth: every way the game asks it gives the same place.
+TEST(TreeChanges, AnObjectsPlaceFollowsEveryParentHoweverDeepItsChain) {
+  struct Case {
+    const char* what;
+    int depth;
+    float turn;  // degrees every parent turns
+    float x, y;  // expected place of the last object
+  };
+  // Each object stands 10 to the right of its parent, at the parent's scale of 1.
+  for (const Case& c :
+       {Case{"two deep, none turned", 2, 0, 20, 0}, Case{"forty deep, none turned", 40, 0, 400, 0},
+        Case{"forty deep, each a quarter turn", 40, 90, 0, 0}}) {
+    SCOPED_TRACE(c.what);
+    App app;
+    GameObject* o = &app.create_root("Root");
+    o->transform().rotation = c.turn;
+    std::vector<GameObject*> chain{o};
+    for (int i = 1; i <= c.depth; ++i) {
+      o = &o->add_child("Level" + std::to_string(i));
+      o->transform().x = 10;
+      o->transform().rotation = c.turn;
+      chain.push_back(o);
+    }
+    EXPECT_NEAR(o->world().x, c.x, 1e-3);
+    EXPECT_NEAR(o->world().y, c.y, 1e-3);
+    EXPECT_FLOAT_EQ(o->world().rotation, c.turn * static_cast<float>(c.depth + 1));
+    // The overlap step's way, one pass for the whole chain, lands every object on the same
+    // bits as asking each alone.
+    const std::uint64_t pass = GameObject::new_pass();
+    for (const GameObject* p : chain) {
+      const WorldPlacement alone = p->world();
+      const WorldPlacement& passed = p->placement_in(pass).world;
+      EXPECT_EQ(alone.x, passed.x) << p->name();
+      EXPECT_EQ(alone.y, passed.y) << p->name();
+      EXPECT_EQ(alone.rotation, passed.rotation) << p->name();
+      EXPECT_EQ(alone.x, p->placement_once_in(pass).world.x) << p->name();
+    }
+  }
+}
+
 // Rests its updates after `busy` frames, as a pin does once it stands still, until woken;
 // a waker, anywhere in the order, wakes it on a chosen frame.
 class Resting : public Behaviour {

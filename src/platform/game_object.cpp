@@ -41,19 +41,12 @@ void GameObject::hierarchy_changed(bool was_shown) {
   app_->visibility_changed(*this, !was_shown);
 }
 
-inline WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
+WorldPlacement GameObject::placed_under_turned(const WorldPlacement& p) const {
   const float lx = transform_.x * p.sx, ly = transform_.y * p.sy;
+  const float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
   WorldPlacement w;
-  if (p.rotation == 0) {
-    // The same sums as below with cos 1 and sin 0, without the trigonometry, which most parents
-    // never need.
-    w.x = p.x + lx;
-    w.y = p.y + ly;
-  } else {
-    const float rad = p.rotation * std::numbers::pi_v<float> / 180.0f;
-    w.x = p.x + lx * std::cos(rad) - ly * std::sin(rad);
-    w.y = p.y + lx * std::sin(rad) + ly * std::cos(rad);
-  }
+  w.x = p.x + lx * std::cos(rad) - ly * std::sin(rad);
+  w.y = p.y + lx * std::sin(rad) + ly * std::cos(rad);
   w.sx = p.sx * transform_.sx;
   w.sy = p.sy * transform_.sy;
   w.rotation = p.rotation + transform_.rotation;
@@ -61,9 +54,21 @@ inline WorldPlacement GameObject::placed_under(const WorldPlacement& p) const {
 }
 
 WorldPlacement GameObject::world() const {
-  if (!parent_)
-    return {transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation};
-  return placed_under(parent_->world());
+  // Down from the root, the parents gathered on the way up first (few trees are deeper).
+  constexpr int kGathered = 16;
+  const GameObject* chain[kGathered];
+  int n = 0;
+  const GameObject* top = this;
+  while (top->parent_ && n < kGathered) {
+    chain[n++] = top;
+    top = top->parent_;
+  }
+  WorldPlacement w = top->parent_
+                         ? top->world()
+                         : WorldPlacement{top->transform_.x, top->transform_.y, top->transform_.sx,
+                                          top->transform_.sy, top->transform_.rotation};
+  while (n > 0) w = chain[--n]->placed_under(w);
+  return w;
 }
 
 const GameObject::Placement& GameObject::work_out_placement(std::uint64_t pass) const {

@@ -156,6 +156,17 @@ class GameObject {
   const Placement& placement_in(std::uint64_t pass) const {
     return placement_pass_ == pass ? placement_ : work_out_placement(pass);
   }
+  // The same answer, worked out from the parent's (kept for the pass) but not kept itself: for
+  // an object the pass asks about once, such as an area's.
+  Placement placement_once_in(std::uint64_t pass) const {
+    if (placement_pass_ == pass) return placement_;
+    const bool here = active_ && !pending_destroy_;
+    if (!parent_)
+      return {{transform_.x, transform_.y, transform_.sx, transform_.sy, transform_.rotation},
+              here};
+    const Placement& p = parent_->placement_in(pass);
+    return {placed_under(p.world), here && p.taking_part};
+  }
   static std::uint64_t new_pass();
 
   // Set by App::destroy; the object goes away between frames.
@@ -165,7 +176,13 @@ class GameObject {
   friend class App;
   void attach(std::unique_ptr<Component> c);
   void hierarchy_changed(bool was_shown);
-  WorldPlacement placed_under(const WorldPlacement& parent) const;
+  WorldPlacement placed_under(const WorldPlacement& p) const {
+    // Most parents are not turned: their sums, without the trigonometry, stay in line.
+    if (p.rotation != 0) return placed_under_turned(p);
+    return {p.x + transform_.x * p.sx, p.y + transform_.y * p.sy, p.sx * transform_.sx,
+            p.sy * transform_.sy, p.rotation + transform_.rotation};
+  }
+  WorldPlacement placed_under_turned(const WorldPlacement& p) const;
   bool work_out_shown() const;
   const Placement& work_out_placement(std::uint64_t pass) const;
   void remember(const void* type, void* found) const;

@@ -118,13 +118,14 @@ bool OverlapSystem::take_places() {
   const std::uint64_t pass = GameObject::new_pass();
   for (Area* a : areas_) {
     // Taking part: every object up to the root is shown and none is being destroyed.
-    const GameObject::Placement* place = a->enabled ? &a->object().placement_in(pass) : nullptr;
-    if (!place || !place->taking_part) {
+    const GameObject::Placement place =
+        a->enabled ? a->object().placement_once_in(pass) : GameObject::Placement{};
+    if (!place.taking_part) {
       if (std::exchange(a->took_part_, false)) set_changed = true;
       a->moved_ = false;
       continue;
     }
-    const AreaBounds b = bounds_at(*a, place->world);
+    const AreaBounds b = bounds_at(*a, place.world);
     const bool appeared = !a->took_part_;
     a->moved_ = appeared || !same_place(b, a->bounds_);
     a->took_part_ = true;
