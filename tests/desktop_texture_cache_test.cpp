@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop/headless.h"
+#include "desktop/paint/picture_names.h"
 #include "desktop/textures.h"
 
 // The renderer's texture cache as looks move on: a glowing title, a slow fade and a change of
@@ -100,6 +103,102 @@ TEST_F(TextureCache, APulseThatNeverSettlesIsTintedAsItIsCopiedUntilItDoes) {
     t.end_frame();
   }
   EXPECT_TRUE(settled.texture);
+}
+
+TEST_F(TextureCache, LargePicturesNoLongerDrawnAreNotKeptBeyondAMegabyte) {
+  Textures& t = *textures;
+  // A texture painted again is another texture, even at a freed one's address: the first one of
+  // each is marked.
+  int mark = 0;
+  auto first_made = [&](const Tex& tex) {
+    if (!tex.texture) return false;
+    if (SDL_GetTextureUserData(tex.texture) == &mark) return true;
+    SDL_SetTextureUserData(tex.texture, &mark);
+    return false;
+  };
+  // Panels opened one after another, each drawn for a second and then left, every one a large
+  // picture (a 400 x 400 dialog is 640 kB); the die's faces, small, drawn once at the start.
+  for (int size = 40; size <= 96; size += 8) first_made(t.painted("Dice/3", size, size));
+  t.end_frame();
+  for (int panel = 0; panel < 6; ++panel) {
+    const float side = 400 + 16 * panel;
+    for (int f = 0; f < 60; ++f) {
+      const bool again = first_made(t.painted("Panels/Dialog", side, side));
+      EXPECT_EQ(again, f > 0) << "panel " << panel << ", frame " << f << ": painted again";
+      t.end_frame();
+    }
+  }
+  // The last panel; the one before it, which the frame before the last panel was made still
+  // drew; one more left unused, under a megabyte; and the eight faces. The three panels left
+  // before those are gone, and the faces stay their ten seconds.
+  EXPECT_EQ(t.kept(), 3u + 8u);
+  for (int size = 40; size <= 96; size += 8)
+    EXPECT_TRUE(first_made(t.painted("Dice/3", size, size))) << size << " px: painted again";
+  t.end_frame();
+
+  // A large picture pulsing through four sizes, one every other frame, over two more panels
+  // left unused: what the pulse passes through was drawn lately and is never painted again.
+  for (int f = 0; f < 240; ++f) {
+    const float side = 300 + 8 * (f / 2 % 4);
+    const bool first_frame_of_its_size = f < 8 && f % 2 == 0;
+    EXPECT_EQ(first_made(t.painted("Buttons/Green", side, side / 3)), !first_frame_of_its_size)
+        << "frame " << f << ": the pulse was painted again";
+    t.end_frame();
+  }
+}
+
+// A painted picture lands in its texture exactly as painted: the same pixels as the picture the
+// painters give, and the same findings about it (opaque, its edge's shade, its clear and solid
+// patches) as the same picture uploaded from memory.
+TEST_F(TextureCache, APictureIsPaintedInItsTextureAsThePaintersPaintIt) {
+  Textures& t = *textures;
+  const struct {
+    const char* name;
+    int w, h;
+  } cases[] = {{"Panels/Dim", 120, 200},     // one translucent shade
+               {"Backgrounds/0", 96, 160},   // opaque
+               {"Buttons/Green", 200, 72},   // clear corners, soft edges
+               {"Panels/Dialog", 160, 216},  // a rim over a gradient, clear around it
+               // Soft edges whose first shapes land on clear pixels: drawn over pixels Cairo
+               // could not tell were clear, some would differ in their last bit.
+               {"Coins/Coin", 64, 96},
+               {"Dice/1", 99, 148},
+               {"UI/Tick", 99, 148},
+               {"Wheel/Rim", 160, 240}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Tex painted = t.painted(c.name, static_cast<float>(c.w), static_cast<float>(c.h));
+    auto picture = std::make_shared<const Picture>(paint::paint_picture(c.name, c.w, c.h));
+    const Tex uploaded = t.decoded(picture);
+    ASSERT_TRUE(painted.texture && uploaded.texture);
+    ASSERT_EQ(painted.w, c.w);
+    ASSERT_EQ(painted.h, c.h);
+    EXPECT_EQ(painted.opaque, uploaded.opaque);
+    EXPECT_EQ(painted.has_edge, uploaded.has_edge);
+    EXPECT_EQ(std::memcmp(&painted.edge, &uploaded.edge, sizeof(SDL_Color)), 0);
+    const auto a = t.patches(painted.texture), b = t.patches(uploaded.texture);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      EXPECT_TRUE(SDL_RectEquals(&a[i].rect, &b[i].rect));
+      EXPECT_EQ(a[i].solid, b[i].solid);
+    }
+    // The software renderer's textures lend their pixels: native ARGB words, straight alpha.
+    void* pixels = nullptr;
+    int pitch = 0;
+    ASSERT_EQ(SDL_LockTexture(painted.texture, nullptr, &pixels, &pitch), 0) << SDL_GetError();
+    int differ = 0;
+    for (int y = 0; y < c.h; ++y)
+      for (int x = 0; x < c.w; ++x) {
+        const std::uint32_t px =
+            static_cast<const std::uint32_t*>(pixels)[static_cast<std::size_t>(y) * pitch / 4 + x];
+        const std::uint8_t* want = &picture->rgba[(static_cast<std::size_t>(y) * c.w + x) * 4];
+        const std::uint32_t w = std::uint32_t{want[3]} << 24 | std::uint32_t{want[0]} << 16 |
+                                std::uint32_t{want[1]} << 8 | want[2];
+        differ += px != w;
+      }
+    SDL_UnlockTexture(painted.texture);
+    EXPECT_EQ(differ, 0);
+  }
 }
 
 }  // namespace

@@ -39,6 +39,56 @@ constexpr long kLargeTint = 64 * 1024;
 // At most this many tinted copies are kept; the longest unused goes first.
 constexpr std::size_t kMaxTinted = 256;
 
+// Large textures (a panel, a card, a long text, a large tinted copy) that neither this frame nor
+// the last drew are kept up to this many bytes in all, the longest unused going first: a closed
+// panel's pictures would otherwise stay their ten seconds under the next panel's. What a pulse
+// passes through was drawn lately and stays.
+constexpr long kLargeTexture = 64 * 1024;
+constexpr long kUnusedLargeBytes = 1024 * 1024;
+
+long bytes_of(const Tex& t) {
+  return static_cast<long>(t.w) * t.h * 4;
+}
+
+// The longest unused of `map`'s large textures last drawn before frame `before`, but `keep`,
+// with the bytes of all of them added to `bytes`.
+template <class Map>
+auto oldest_unused(Map& map, long before, const SDL_Texture* keep, long& bytes) {
+  auto oldest = map.end();
+  for (auto it = map.begin(); it != map.end(); ++it) {
+    const auto& e = it->second;
+    if (!e.tex.texture || e.tex.texture == keep || e.last_used >= before ||
+        bytes_of(e.tex) < kLargeTexture)
+      continue;
+    bytes += bytes_of(e.tex);
+    if (oldest == map.end() || e.last_used < oldest->second.last_used) oldest = it;
+  }
+  return oldest;
+}
+
+}  // namespace
+
+// A picture's pixels as they are looked at once made: straight RGBA bytes (a decoded picture),
+// or native-endian ARGB words (a picture painted in place).
+struct Textures::Pixels {
+  int w = 0, h = 0;
+  const std::uint8_t* rgba = nullptr;
+  const std::uint32_t* argb = nullptr;
+  std::uint8_t alpha(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y) * w + x;
+    return rgba ? rgba[i * 4 + 3] : static_cast<std::uint8_t>(argb[i] >> 24);
+  }
+  // Red, green, blue and alpha from the high byte down.
+  std::uint32_t colour(int x, int y) const {
+    const std::size_t i = static_cast<std::size_t>(y) * w + x;
+    if (!rgba) return argb[i] << 8 | argb[i] >> 24;
+    const std::uint8_t* p = &rgba[i * 4];
+    return std::uint32_t{p[0]} << 24 | std::uint32_t{p[1]} << 16 | std::uint32_t{p[2]} << 8 | p[3];
+  }
+};
+
+namespace {
+
 Uint32 packed(SDL_Color c) {
   return Uint32{c.r} << 24 | Uint32{c.g} << 16 | Uint32{c.b} << 8 | c.a;
 }
@@ -51,9 +101,9 @@ constexpr std::size_t kMostPatches = 6;
 
 // The largest rectangles of tiles that are wholly clear or wholly opaque, greedily: each grows
 // right from its first tile, then down while the whole row below is alike.
-std::vector<Patch> find_patches(const Picture& p) {
+std::vector<Patch> find_patches(const Textures::Pixels& p) {
   std::vector<Patch> out;
-  const int cols = p.width / kTile, rows = p.height / kTile;
+  const int cols = p.w / kTile, rows = p.h / kTile;
   if (cols < 3 || rows < 3) return out;
   enum : char { kMixed, kClear, kSolid, kTaken };
   std::vector<char> tiles(static_cast<std::size_t>(cols) * rows);
@@ -62,7 +112,7 @@ std::vector<Patch> find_patches(const Picture& p) {
       bool clear = true, solid = true;
       for (int y = ty * kTile; y < (ty + 1) * kTile && (clear || solid); ++y)
         for (int x = tx * kTile; x < (tx + 1) * kTile; ++x) {
-          const std::uint8_t a = p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4 + 3];
+          const std::uint8_t a = p.alpha(x, y);
           clear = clear && a == 0;
           solid = solid && a == 255;
         }
@@ -138,6 +188,7 @@ Textures::~Textures() {
 Tex Textures::upload(const Picture& picture) {
   Tex t;
   if (picture.width <= 0 || picture.height <= 0) return t;
+  make_room();
   // In the renderer's native format, so copies, tints and fades take SDL's fast paths.
   t.texture = create(picture.width, picture.height);
   if (!t.texture) return t;
@@ -155,17 +206,48 @@ Tex Textures::upload(const Picture& picture) {
     const SDL_Rect rect{0, y, picture.width, rows};
     SDL_UpdateTexture(t.texture, &rect, native.data(), pitch);
   }
+  looked_at({picture.width, picture.height, picture.rgba.data(), nullptr}, t);
+  return t;
+}
+
+void Textures::looked_at(const Pixels& pixels, Tex& t) {
   t.opaque = true;
-  for (std::size_t i = 3; i < picture.rgba.size() && t.opaque; i += 4)
-    t.opaque = picture.rgba[i] == 255;
+  for (int y = 0; y < pixels.h && t.opaque; ++y)
+    for (int x = 0; x < pixels.w && t.opaque; ++x) t.opaque = pixels.alpha(x, y) == 255;
   SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeLinear);
-  t.w = picture.width;
-  t.h = picture.height;
-  edge_of(picture, t);
+  t.w = pixels.w;
+  t.h = pixels.h;
+  edge_of(pixels, t);
   if (!t.opaque)
-    if (std::vector<Patch> found = find_patches(picture); !found.empty())
+    if (std::vector<Patch> found = find_patches(pixels); !found.empty())
       patches_[t.texture] = std::move(found);
+}
+
+Tex Textures::paint(const std::string& path, int w, int h) {
+  Tex t;
+  make_room();
+  // The software renderer's textures are plain memory: the picture is painted straight into
+  // its texture. Elsewhere it is painted beside it and uploaded.
+  t.texture = create(w, h);
+  if (!t.texture) return t;
+  void* locked = nullptr;
+  int pitch = 0;
+  std::vector<std::uint32_t> beside;
+  if (!lend_pixels_ || SDL_LockTexture(t.texture, nullptr, &locked, &pitch) != 0 ||
+      pitch != w * 4) {
+    if (locked) SDL_UnlockTexture(t.texture);
+    locked = nullptr;
+    beside.resize(static_cast<std::size_t>(w) * h);
+    pitch = w * 4;
+  }
+  auto* argb = locked ? static_cast<std::uint32_t*>(locked) : beside.data();
+  paint::paint_argb(path, w, h, reinterpret_cast<unsigned char*>(argb), pitch);
+  if (locked)
+    SDL_UnlockTexture(t.texture);
+  else
+    SDL_UpdateTexture(t.texture, nullptr, argb, pitch);
+  looked_at({w, h, nullptr, argb}, t);
   return t;
 }
 
@@ -174,15 +256,14 @@ void Textures::destroy(SDL_Texture* t) {
   SDL_DestroyTexture(t);
 }
 
-void Textures::edge_of(const Picture& picture, Tex& t) {
-  const int w = picture.width, h = picture.height;
+void Textures::edge_of(const Pixels& pixels, Tex& t) {
+  const int w = pixels.w, h = pixels.h;
   // The shade most of the border shows; what crosses it here and there (confetti, the rays of a
   // win) leaves that shade the border's own.
   std::unordered_map<std::uint32_t, long> seen;
   long border = 0;
   auto look = [&](int x, int y) {
-    const std::uint8_t* p = &picture.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-    ++seen[static_cast<std::uint32_t>(p[0]) << 24 | p[1] << 16 | p[2] << 8 | p[3]];
+    ++seen[pixels.colour(x, y)];
     ++border;
   };
   for (int x = 0; x < w; ++x) {
@@ -217,7 +298,7 @@ Tex Textures::painted(const std::string& path, float w, float h) {
     Entry e;
     int pw = std::clamp(static_cast<int>(std::lround(w)), 1, 4096);
     int ph = std::clamp(static_cast<int>(std::lround(h)), 1, 4096);
-    if (paint::painter_for(path)) e.tex = upload(paint::paint_picture(path, pw, ph));
+    if (paint::painter_for(path)) e.tex = paint(path, pw, ph);
     it = painted_.emplace(std::make_tuple(path, std::get<1>(key), std::get<2>(key)), e).first;
   }
   touch(it->second);
@@ -359,6 +440,7 @@ Tex Textures::text(const std::string& text, int px, bool bold, int wrap_px, Text
                              align)
               : TTF_RenderUTF8_Blended(f, text.c_str(), ink);
       if (s) {
+        make_room();
         if (lend_pixels_ && s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) {
           e.tex.texture = create(s->w, s->h);
           if (e.tex.texture &&
@@ -453,6 +535,7 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
     destroy(oldest->second.tex.texture);
     tinted_.erase(oldest);
   }
+  make_room(t.texture);
   Entry e;
   e.tex = bake(t, tint);
   if (!e.tex.texture) return {};
@@ -468,7 +551,7 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
     } else {
       ++it;
     }
-  ++churn.made;
+  ++churn_[t.texture].made;
   touch(e);
   return tinted_.emplace(key, e).first->second.tex;
 }
@@ -571,6 +654,33 @@ void Textures::sweep(Map& map, long keep_frames) {
       it = map.erase(it);
     } else {
       ++it;
+    }
+  }
+}
+
+void Textures::make_room(const SDL_Texture* keep) {
+  for (;;) {
+    long bytes = 0;
+    const long before = frame_ - 1;
+    const auto picture = oldest_unused(painted_, before, keep, bytes);
+    const auto text = oldest_unused(texts_, before, keep, bytes);
+    const auto copy = oldest_unused(tinted_, before, keep, bytes);
+    if (bytes <= kUnusedLargeBytes) return;
+    auto age = [](const auto& map, const auto& it) {
+      return it == map.end() ? std::numeric_limits<long>::max() : it->second.last_used;
+    };
+    const long p = age(painted_, picture), x = age(texts_, text), c = age(tinted_, copy);
+    if (c <= p && c <= x) {
+      destroy(copy->second.tex.texture);
+      tinted_.erase(copy);
+    } else if (p <= x) {
+      forget_tints_of(picture->second.tex.texture);
+      destroy(picture->second.tex.texture);
+      painted_.erase(picture);
+    } else {
+      forget_tints_of(text->second.tex.texture);
+      destroy(text->second.tex.texture);
+      texts_.erase(text);
     }
   }
 }

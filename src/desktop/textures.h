@@ -61,6 +61,7 @@ class Textures {
   Tex text(const std::string& text, int px, bool bold, int wrap_px, TextAlign align,
            SDL_Color colour = {255, 255, 255, 255}, int max_lines = kManyLines);
   static constexpr int kManyLines = 1 << 20;
+  struct Pixels;
   // The one-pixel white texture stands for plain rectangles: they are drawn as fills.
   bool is_white(const Tex& t) const { return t.texture && t.texture == white_.texture; }
   // `t` with `tint` (colour and alpha) baked into its pixels, so it is copied without SDL's
@@ -119,12 +120,19 @@ class Textures {
   // An ARGB8888 texture of w x h, lending its pixels where that costs nothing.
   SDL_Texture* create(int w, int h);
   Tex upload(const Picture& picture);
-  static void edge_of(const Picture& picture, Tex& t);
+  // The picture of `path` painted at w x h into a texture of its own.
+  Tex paint(const std::string& path, int w, int h);
+  // Whether a new texture's pixels are all opaque, its edge's shade and its patches.
+  void looked_at(const Pixels& pixels, Tex& t);
+  static void edge_of(const Pixels& pixels, Tex& t);
   Tex bake(const Tex& t, SDL_Color tint);
   TTF_Font* font(int px, bool bold);
   int measured_width(const std::string& text, int px, bool bold);
   text_layout::Measure measure(int px, bool bold);
   void touch(Entry& e) { e.last_used = frame_; }
+  // Frees the longest unused large textures (never `keep`) while those not drawn lately hold
+  // too much; called before a texture is made.
+  void make_room(const SDL_Texture* keep = nullptr);
   // Frees textures unused for a while, with the tinted copies made of them.
   template <class Map>
   void sweep(Map& map, long keep_frames);

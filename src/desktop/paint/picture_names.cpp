@@ -192,41 +192,86 @@ std::vector<std::string> painted_patterns() {
   return out;
 }
 
-Picture paint_picture(std::string_view name, int w, int h) {
-  Picture pic;
-  pic.width = w;
-  pic.height = h;
-  pic.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+namespace {
+
+// `name`'s painter run on `surface`, w x h pixels, with the settings every picture is painted
+// with; false when no painter knows the name.
+bool paint_on(std::string_view name, cairo_surface_t* surface, int w, int h) {
   Painter painter = painter_for(name);
-  if (!painter || w <= 0 || h <= 0) return pic;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (!painter) return false;
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
   painter(Pen{cr, static_cast<double>(w), static_cast<double>(h)});
   cairo_destroy(cr);
   cairo_surface_flush(surface);
-  // Cairo keeps premultiplied native-endian ARGB words; pictures are straight RGBA bytes.
+  return true;
+}
+
+// Cairo keeps premultiplied native-endian ARGB words: the same word with straight alpha.
+std::uint32_t unpremultiplied(std::uint32_t px) {
+  unsigned a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+  if (a != 0 && a != 255) {
+    r = (r * 255 + a / 2) / a;
+    g = (g * 255 + a / 2) / a;
+    b = (b * 255 + a / 2) / a;
+  }
+  return a << 24 | r << 16 | g << 8 | b;
+}
+
+}  // namespace
+
+Picture paint_picture(std::string_view name, int w, int h) {
+  Picture pic;
+  pic.width = w;
+  pic.height = h;
+  pic.rgba.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+  if (w <= 0 || h <= 0) return pic;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (!paint_on(name, surface, w, h)) {
+    cairo_surface_destroy(surface);
+    return pic;
+  }
+  // Pictures are straight RGBA bytes.
   const unsigned char* data = cairo_image_surface_get_data(surface);
   int stride = cairo_image_surface_get_stride(surface);
   for (int y = 0; y < h; ++y) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
     for (int x = 0; x < w; ++x) {
-      std::uint32_t px = row[x];
-      unsigned a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
-      if (a != 0 && a != 255) {
-        r = (r * 255 + a / 2) / a;
-        g = (g * 255 + a / 2) / a;
-        b = (b * 255 + a / 2) / a;
-      }
+      const std::uint32_t px = unpremultiplied(row[x]);
       std::uint8_t* out = &pic.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
-      out[0] = static_cast<std::uint8_t>(r);
-      out[1] = static_cast<std::uint8_t>(g);
-      out[2] = static_cast<std::uint8_t>(b);
-      out[3] = static_cast<std::uint8_t>(a);
+      out[0] = static_cast<std::uint8_t>(px >> 16);
+      out[1] = static_cast<std::uint8_t>(px >> 8);
+      out[2] = static_cast<std::uint8_t>(px);
+      out[3] = static_cast<std::uint8_t>(px >> 24);
     }
   }
   cairo_surface_destroy(surface);
   return pic;
+}
+
+bool paint_argb(std::string_view name, int w, int h, unsigned char* argb, int stride) {
+  if (w <= 0 || h <= 0 || stride != cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w))
+    return false;
+  cairo_surface_t* surface =
+      cairo_image_surface_create_for_data(argb, CAIRO_FORMAT_ARGB32, w, h, stride);
+  bool painted = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+  if (painted) {
+    // Cleared by Cairo, so it knows the pixels are clear as it knows a surface it made is: it
+    // then draws the first shapes on them as it draws them on a new surface, whose pixels can
+    // differ in their last bit from those drawn over pixels it cannot tell are clear.
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    painted = paint_on(name, surface, w, h);
+  }
+  cairo_surface_destroy(surface);
+  if (!painted) return false;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(argb + static_cast<std::size_t>(y) * stride);
+    for (int x = 0; x < w; ++x) row[x] = unpremultiplied(row[x]);
+  }
+  return true;
 }
 
 }  // namespace pawnrise::paint

@@ -20,6 +20,12 @@ Painter painter_for(std::string_view name);
 // A name without a painter gives a transparent picture: the screen stays as laid out.
 Picture paint_picture(std::string_view name, int w, int h);
 
+// The same pixels painted in place over w x h native-endian ARGB words (a software texture's own
+// memory), `stride` bytes a row, with straight alpha: no second copy of a large picture while it
+// is made. False for a name without a painter (the pixels then clear), or a stride Cairo
+// cannot draw on.
+bool paint_argb(std::string_view name, int w, int h, unsigned char* argb, int stride);
+
 // Patterns of every name the painters answer, for `pawnrise assets` to show.
 std::vector<std::string> painted_patterns();
 
