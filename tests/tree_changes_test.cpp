@@ -188,6 +188,13 @@ TEST(TreeChanges, TheCachedListsFollowEveryChangeOfTheTree) {
   EXPECT_EQ(names(), "BA/B/A");
   EXPECT_EQ(app.find_with_tag("Blinker"), nullptr);
   EXPECT_EQ(&rb, app.find_behaviour<Recorder>());
+  // An object that held only a picture when the lists were taken is listed once it gains a
+  // behaviour.
+  GameObject& d = b.add_child("D");
+  d.add<Image>();
+  EXPECT_EQ(names(), "BA/B/A");
+  d.add<Recorder>(log);
+  EXPECT_EQ(names(), "BDA/B/A");
 }
 
 // The shown objects of a tag are kept between lookups: every way an object comes into view or

@@ -51,6 +51,7 @@ void walk_shown(GameObject& o, F&& f) {
 
 template <class F>
 void for_behaviours_of(const GameObject& o, F&& f) {
+  if (!o.has(Component::Kind::Behaviour)) return;
   for (const auto& c : o.components())
     if (c->kind() == Component::Kind::Behaviour) f(static_cast<Behaviour&>(*c));
 }
@@ -307,6 +308,7 @@ void App::refresh_lists() const {
         }
         last_list->all.push_back(&o);
       }
+      if (!o.has(Component::Kind::Behaviour) && !o.has(Component::Kind::Area)) return;
       for (const auto& c : o.components()) {
         if (c->kind() == Component::Kind::Behaviour)
           lists_.behaviours.push_back(static_cast<Behaviour*>(c.get()));

@@ -144,6 +144,9 @@ class GameObject {
     return *t;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Whether any component of this kind is on the object: walks of the tree look through the
+  // components of the few objects that have behaviours or areas only.
+  bool has(Component::Kind kind) const { return (kinds_ >> static_cast<unsigned>(kind)) & 1u; }
 
   // For a pass over many objects in which no transform, shown flag or the tree changes (the
   // overlap step placing every area): world(), and whether the object and every parent are
@@ -201,11 +204,15 @@ class GameObject {
   bool pending_destroy_ = false;
   bool awake_ = false;  // created callbacks have run
   mutable std::uint8_t next_lookup_ = 0;
+  std::uint8_t kinds_ = 0;  // a bit for each Component::Kind on the object
   mutable std::uint64_t shown_epoch_ = 0;
   Transform transform_;
   mutable std::uint64_t placement_pass_ = 0;
   mutable Placement placement_;
+  // Then what walks of the tree read.
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::string tag_;
   // The last few get<T>() answers, by T. An object only gains components (and loses them all
   // as it goes), so a component found stays the first of its type; a miss holds only while no
   // component has been added since.
@@ -215,9 +222,7 @@ class GameObject {
     std::size_t components = 0;
   };
   mutable std::array<Lookup, 4> lookups_{};
-  std::vector<std::unique_ptr<GameObject>> children_;
   std::string name_;
-  std::string tag_;
   std::shared_ptr<GameObject*> self_;
 };
 
