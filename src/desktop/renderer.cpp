@@ -190,8 +190,6 @@ long area_of(const SDL_Rect& r) {
 // frame's commands and a clip per command drawn in it, about as much as drawing a few hundred
 // pixels more of a blended frame (the four-colour match's bench is quickest at this slack).
 constexpr long kJoinSlack = 16 * 16;
-// Joining and parting rectangles settles in a round or two; a frame never spends more than this.
-constexpr int kSettleRounds = 8;
 
 bool whole_pixels(const SDL_FRect& r) {
   return r.x == std::floor(r.x) && r.y == std::floor(r.y) && r.w == std::floor(r.w) &&
@@ -231,6 +229,7 @@ bool Renderer::extent(const Frame& f, const Command& c, SDL_FRect& r) {
 
 void Renderer::place(Frame& f) {
   f.placed.clear();
+  f.stretched.clear();
   const SDL_Rect out{0, 0, std::max(f.out_w, 0), std::max(f.out_h, 0)};
   SDL_Rect clip = out;
   for (std::size_t i = 0; i < f.commands.size(); ++i) {
@@ -251,7 +250,9 @@ void Renderer::place(Frame& f) {
     Placed p;
     p.command = i;
     p.clip = clip;
-    if (SDL_IntersectRect(&r, &clip, &p.area)) f.placed.push_back(p);
+    if (!SDL_IntersectRect(&r, &clip, &p.area)) continue;
+    f.placed.push_back(p);
+    if (c.stretched) f.stretched.push_back(p.area);
   }
 }
 
@@ -425,10 +426,14 @@ void Renderer::find_damage() {
   if (raw_.empty()) return;
   // A pixel an unchanged command drawn later covers with opaque pixels in both frames is that
   // command's and what is drawn over it, whatever changed under it.
+  SDL_Rect bounds = raw_.front().rect;
+  for (const Raw& r : raw_) bounds = joined(bounds, r.rect);
   solid_.clear();
+  solid_owner_.clear();
   solid_from_.assign(1, 0);
-  for (const Placed& p : now) {
-    solid_parts(frame_, p, solid_);
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    if (meets(now[i].area, bounds)) solid_parts(frame_, now[i], solid_);
+    solid_owner_.resize(solid_.size(), i);
     solid_from_.push_back(solid_.size());
   }
   for (const Raw& r : raw_) {
@@ -436,47 +441,62 @@ void Renderer::find_damage() {
     for (std::size_t j = r.after; j < now.size() && !cut_pieces_.empty(); ++j) {
       if (!unchanged_[j]) continue;
       for (std::size_t k = solid_from_[j]; k < solid_from_[j + 1]; ++k)
-        cut_out(cut_pieces_, solid_[k], cut_scratch_);
+        if (meets(solid_[k], r.rect)) cut_out(cut_pieces_, solid_[k], cut_scratch_);
     }
     damage_.insert(damage_.end(), cut_pieces_.begin(), cut_pieces_.end());
   }
 }
 
 void Renderer::settle_damage() {
-  // Rectangles are joined where that draws few pixels more, and made not to overlap where it
-  // would draw many: each pixel is then drawn once.
-  for (int round = 0; round < kSettleRounds; ++round) {
-    bool changed = false;
-    for (std::size_t i = 0; i < damage_.size(); ++i)
-      for (std::size_t j = i + 1; j < damage_.size();) {
-        const SDL_Rect a = damage_[i], b = damage_[j];
-        SDL_Rect both{};
-        const long shared = SDL_IntersectRect(&a, &b, &both) ? area_of(both) : 0;
-        const SDL_Rect u = joined(a, b);
-        if (area_of(u) <= area_of(a) + area_of(b) - shared + kJoinSlack) {
-          damage_[i] = u;
-          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-          j = i + 1;
-          changed = true;
-        } else if (shared > 0) {
-          cut_pieces_.assign(1, b);
-          cut_out(cut_pieces_, a, cut_scratch_);
-          damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
-          damage_.insert(damage_.end(), cut_pieces_.begin(), cut_pieces_.end());
-          changed = true;
+  // Parted where they overlap, so that each pixel is drawn once...
+  cut_scratch_.clear();
+  settled_.clear();
+  for (const SDL_Rect& r : damage_) {
+    cut_pieces_.assign(1, r);
+    for (const SDL_Rect& s : settled_)
+      if (meets(s, r)) cut_out(cut_pieces_, s, cut_scratch_);
+    settled_.insert(settled_.end(), cut_pieces_.begin(), cut_pieces_.end());
+  }
+  damage_.swap(settled_);
+  // ... then joined where that draws few pixels more and cuts into no other.
+  for (std::size_t i = 0; i < damage_.size(); ++i)
+    for (std::size_t j = i + 1; j < damage_.size();) {
+      const SDL_Rect u = joined(damage_[i], damage_[j]);
+      long drawn = area_of(damage_[i]) + area_of(damage_[j]);
+      bool join = area_of(u) <= drawn + kJoinSlack;
+      for (std::size_t k = 0; join && k < damage_.size(); ++k) {
+        if (k == i || k == j || !meets(u, damage_[k])) continue;
+        if (holds(u, damage_[k])) {
+          drawn += area_of(damage_[k]);
         } else {
-          ++j;
+          join = false;
         }
       }
-    if (!changed) break;
-  }
+      if (!join || area_of(u) > drawn + kJoinSlack) {
+        ++j;
+        continue;
+      }
+      damage_[i] = u;
+      // What the joined rectangle holds goes, the one joined with it among them.
+      std::size_t kept = 0, at = i;
+      for (std::size_t k = 0; k < damage_.size(); ++k) {
+        if (k != i && holds(u, damage_[k])) {
+          if (k < i) --at;
+          continue;
+        }
+        damage_[kept++] = damage_[k];
+      }
+      damage_.resize(kept);
+      i = at;
+      j = i + 1;
+    }
   // A stretched copy is drawn whole wherever it is drawn at all.
-  for (bool grown = true; grown;) {
+  for (bool grown = !frame_.stretched.empty(); grown;) {
     grown = false;
     for (SDL_Rect& d : damage_)
-      for (const Placed& p : frame_.placed)
-        if (frame_.commands[p.command].stretched && meets(p.area, d) && !holds(d, p.area)) {
-          d = joined(d, p.area);
+      for (const SDL_Rect& area : frame_.stretched)
+        if (meets(area, d) && !holds(d, area)) {
+          d = joined(d, area);
           grown = true;
         }
   }
@@ -485,12 +505,11 @@ void Renderer::settle_damage() {
   damage_from_.assign(damage_.size(), 0);
   if (solid_from_.size() != frame_.placed.size() + 1) return;
   for (std::size_t k = 0; k < damage_.size(); ++k)
-    for (std::size_t i = frame_.placed.size(); i-- > 0 && damage_from_[k] == 0;)
-      for (std::size_t s = solid_from_[i]; s < solid_from_[i + 1]; ++s)
-        if (holds(solid_[s], damage_[k])) {
-          damage_from_[k] = i;
-          break;
-        }
+    for (std::size_t s = solid_.size(); s-- > 0;)
+      if (holds(solid_[s], damage_[k])) {
+        damage_from_[k] = solid_owner_[s];
+        break;
+      }
 }
 
 bool Renderer::issue_damaged() {
@@ -674,6 +693,7 @@ void Renderer::Frame::clear() {
   vertices.clear();
   indices.clear();
   placed.clear();
+  stretched.clear();
 }
 
 namespace {

@@ -163,6 +163,8 @@ class Renderer {
     std::vector<int> indices;
     // The commands that touch a pixel, in order; worked out after recording.
     std::vector<Placed> placed;
+    // Where its stretched copies draw.
+    std::vector<SDL_Rect> stretched;
     bool operator==(const Frame& o) const;
     void clear();
   };
@@ -229,10 +231,11 @@ class Renderer {
   };
   std::vector<Raw> raw_;
   // Per placed command of this frame: whether it is as it was, and its solid parts,
-  // solid_[solid_from_[i]] up to solid_[solid_from_[i + 1]].
+  // solid_[solid_from_[i]] up to solid_[solid_from_[i + 1]], each of placed command
+  // solid_owner_.
   std::vector<char> unchanged_;
-  std::vector<SDL_Rect> solid_, cut_pieces_, cut_scratch_;
-  std::vector<std::size_t> solid_from_;
+  std::vector<SDL_Rect> solid_, cut_pieces_, cut_scratch_, settled_;
+  std::vector<std::size_t> solid_from_, solid_owner_;
   std::vector<SDL_Vertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
   SDL_Rect clip_rect_{};  // what the commands being recorded may draw on
