@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -129,14 +130,20 @@ struct KeptAgainstPlain : ::testing::Test {
     const Picture a = desktop::read_output(out[way].sdl);
     ASSERT_EQ(a.width, b.width);
     ASSERT_EQ(a.rgba.size(), b.rgba.size());
-    for (std::size_t i = 0; i < a.rgba.size(); ++i) {
-      if (std::abs(int(a.rgba[i]) - int(b.rgba[i])) <= tolerance) continue;
+    // Most frames match byte for byte; the unoptimised test build would take seconds a test to
+    // look at each byte of those.
+    if (a.rgba == b.rgba) return;
+    const std::uint8_t* pa = a.rgba.data();
+    const std::uint8_t* pb = b.rgba.data();
+    const std::size_t n = a.rgba.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      if (std::abs(int(pa[i]) - int(pb[i])) <= tolerance) continue;
       // One report a frame, and few frames: a fault shows in every frame after it.
       if (++out[way].failed_frames <= 3) {
         const std::size_t px = i / 4;
         ADD_FAILURE() << step << ", frame " << frame << ", " << kNames[way] << ": pixel "
                       << px % a.width << "," << px / a.width << " channel " << i % 4 << " is "
-                      << int(a.rgba[i]) << ", " << as << " " << int(b.rgba[i]);
+                      << int(pa[i]) << ", " << as << " " << int(pb[i]);
       }
       return;
     }
