@@ -141,19 +141,27 @@ void FriendsRoom::update() {
 void FriendsRoom::show_names() {
   App& a = app();
   if (room_->phase() != Room::Phase::Match || a.current_screen() != "OffLine_GP") return;
+  if (cards_tree_ != a.tree_version()) {
+    for (rules::Colour c : rules::kTurnOrder) {
+      const std::string colour(rules::colour_text(c));
+      GameObject* o = a.find_any(c == rules::Colour::Blue ? "UserName_Blue" : colour + "Name");
+      GameObject* p =
+          a.find_any(c == rules::Colour::Blue ? "ProfilePic_BlueProfile" : colour + "Picture");
+      cards_[static_cast<std::size_t>(rules::index_of(c))] = {o ? o->get<Text>() : nullptr,
+                                                              p ? p->get<Image>() : nullptr};
+    }
+    cards_tree_ = a.tree_version();
+  }
   for (rules::Colour c : rules::kTurnOrder) {
-    const std::string colour(rules::colour_text(c));
-    GameObject* o = a.find_any(c == rules::Colour::Blue ? "UserName_Blue" : colour + "Name");
-    Text* t = o ? o->get<Text>() : nullptr;
+    const Card& card = cards_[static_cast<std::size_t>(rules::index_of(c))];
+    Text* t = card.name;
     if (!t) continue;
     const std::string name = room_->card_name(c);
     if (!name.empty() && t->text != name) t->text = name;
     // A person's seat shows their picture; the computer's keeps its pin.
     const SeatInfo& s = room_->state().seats[static_cast<std::size_t>(rules::index_of(c))];
     if (s.kind != SeatKind::Host && !(s.kind == SeatKind::Friend && s.taken)) continue;
-    GameObject* p =
-        a.find_any(c == rules::Colour::Blue ? "ProfilePic_BlueProfile" : colour + "Picture");
-    Image* img = p ? p->get<Image>() : nullptr;
+    Image* img = card.picture;
     const std::string want = game::avatar_picture(s.picture);
     if (img && img->sprite.path != want) {
       if (std::optional<Sprite> sprite = a.resources().picture(want)) {

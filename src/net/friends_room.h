@@ -3,6 +3,8 @@
 // The room this computer is in, if any, kept across screens: the lobby, the match and its result
 // all reach it here. It runs the room every frame and makes the transport rooms talk over.
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +12,11 @@
 
 #include "net/room.h"
 #include "platform/behaviour.h"
+
+namespace pawnrise {
+class Image;
+class Text;
+}  // namespace pawnrise
 
 namespace pawnrise::net {
 
@@ -61,6 +68,14 @@ class FriendsRoom : public Controller<FriendsRoom> {
  private:
   void play_for_me();
   void show_names();
+  // Each colour's name and picture on the match screen, looked up again only once the screen's
+  // objects change.
+  struct Card {
+    Text* name = nullptr;
+    Image* picture = nullptr;
+  };
+  std::array<Card, 4> cards_{};
+  std::uint64_t cards_tree_ = ~std::uint64_t{0};
   std::unique_ptr<Room> room_;
   std::string error_;
   double next_tap_ = 0;
