@@ -106,11 +106,40 @@ TEST(MixerStart, SoundsAskedForBeforeTheirClipsAreMadeAreHeard) {
   unsetenv("SDL_AUDIODRIVER");
 }
 
+// Every clip kept as the mixer keeps it gives back, frame for frame, the samples it was made as,
+// in half the memory where both ears hear the same and in not much more for a wide one.
+TEST(MixerClips, EveryClipIsKeptSmallerAndGivesBackItsSamples) {
+  for (int c = 0; c <= static_cast<int>(sound::Clip::Tick); ++c) {
+    SCOPED_TRACE(c);
+    const sound::Pcm made = sound::synthesize(static_cast<sound::Clip>(c));
+    const sound::Samples kept = sound::samples_of(static_cast<sound::Clip>(c));
+    ASSERT_EQ(kept.frames() * 2, made.size());
+    std::size_t differ = 0;
+    bool mono = true;
+    for (std::size_t i = 0; i < kept.frames(); ++i) {
+      differ += kept.left[i] != made[i * 2] || kept.right_at(i) != made[i * 2 + 1];
+      mono = mono && made[i * 2] == made[i * 2 + 1];
+    }
+    EXPECT_EQ(differ, 0u);
+    EXPECT_LE(kept.bytes(), mono ? kept.frames() * 2 : kept.frames() * 5 / 2 + 1);
+  }
+}
+
 // What the device is given: SDL's disk driver writes every buffer the mixer fills to a file. A
-// clip played once lands sample for sample, at its volume, after the silence before it.
+// clip played once lands sample for sample, at its volume, after the silence before it: one
+// both ears hear alike, and a wide one whose right ear hears it a moment later.
 TEST(MixerOutput, AClipLandsOnTheDeviceSampleForSampleAtItsVolume) {
-  const sound::Pcm click = sound::synthesize(sound::Clip::Click);
-  for (const float volume : {1.0f, 0.5f}) {
+  const struct {
+    const char* name;
+    sound::Clip clip;
+    float volume;
+  } cases[] = {{"button_click", sound::Clip::Click, 1.0f},
+               {"button_click", sound::Clip::Click, 0.5f},
+               {"pin_home", sound::Clip::PinHome, 1.0f},
+               {"pin_home", sound::Clip::PinHome, 0.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.name << " at volume " << c.volume);
+    const sound::Pcm clip = sound::synthesize(c.clip);
     testing_support::TempDir dir;
     const std::filesystem::path file = dir.path() / "out.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -118,11 +147,11 @@ TEST(MixerOutput, AClipLandsOnTheDeviceSampleForSampleAtItsVolume) {
     {
       Mixer mixer;
       if (!mixer.audible()) GTEST_SKIP() << "SDL has no disk audio driver here";
-      mixer.play_once("button_click", volume);
+      mixer.play_once(c.name, c.volume);
       const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-      while (mixer.sounding("button_click") && std::chrono::steady_clock::now() < until)
+      while (mixer.sounding(c.name) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      EXPECT_FALSE(mixer.sounding("button_click")) << "a one-shot ends when it has been heard";
+      EXPECT_FALSE(mixer.sounding(c.name)) << "a one-shot ends when it has been heard";
     }
     unsetenv("SDL_AUDIODRIVER");
     unsetenv("SDL_DISKAUDIOFILE");
@@ -130,20 +159,23 @@ TEST(MixerOutput, AClipLandsOnTheDeviceSampleForSampleAtItsVolume) {
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::int16_t> out(bytes.size() / 2);
     std::memcpy(out.data(), bytes.data(), out.size() * 2);
+    // Whole frames of silence before the clip, and the clip's own silent frames at its start.
     std::size_t first = 0;
     while (first < out.size() && out[first] == 0) ++first;
+    first -= first % 2;
     std::size_t lead = 0;
-    while (lead < click.size() && click[lead] == 0) ++lead;
-    ASSERT_GE(first, lead) << "volume " << volume;
+    while (lead < clip.size() && clip[lead] == 0) ++lead;
+    lead -= lead % 2;
+    ASSERT_GE(first, lead);
     first -= lead;
-    ASSERT_GE(out.size(), first + click.size()) << "volume " << volume << ": the clip was cut off";
-    const int scale = volume == 1.0f ? 128 : 64;
+    ASSERT_GE(out.size(), first + clip.size()) << "the clip was cut off";
+    const int scale = c.volume == 1.0f ? 128 : 64;
     std::size_t differ = 0;
-    for (std::size_t i = 0; i < click.size(); ++i)
-      if (out[first + i] != click[i] * scale / 128) ++differ;
-    EXPECT_EQ(differ, 0u) << "volume " << volume;
-    for (std::size_t i = first + click.size(); i < out.size(); ++i)
-      ASSERT_EQ(out[i], 0) << "volume " << volume << ": sound after the clip ended, sample " << i;
+    for (std::size_t i = 0; i < clip.size(); ++i)
+      if (out[first + i] != clip[i] * scale / 128) ++differ;
+    EXPECT_EQ(differ, 0u);
+    for (std::size_t i = first + clip.size(); i < out.size(); ++i)
+      ASSERT_EQ(out[i], 0) << "sound after the clip ended, sample " << i;
   }
 }
 

@@ -58,23 +58,40 @@ Mixer::Mixer() {
   maker_ = std::thread([this] { make_clips(); });
 }
 
+namespace {
+
+// A sample added at a volume of 0 to 128, as SDL mixes 16-bit samples: scaled, truncated
+// toward zero, and the sum held within 16 bits.
+void mix_sample(Sint16& out, Sint16 sample, int volume) {
+  const int sum = out + sample * volume / SDL_MIX_MAXVOLUME;
+  out = static_cast<Sint16>(std::clamp(sum, -32768, 32767));
+}
+
+}  // namespace
+
 void Mixer::mix(void* self, Uint8* stream, int len) {
   auto& voices = static_cast<Mixer*>(self)->voices_;
   SDL_memset(stream, 0, static_cast<std::size_t>(len));
+  // Interleaved left and right samples in the device's 16-bit format.
+  auto* out = reinterpret_cast<Sint16*>(stream);
+  const std::size_t frames = static_cast<std::size_t>(len) / 4;
   for (Voice& v : voices) {
     if (!v.playing || v.paused) continue;
-    const auto* pcm = reinterpret_cast<const Uint8*>(v.sound->pcm.data());
-    const std::size_t bytes = v.sound->pcm.size() * sizeof(std::int16_t);
-    for (int at = 0; at < len && v.playing;) {
-      if (v.at >= bytes) {
-        v.playing = v.loop && bytes > 0;
+    const sound::Samples& s = v.sound->samples;
+    const std::size_t length = s.frames();
+    for (std::size_t at = 0; at < frames && v.playing;) {
+      if (v.at >= length) {
+        v.playing = v.loop && length > 0;
         v.at = 0;
         continue;
       }
-      const auto n = static_cast<Uint32>(std::min<std::size_t>(bytes - v.at, len - at));
-      SDL_MixAudioFormat(stream + at, pcm + v.at, AUDIO_S16SYS, n, v.volume);
+      const std::size_t n = std::min(length - v.at, frames - at);
+      for (std::size_t i = 0; i < n; ++i) {
+        mix_sample(out[(at + i) * 2], s.left[v.at + i], v.volume);
+        mix_sample(out[(at + i) * 2 + 1], s.right_at(v.at + i), v.volume);
+      }
       v.at += n;
-      at += static_cast<int>(n);
+      at += n;
     }
   }
 }
@@ -119,10 +136,10 @@ void Mixer::make_clips() {
       std::lock_guard lock(made_mutex_);
       if (stop_making_) return;
     }
-    sound::Pcm pcm = sound::synthesize(c);
+    sound::Samples samples = sound::samples_of(c);
     {
       std::lock_guard lock(made_mutex_);
-      made_[c] = std::move(pcm);
+      made_[c] = std::move(samples);
     }
     made_cv_.notify_all();
   }
@@ -134,17 +151,17 @@ void Mixer::finish_making() {
 
 const Mixer::Sound* Mixer::chunk_of(sound::Clip c, bool wait) {
   if (auto it = sounds_.find(c); it != sounds_.end()) return it->second.get();
-  sound::Pcm pcm;
+  sound::Samples samples;
   {
     std::unique_lock lock(made_mutex_);
     if (wait) made_cv_.wait(lock, [&] { return made_.contains(c); });
     auto it = made_.find(c);
     if (it == made_.end()) return nullptr;
-    pcm = std::move(it->second);
+    samples = std::move(it->second);
     made_.erase(it);
   }
   auto s = std::make_unique<Sound>();
-  s->pcm = std::move(pcm);
+  s->samples = std::move(samples);
   const Sound* chunk = s.get();
   sounds_[c] = std::move(s);
   return chunk;

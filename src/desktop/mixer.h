@@ -54,7 +54,7 @@ class Mixer : public Audio::Backend {
 
  private:
   struct Sound {
-    sound::Pcm pcm;  // never changed once made: the device's thread reads it as it mixes
+    sound::Samples samples;  // never changed once made: the device's thread reads it as it mixes
   };
   struct Source {
     int channel = -1;
@@ -66,7 +66,7 @@ class Mixer : public Audio::Backend {
   // One of the sounds heard at once: what it plays, how far it has got, how loud.
   struct Voice {
     const Sound* sound = nullptr;
-    std::size_t at = 0;  // bytes of the sound already mixed
+    std::size_t at = 0;  // frames of the sound already mixed
     bool playing = false, paused = false, loop = false;
     int volume = 128;  // SDL's mixing volume, 0 to 128
   };
@@ -97,7 +97,7 @@ class Mixer : public Audio::Backend {
   // Clips the making thread has finished and the mixer has not taken yet.
   std::mutex made_mutex_;
   std::condition_variable made_cv_;
-  std::map<sound::Clip, sound::Pcm> made_;
+  std::map<sound::Clip, sound::Samples> made_;
   bool stop_making_ = false;
   std::thread maker_;
   std::map<std::uint64_t, Source> sources_;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <string>
+#include <utility>
 
 namespace pawnrise::sound {
 
@@ -189,50 +190,106 @@ Track music() {
   return t;
 }
 
-Pcm to_stereo(const Track& t, double pan_spread) {
+// How loud a clip is made: its peak at 0.9, never clipped; quiet clips stay quiet.
+double norm_of(const Track& t) {
   float peak = 0.0001f;
   for (float v : t.s) peak = std::max(peak, std::abs(v));
-  double norm = peak > 0.9f ? 0.9 / peak : 1.0;  // never clip; quiet clips stay quiet
+  return peak > 0.9f ? 0.9 / peak : 1.0;
+}
+
+// The left and right samples of frame i.
+std::pair<std::int16_t, std::int16_t> frame_of(const Track& t, std::size_t i, double norm,
+                                               double pan_spread) {
+  double v = t.s[i] * norm;
+  // A tiny delay between the ears widens the music without a reverb.
+  std::size_t j = i >= kDelay ? i - kDelay : 0;
+  double r = pan_spread > 0 ? (v * (1 - pan_spread) + t.s[j] * norm * pan_spread) : v;
+  return {static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32767),
+          static_cast<std::int16_t>(std::clamp(r, -1.0, 1.0) * 32767)};
+}
+
+Pcm to_stereo(const Track& t, double pan_spread) {
+  const double norm = norm_of(t);
   Pcm out(t.s.size() * 2);
   for (std::size_t i = 0; i < t.s.size(); ++i) {
-    double v = t.s[i] * norm;
-    // A tiny delay between the ears widens the music without a reverb.
-    std::size_t j = i >= 40 ? i - 40 : 0;
-    double r = pan_spread > 0 ? (v * (1 - pan_spread) + t.s[j] * norm * pan_spread) : v;
-    out[i * 2] = static_cast<std::int16_t>(std::clamp(v, -1.0, 1.0) * 32767);
-    out[i * 2 + 1] = static_cast<std::int16_t>(std::clamp(r, -1.0, 1.0) * 32767);
+    const auto [l, r] = frame_of(t, i, norm, pan_spread);
+    out[i * 2] = l;
+    out[i * 2 + 1] = r;
   }
   return out;
 }
 
-}  // namespace
+Samples to_samples(const Track& t, double pan_spread) {
+  const double norm = norm_of(t);
+  Samples out;
+  out.left.resize(t.s.size());
+  for (std::size_t i = 0; i < t.s.size(); ++i) out.left[i] = frame_of(t, i, norm, pan_spread).first;
+  if (pan_spread <= 0) return out;
+  out.spread = pan_spread;
+  out.nibbles.assign((t.s.size() + 1) / 2, 0);
+  for (std::size_t i = 0; i < t.s.size(); ++i) {
+    const int off = frame_of(t, i, norm, pan_spread).second - out.guess(i);
+    if (off < -8 || off > 7) {
+      // Not this clip: its right channel is kept whole.
+      out.nibbles.clear();
+      out.right.resize(t.s.size());
+      for (std::size_t k = 0; k < t.s.size(); ++k)
+        out.right[k] = frame_of(t, k, norm, pan_spread).second;
+      return out;
+    }
+    out.nibbles[i / 2] |= static_cast<std::uint8_t>((off & 0xF) << (i % 2 * 4));
+  }
+  return out;
+}
 
-Pcm synthesize(Clip clip) {
+// Each clip's sound and how wide it is heard.
+std::pair<Track, double> made(Clip clip) {
   switch (clip) {
     case Clip::DieRoll:
-      return to_stereo(die_roll(), 0);
+      return {die_roll(), 0};
     case Clip::PinStep:
-      return to_stereo(pin_step(), 0);
+      return {pin_step(), 0};
     case Clip::Capture:
-      return to_stereo(capture(), 0);
+      return {capture(), 0};
     case Clip::Click:
-      return to_stereo(click(), 0);
+      return {click(), 0};
     case Clip::Coin:
-      return to_stereo(coin(), 0);
+      return {coin(), 0};
     case Clip::Victory:
-      return to_stereo(victory(), 0.3);
+      return {victory(), 0.3};
     case Clip::Defeat:
-      return to_stereo(defeat(), 0.3);
+      return {defeat(), 0.3};
     case Clip::Music:
-      return to_stereo(music(), 0.4);
+      return {music(), 0.4};
     case Clip::PinHome:
-      return to_stereo(pin_home(), 0.2);
+      return {pin_home(), 0.2};
     case Clip::TurnStart:
-      return to_stereo(turn_start(), 0);
+      return {turn_start(), 0};
     case Clip::Tick:
-      return to_stereo(tick(), 0);
+      return {tick(), 0};
   }
-  return {};
+  return {Track(0), 0};
+}
+
+}  // namespace
+
+std::int16_t Samples::guess(std::size_t i) const {
+  const std::size_t j = i >= kDelay ? i - kDelay : 0;
+  return static_cast<std::int16_t>(std::lround(left[i] * (1 - spread) + left[j] * spread));
+}
+
+std::size_t Samples::bytes() const {
+  return left.size() * sizeof(std::int16_t) + nibbles.size() + right.size() * sizeof(std::int16_t);
+}
+
+Pcm synthesize(Clip clip) {
+  const auto [track, spread] = made(clip);
+  return to_stereo(track, spread);
+}
+
+Samples samples_of(Clip clip) {
+  const auto [track, spread] = made(clip);
+  return to_samples(track, spread);
 }
 
 std::optional<Clip> clip_for(std::string_view name) {
