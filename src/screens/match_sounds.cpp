@@ -26,22 +26,26 @@ void MatchSounds::play(const char* clip, bool over_pause) {
 void MatchSounds::update() {
   const bool sound = seen_;
   seen_ = true;
+  bool arrived = false;
   for (Watched& p : pins_) {
     const rules::PinCore* pin = p.pin.get();
-    p.home_now = pin && pin->PinCurrentValue == rules::kFinishIndex;
+    const bool home = pin && pin->PinCurrentValue == rules::kFinishIndex;
+    p.arrived = home && !p.home;
+    p.home = home;
+    arrived = arrived || p.arrived;
   }
   // A pin home is a sound of the game, silent while its audio is paused, unless it brings its
   // colour's last pin home: then it belongs with the result that follows, which a finished
   // match's pause leaves heard.
-  for (Watched& p : pins_) {
-    if (p.home_now && !p.home && sound) {
+  if (arrived && sound) {
+    for (const Watched& p : pins_) {
+      if (!p.arrived) continue;
       bool colour_done = true;
       for (const Watched& q : pins_)
-        if (q.colour == p.colour) colour_done = colour_done && q.home_now;
+        if (q.colour == p.colour) colour_done = colour_done && q.home;
       play(kPinHomeClip, colour_done);
     }
   }
-  for (Watched& p : pins_) p.home = p.home_now;
   for (Result& r : results_) {
     const bool shown = r.panel && r.panel->active_in_hierarchy();
     if (shown && !r.shown && sound) play(r.clip, true);

@@ -38,7 +38,7 @@ class MatchSounds : public Behaviour {
     int colour;
     Ref<rules::PinCore> pin;
     bool home = false;
-    bool home_now = false;
+    bool arrived = false;  // home this frame, not the last
   };
   void play(const char* clip, bool over_pause);
 
