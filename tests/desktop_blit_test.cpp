@@ -194,6 +194,36 @@ TEST(OwnBlits, CutACopyWhereSdlCutsIt) {
     }
 }
 
+// A viewport smaller than the output (a window grown before SDL has heard of it) cuts as a clip.
+TEST(OwnBlits, KeepWithinAViewportSmallerThanTheOutput) {
+  constexpr int kW = 40, kH = 30, kTw = 13, kTh = 9;
+  std::vector<std::uint32_t> picture(kTw * kTh);
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    picture[i] = mixed(static_cast<std::uint32_t>(i) + 7);
+  const SDL_Rect view{0, 0, 30, 20}, clip{10, 12, 25, 15};
+  for (const bool clipped : {false, true})
+    for (const SDL_Point at : {SDL_Point{22, 5}, SDL_Point{25, 15}, SDL_Point{-4, 16}}) {
+      Stage sdl(SDL_PIXELFORMAT_ARGB8888, kW, kH, kTw, kTh),
+          own(SDL_PIXELFORMAT_ARGB8888, kW, kH, kTw, kTh);
+      ASSERT_TRUE(sdl.texture && own.texture) << SDL_GetError();
+      const std::vector<std::uint32_t> d = outputs(6, kW, kH);
+      for (Stage* st : {&sdl, &own}) {
+        st->fill_texture(picture, kTw);
+        st->fill_output(d);
+        SDL_RenderSetViewport(st->renderer, &view);
+        SDL_RenderSetClipRect(st->renderer, clipped ? &clip : nullptr);
+      }
+      const SDL_Color mod{255, 255, 255, 200};
+      sdl.sdl_copy(SDL_BLENDMODE_BLEND, mod, {at.x, at.y, kTw, kTh});
+      const blit::Target target = blit::target_of(own.renderer);
+      ASSERT_TRUE(target);
+      ASSERT_TRUE(blit::copy_texture(own.renderer, target, own.texture, at.x, at.y,
+                                     SDL_BLENDMODE_BLEND, mod));
+      EXPECT_EQ(own.output(), sdl.output())
+          << "at " << at.x << "," << at.y << (clipped ? " clipped" : "");
+    }
+}
+
 TEST(OwnBlits, LeaveToSdlWhatTheyDoNotDo) {
   Stage st(SDL_PIXELFORMAT_ARGB8888, 16, 16, 4, 4);
   ASSERT_TRUE(st.texture) << SDL_GetError();

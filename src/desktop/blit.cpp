@@ -145,7 +145,11 @@ bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* tex
   const bool modulated = (mod.r & mod.g & mod.b) != 255 || mod.a != 255;
   if (blend == SDL_BLENDMODE_BLEND && !modulated && !wide()) return false;
   SDL_Surface* out = target.surface;
-  SDL_Rect bounds{0, 0, out->w, out->h}, in;
+  // SDL draws within its viewport (at the output's corner, or there is no target), within the
+  // output, and within its clip when it has one.
+  SDL_Rect view{}, bounds{0, 0, out->w, out->h}, in;
+  SDL_RenderGetViewport(renderer, &view);
+  if (!SDL_IntersectRect(&view, &bounds, &bounds)) return true;
   if (SDL_RenderIsClipEnabled(renderer)) {
     SDL_Rect clip;
     SDL_RenderGetClipRect(renderer, &clip);

@@ -44,13 +44,16 @@ struct Target {
   explicit operator bool() const { return surface != nullptr; }
 };
 // The surface `renderer` draws on: the one a headless output registered for it, or its window's;
-// none under another renderer, while it draws into a texture, or when it places or scales what
-// it draws (a viewport, a scale), or for an output of a format these copies do not write.
+// none under another renderer, while it draws into a texture, or when it moves or scales what
+// it draws (a viewport away from the output's corner, a scale), or for an output of a format these
+// copies do not write.
 Target target_of(SDL_Renderer* renderer);
 
 // Copies `texture` whole, unscaled, with its top left corner at (x, y) onto `target`, the output
-// of `renderer`, cut as SDL cuts a copy: to the renderer's clip and to the output. False, with
-// nothing drawn, for a texture that does not lend its pixels (not streaming) or not ARGB8888.
+// of `renderer`, cut as SDL cuts a copy: to the renderer's viewport, its clip and the output.
+// False, with nothing drawn, for what it leaves to SDL: a texture that does not lend its pixels
+// (not streaming) or is not ARGB8888, another blend mode, and the plain blend on a processor
+// without AVX2, where SDL's own is faster.
 bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* texture, int x, int y,
                   SDL_BlendMode blend, SDL_Color mod);
 // A renderer made on a surface of its own (SDL_CreateSoftwareRenderer) names it here, and
