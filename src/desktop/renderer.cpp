@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "platform/app.h"
@@ -13,6 +14,8 @@
 #include "services/ads_manager.h"
 
 namespace pawnrise::desktop {
+
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -119,6 +122,9 @@ void Renderer::record(App& app) {
     fill(clip, {36, 18, 79, 255});
   }
   clip_now_ = canvas_ = clip;
+  // Nothing moves while the frame is recorded: each object's place is worked out once, from its
+  // parent's.
+  pass_ = GameObject::new_pass();
   // Either way the frame's first commands set every pixel of the output, whatever it showed
   // before.
   for (GameObject* root : app.roots()) draw_tree(*root, app.time().real);
@@ -711,7 +717,7 @@ const GameObject* Renderer::canvas_background(App& app, Tex& whole) {
   const GameObject* first = nullptr;
   for (GameObject* root : app.roots())
     if ((first = first_drawn(*root))) break;
-  if (!first || first->get<AnimationSwitch>() || first->tag() == "blinker") return nullptr;
+  if (!first || first->get<AnimationSwitch>() || first->tag() == "blinker"sv) return nullptr;
   const Image* img = first->get<Image>();
   if (!img || img->sprite.path.empty() || img->color.a < 1 ||
       (img->fill != FillMethod::None && img->fill_amount < 1))
@@ -764,11 +770,11 @@ void Renderer::draw_tree(GameObject& o, double t) {
   // pops back when let go.
   const Press outer = press_;
   const bool outer_smooth = smooth_turns_;
-  if (o.tag() == "SmoothTurn") smooth_turns_ = true;
+  if (o.tag() == "SmoothTurn"sv) smooth_turns_ = true;
   if (pointer_ && o.get<Button>()) {
     const Pointer::Look l = pointer_->look(o, t);
     if (!(l == Pointer::Look{})) {
-      const WorldPlacement w = o.world();
+      const WorldPlacement w = o.placement_in(pass_).world;
       press_ = {w.x, w.y, l};
     }
   }
@@ -777,34 +783,35 @@ void Renderer::draw_tree(GameObject& o, double t) {
   // each loop is drawn here on the real clock (they run on while game time is paused).
   const AnimationSwitch* anim = o.get<AnimationSwitch>();
   const bool playing = anim && anim->playing;
-  const std::string& loop = playing ? anim->name : std::string();
+  const std::string_view loop = playing ? std::string_view(anim->name) : std::string_view();
   const Image* img = o.get<Image>();
   const Text* txt = o.get<Text>();
-  if (img || txt || loop == "spin") {
-    WorldPlacement w = o.world();
+  if (img || txt || loop == "spin"sv) {
+    WorldPlacement w = o.placement_in(pass_).world;
     Quad q{w.x,      w.y,     std::fabs(tr.width * w.sx), std::fabs(tr.height * w.sy), w.rotation,
            w.sx < 0, w.sy < 0};
     float alpha = 1;
-    if (loop == "blink") alpha = static_cast<float>(0.35 + 0.65 * (0.5 + 0.5 * std::sin(t * 7.5)));
+    if (loop == "blink"sv)
+      alpha = static_cast<float>(0.35 + 0.65 * (0.5 + 0.5 * std::sin(t * 7.5)));
     // A pin's highlight breathes, so the pins that may move catch the eye.
-    if (o.tag() == "blinker") {
+    if (o.tag() == "blinker"sv) {
       float k = static_cast<float>(1 + 0.08 * std::sin(t * 8));
       q.w *= k;
       q.h *= k;
     }
-    if (loop == "pulse" || loop == "search") {
+    if (loop == "pulse"sv || loop == "search"sv) {
       float k = static_cast<float>(1 + 0.07 * std::sin(t * 9.4));
       q.w *= k;
       q.h *= k;
     }
     // The opponent search shakes the unknown picture a little while names roll past.
-    if (loop == "search") q.rotation += static_cast<float>(6 * std::sin(t * 13));
-    if (loop == "rotate") q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
+    if (loop == "search"sv) q.rotation += static_cast<float>(6 * std::sin(t * 13));
+    if (loop == "rotate"sv) q.rotation += static_cast<float>(std::fmod(t, 1.0) * -900);
     pressed(q);
     if (img && &o != backdrop_)
       image(q, *img, alpha, playing && anim->keyed_color ? &*anim->keyed_color : nullptr);
     if (pointer_ && pointer_->selected() && pointer_->editing_object() == &o) draw_selection(o);
-    if (!img && loop == "spin") tumbling_die(q, t);
+    if (!img && loop == "spin"sv) tumbling_die(q, t);
     if (txt) {
       // Text grows with the object's vertical scale, as a scaled UI element's text does.
       // Captions darken less than the face under them, so they stay easy to read.
@@ -820,7 +827,7 @@ void Renderer::draw_tree(GameObject& o, double t) {
   }
   if (o.get<ClipRect>()) {
     const SDL_Rect outer_clip = clip_now_;
-    const WorldPlacement w = o.world();
+    const WorldPlacement w = o.placement_in(pass_).world;
     const float hw = std::fabs(tr.width * w.sx) / 2, hh = std::fabs(tr.height * w.sy) / 2;
     const int x0 = static_cast<int>(std::floor(box_.px(w.x - hw)));
     const int y0 = static_cast<int>(std::floor(box_.py(w.y + hh)));
@@ -839,7 +846,7 @@ void Renderer::draw_tree(GameObject& o, double t) {
     for (std::size_t i = 0; i < o.children().size(); ++i) {
       const GameObject& c = *o.children()[i];
       const AnimationSwitch* a = c.get<AnimationSwitch>();
-      if (a && a->playing && a->name == "spin" && c.active_self()) from = i;
+      if (a && a->playing && a->name == "spin"sv && c.active_self()) from = i;
     }
     for (std::size_t i = from; i < o.children().size(); ++i) draw_tree(*o.children()[i], t);
   }

@@ -247,7 +247,8 @@ class Renderer {
   // The clip the commands being recorded draw under: the canvas, cut further by every ClipRect
   // the walk is inside.
   SDL_Rect clip_now_{};
-  SDL_Rect canvas_{};  // where the canvas lands on the output
+  SDL_Rect canvas_{};       // where the canvas lands on the output
+  std::uint64_t pass_ = 0;  // the pass of the tree's walk, for GameObject::placement_in
   const Pointer* pointer_ = nullptr;
   const Focus* focus_ = nullptr;
   // The look of the pressed button whose subtree is being drawn: its scale about its centre
