@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/clock.h"
@@ -147,11 +148,21 @@ class App {
   // Every behaviour in hierarchy order, shown or not. Valid until the tree next changes: copy
   // it to keep it across anything that may add or remove objects or components.
   const std::vector<Behaviour*>& behaviours() const;
+  // The answer for a type is kept until the tree next changes: the game and its tests ask for
+  // the same few every frame, and a search casts every behaviour until it finds one.
   template <class T>
   T* find_behaviour() const {
-    for (Behaviour* b : behaviours())
-      if (auto* t = dynamic_cast<T*>(b)) return t;
-    return nullptr;
+    const void* type = &typeid(T);
+    const std::vector<Behaviour*>& all = behaviours();
+    for (const BehaviourLookup& l : behaviour_lookups_)
+      if (l.type == type && l.tree == tree_version_) return static_cast<T*>(l.found);
+    T* found = nullptr;
+    for (Behaviour* b : all)
+      if ((found = dynamic_cast<T*>(b))) break;
+    behaviour_lookups_[next_behaviour_lookup_] = {type, found, tree_version_};
+    next_behaviour_lookup_ =
+        static_cast<std::uint8_t>((next_behaviour_lookup_ + 1) % behaviour_lookups_.size());
+    return found;
   }
   // Moves whenever an object or component is added, removed, reordered or retagged; the lists
   // above are rebuilt only then.
@@ -250,6 +261,14 @@ class App {
   };
   mutable std::array<TagLookup, 4> tag_lookups_{};
   mutable std::uint8_t next_tag_lookup_ = 0;
+  // The last few find_behaviour<T>() answers, by T, each with the tree it was found in.
+  struct BehaviourLookup {
+    const void* type = nullptr;
+    void* found = nullptr;
+    std::uint64_t tree = 0;
+  };
+  mutable std::array<BehaviourLookup, 4> behaviour_lookups_{};
+  mutable std::uint8_t next_behaviour_lookup_ = 0;
   Tagged* tagged(std::string_view tag) const;
   std::uint64_t overlap_version_ = 0;  // the lists the overlap step last took its areas from
   // Behaviours whose callbacks are due while the tree is walked, gathered before any of them
