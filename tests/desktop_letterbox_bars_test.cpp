@@ -5,9 +5,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "desktop/canvas.h"
 #include "desktop/headless.h"
@@ -102,6 +104,50 @@ TEST_P(LetterboxBars, ShowTheScreensBackgroundAndThenThePanelsDim) {
     return c;
   };
   bars_are(drawn(), dimmed, "the settings panel open");
+}
+
+// A dim is one shade all over, and is kept as a band of its rows that its copies stack down the
+// screen (the last one squeezed): what lands is what a whole picture of it lands, pixel for
+// pixel, as the panel fades in and once it stands, in a window whose height is no whole number
+// of bands.
+TEST(OneShadeBands, StackedLandWhatTheWholePictureLands) {
+  const int w = 518, h = 921;
+  std::string error;
+  auto banded = desktop::HeadlessWindow::open(w, h, error);
+  auto whole = desktop::HeadlessWindow::open(w, h, error);
+  ASSERT_TRUE(banded && whole) << error;
+  desktop::Renderer draws_bands(banded->renderer()), draws_whole(whole->renderer());
+  App app;
+  app.prefs().set_int(keys::UserAgreement, 1);
+  app.prefs().set_int(keys::isLogin, 1);
+  app.prefs().set_int(keys::StartGame, 1);
+  ASSERT_TRUE(app.load_screen_now("MainMenu"));
+  GameObject* settings = app.find_any("Settings_Btn");
+  ASSERT_NE(settings, nullptr);
+  app.tap(*settings);
+  // The screen's dims, and the same picture painted whole at the size they are shown.
+  std::vector<Image*> dims;
+  std::function<void(GameObject&)> look = [&](GameObject& o) {
+    if (Image* i = o.get<Image>(); i && i->sprite.path == "Panels/Dim") dims.push_back(i);
+    for (const auto& c : o.children()) look(*c);
+  };
+  app.frame(kStep);
+  for (GameObject* root : app.roots()) look(*root);
+  ASSERT_FALSE(dims.empty());
+  const auto picture = std::make_shared<const Picture>(paint::paint_picture("Panels/Dim", w, h));
+  for (int f = 0; f < 40; ++f) {
+    app.frame(kStep);
+    draws_bands.draw(app);
+    for (Image* d : dims) d->sprite.pixels = picture;
+    draws_whole.draw(app);
+    for (Image* d : dims) d->sprite.pixels = nullptr;
+    const Picture a = banded->read_pixels(), b = whole->read_pixels();
+    ASSERT_EQ(a.rgba.size(), b.rgba.size());
+    std::size_t differ = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i) differ += a.rgba[i] != b.rgba[i];
+    EXPECT_EQ(differ, 0u) << "frame " << f;
+  }
+  EXPECT_GT(draws_bands.textures().painted("Panels/Dim", w, h).band, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndTall, LetterboxBars,

@@ -155,7 +155,7 @@ TEST_F(TextureCache, APictureIsPaintedInItsTextureAsThePaintersPaintIt) {
   const struct {
     const char* name;
     int w, h;
-  } cases[] = {{"Panels/Dim", 120, 200},     // one translucent shade
+  } cases[] = {{"Panels/Dim", 120, 200},     // one translucent shade, kept as a band of rows
                {"Backgrounds/0", 96, 160},   // opaque
                {"Buttons/Green", 200, 72},   // clear corners, soft edges
                {"Panels/Dialog", 160, 216},  // a rim over a gradient, clear around it
@@ -187,10 +187,13 @@ TEST_F(TextureCache, APictureIsPaintedInItsTextureAsThePaintersPaintIt) {
     int pitch = 0;
     ASSERT_EQ(SDL_LockTexture(painted.texture, nullptr, &pixels, &pitch), 0) << SDL_GetError();
     int differ = 0;
+    // A band of a picture of one shade stands for every band of its rows.
+    EXPECT_EQ(painted.band > 0, paint::one_shade(c.name));
+    const int rows = painted.band > 0 ? painted.band : c.h;
     for (int y = 0; y < c.h; ++y)
       for (int x = 0; x < c.w; ++x) {
-        const std::uint32_t px =
-            static_cast<const std::uint32_t*>(pixels)[static_cast<std::size_t>(y) * pitch / 4 + x];
+        const std::uint32_t px = static_cast<const std::uint32_t*>(
+            pixels)[static_cast<std::size_t>(y % rows) * pitch / 4 + x];
         const std::uint8_t* want = &picture->rgba[(static_cast<std::size_t>(y) * c.w + x) * 4];
         const std::uint32_t w = std::uint32_t{want[3]} << 24 | std::uint32_t{want[0]} << 16 |
                                 std::uint32_t{want[1]} << 8 | want[2];

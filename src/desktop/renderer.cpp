@@ -999,6 +999,22 @@ void Renderer::textured(const Quad& q, const Tex& plain, SDL_Color tint, FillMet
       c.blend = t.opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
       c.flip = (q.flip_x ? SDL_FLIP_HORIZONTAL : 0) | (q.flip_y ? SDL_FLIP_VERTICAL : 0);
       c.stretched = dst.w != static_cast<float>(t.w) || dst.h != static_cast<float>(t.h);
+      if (t.band > 0) {
+        // A picture of one shade kept as a band of its rows: bands stacked down the picture,
+        // the last one cut short (a band squeezed, and one shade squeezed is that shade), or
+        // one band stretched over a picture drawn at another size.
+        c.stretched = true;
+        if (dst.w == static_cast<float>(t.w) && dst.h == static_cast<float>(t.h)) {
+          for (int y = 0; y < t.h; y += t.band) {
+            Command piece = c;
+            piece.dst.y = dst.y + static_cast<float>(y);
+            piece.dst.h = static_cast<float>(std::min(t.band, t.h - y));
+            piece.stretched = piece.dst.h != static_cast<float>(t.band);
+            frame_.commands.push_back(piece);
+          }
+          return;
+        }
+      }
     }
     frame_.commands.push_back(c);
     return;

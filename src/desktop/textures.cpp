@@ -46,8 +46,11 @@ constexpr std::size_t kMaxTinted = 256;
 constexpr long kLargeTexture = 64 * 1024;
 constexpr long kUnusedLargeBytes = 1024 * 1024;
 
+// Rows a picture of one shade is kept as.
+constexpr int kBandRows = 32;
+
 long bytes_of(const Tex& t) {
-  return static_cast<long>(t.w) * t.h * 4;
+  return static_cast<long>(t.w) * (t.band > 0 ? t.band : t.h) * 4;
 }
 
 // The longest unused of `map`'s large textures last drawn before frame `before`, but `keep`,
@@ -298,7 +301,17 @@ Tex Textures::painted(const std::string& path, float w, float h) {
     Entry e;
     int pw = std::clamp(static_cast<int>(std::lround(w)), 1, 4096);
     int ph = std::clamp(static_cast<int>(std::lround(h)), 1, 4096);
-    if (paint::painter_for(path)) e.tex = paint(path, pw, ph);
+    if (paint::painter_for(path)) {
+      if (paint::one_shade(path) && ph > kBandRows) {
+        // A dim over the whole screen would be a screen's worth of the same pixel.
+        e.tex = paint(path, pw, kBandRows);
+        e.tex.band = kBandRows;
+        e.tex.h = ph;
+        if (e.tex.texture) patches_.erase(e.tex.texture);
+      } else {
+        e.tex = paint(path, pw, ph);
+      }
+    }
     it = painted_.emplace(std::make_tuple(path, std::get<1>(key), std::get<2>(key)), e).first;
   }
   touch(it->second);
@@ -542,7 +555,7 @@ Tex Textures::tinted(const Tex& t, SDL_Color tint) {
   // A large picture whose tint moves on slowly (a glow, a slow fade) would otherwise leave a
   // copy for every step: the ones neither this frame nor the last drew go now. Small copies
   // stay, so a pulse that comes back to its tints finds them made.
-  const bool large = static_cast<long>(t.w) * t.h * 4 >= kLargeTint;
+  const bool large = bytes_of(t) >= kLargeTint;
   for (auto it = tinted_.lower_bound({t.texture, 0});
        large && it != tinted_.end() && it->first.first == t.texture;)
     if (it->second.last_used < frame_ - 1) {
@@ -567,8 +580,9 @@ bool Textures::settled(const Churn& churn) const {
 Tex Textures::bake(const Tex& t, SDL_Color tint) {
   Tex out;
   if (!SDL_RenderTargetSupported(renderer_)) return out;
+  const int rows = t.band > 0 ? t.band : t.h;
   out.texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, t.h);
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, t.w, rows);
   if (!out.texture) return out;
   // Copied over without blending, the modulated pixels are what lands: the copy the frame would
   // have made, made once.
@@ -583,7 +597,7 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
     SDL_SetTextureAlphaMod(t.texture, 255);
     SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
   }
-  SDL_Texture* lending = made && lend_pixels_ ? create(t.w, t.h) : nullptr;
+  SDL_Texture* lending = made && lend_pixels_ ? create(t.w, rows) : nullptr;
   if (lending) {
     // Read back, as SDL drew them, into a texture that lends its pixels.
     void* pixels = nullptr;
@@ -607,6 +621,7 @@ Tex Textures::bake(const Tex& t, SDL_Color tint) {
   SDL_SetTextureScaleMode(out.texture, SDL_ScaleModeLinear);
   out.w = t.w;
   out.h = t.h;
+  out.band = t.band;
   out.opaque = t.opaque && tint.a == 255;
   // Clear stays clear under any tint; opaque stays opaque only at full alpha.
   const auto& source = patches(t.texture);

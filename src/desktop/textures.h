@@ -27,6 +27,9 @@ struct Tex {
   // a picture laid over the whole canvas shows on the letterbox bars beyond it.
   bool has_edge = false;
   SDL_Color edge{};
+  // When > 0: a picture of one shade, whose texture holds only this many of its rows, the
+  // same all the way down; copies of it stacked (or one stretched) draw the whole picture.
+  int band = 0;
 };
 
 // A rectangle of a texture, in its pixels, where every pixel is fully transparent or, when

@@ -186,6 +186,10 @@ Painter painter_for(std::string_view name) {
   return {};
 }
 
+bool one_shade(std::string_view name) {
+  return name == "Panels/Dim";
+}
+
 std::vector<std::string> painted_patterns() {
   std::vector<std::string> out;
   for (const Rule& rule : rules()) out.emplace_back(rule.pattern);

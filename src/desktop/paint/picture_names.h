@@ -26,6 +26,10 @@ Picture paint_picture(std::string_view name, int w, int h);
 // cannot draw on.
 bool paint_argb(std::string_view name, int w, int h, unsigned char* argb, int stride);
 
+// Whether `name` paints one shade over its whole area at every size (a dim laid over a screen):
+// any band of its rows is every band of them.
+bool one_shade(std::string_view name);
+
 // Patterns of every name the painters answer, for `pawnrise assets` to show.
 std::vector<std::string> painted_patterns();
 
