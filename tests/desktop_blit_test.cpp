@@ -126,8 +126,8 @@ TEST(OwnBlits, LandWhatSdlLandsForEveryPictureAndOutputPixelAndModulation) {
     for (const SDL_Color& mod : kMods) {
       Stage sdl(c.format, kSide, kSide, kSide, kSide), own(c.format, kSide, kSide, kSide, kSide);
       ASSERT_TRUE(sdl.texture && own.surface) << SDL_GetError();
-      const blit::Target target = blit::target_of(own.renderer);
-      ASSERT_TRUE(target);
+      const blit::Output format =
+          c.format == SDL_PIXELFORMAT_ARGB8888 ? blit::Output::Argb : blit::Output::Xrgb;
       long wrong = 0;
       for (int round = 0; round < 8; ++round) {
         const std::vector<std::uint32_t> s = sources(round), d = outputs(round, kSide, kSide);
@@ -135,8 +135,8 @@ TEST(OwnBlits, LandWhatSdlLandsForEveryPictureAndOutputPixelAndModulation) {
         sdl.fill_output(d);
         own.fill_output(d);
         sdl.sdl_copy(c.blend, mod, {0, 0, kSide, kSide});
-        blit::copy({s.data(), kSide * 4}, {own.row(0), own.surface->pitch}, kSide, kSide,
-                   target.format, c.blend, mod);
+        blit::copy({s.data(), kSide * 4}, {own.row(0), own.surface->pitch}, kSide, kSide, format,
+                   c.blend, mod);
         const std::vector<std::uint32_t> want = sdl.output(), got = own.output();
         for (std::size_t i = 0; i < want.size(); ++i)
           if (got[i] != want[i] && ++wrong <= 3)
@@ -147,6 +147,8 @@ TEST(OwnBlits, LandWhatSdlLandsForEveryPictureAndOutputPixelAndModulation) {
       }
       EXPECT_EQ(wrong, 0);
     }
+  // And the game's own check at start, on a small picture, finds them the same.
+  EXPECT_TRUE(blit::agrees_with_sdl());
 }
 
 // Where a copy lands and what of it: the clip a renderer draws under, an output's edges, and a

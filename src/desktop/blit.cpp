@@ -191,6 +191,58 @@ void forget_output(SDL_Renderer* renderer) {
   std::erase_if(outputs(), [&](const auto& o) { return o.first == renderer; });
 }
 
+bool agrees_with_sdl() {
+  static const bool agrees = [] {
+    // Every alpha (columns) against a spread of channel values (rows), over noise.
+    constexpr int kW = 256, kH = 16;
+    std::vector<std::uint32_t> picture(kW * kH), under(kW * kH);
+    for (std::uint32_t y = 0; y < kH; ++y)
+      for (std::uint32_t x = 0; x < kW; ++x) {
+        const std::uint32_t i = y * kW + x;
+        picture[i] = x << 24 | ((x * 7 + y * 16) & 255) << 16 | ((x * 3 + y * 16 + 8) & 255) << 8 |
+                     ((255 - x - y * 16) & 255);
+        std::uint32_t h = i * 2654435761u;
+        h ^= h >> 15;
+        under[i] = h * 2246822519u;
+      }
+    const SDL_Color mods[] = {
+        {255, 255, 255, 255}, {200, 100, 50, 255}, {255, 255, 255, 128}, {200, 100, 50, 128}};
+    bool same = true;
+    for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+      SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+      SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+      SDL_Texture* t =
+          r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH)
+            : nullptr;
+      same = same && t && SDL_UpdateTexture(t, nullptr, picture.data(), kW * 4) == 0;
+      std::vector<std::uint32_t> ours(kW * kH);
+      auto* pixels = static_cast<unsigned char*>(out ? out->pixels : nullptr);
+      for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
+        for (const SDL_Color& mod : mods) {
+          if (!same) break;
+          for (int y = 0; y < kH; ++y)
+            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &under[y * kW],
+                        kW * 4);
+          SDL_SetTextureBlendMode(t, blend);
+          SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+          SDL_SetTextureAlphaMod(t, mod.a);
+          same = SDL_RenderCopy(r, t, nullptr, nullptr) == 0 && SDL_RenderFlush(r) == 0;
+          ours = under;
+          copy({picture.data(), kW * 4}, {ours.data(), kW * 4}, kW, kH,
+               format == SDL_PIXELFORMAT_ARGB8888 ? Output::Argb : Output::Xrgb, blend, mod);
+          for (int y = 0; y < kH && same; ++y)
+            same = std::memcmp(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &ours[y * kW],
+                               kW * 4) == 0;
+        }
+      if (t) SDL_DestroyTexture(t);
+      if (r) SDL_DestroyRenderer(r);
+      if (out) SDL_FreeSurface(out);
+    }
+    return same;
+  }();
+  return agrees;
+}
+
 Target target_of(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
   if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0 ||
@@ -206,7 +258,7 @@ Target target_of(SDL_Renderer* renderer) {
     if (r == renderer) surface = s;
   if (!surface)
     if (SDL_Window* window = SDL_RenderGetWindow(renderer)) surface = SDL_GetWindowSurface(window);
-  if (!surface || !surface->format || SDL_MUSTLOCK(surface)) return {};
+  if (!surface || !surface->format || SDL_MUSTLOCK(surface) || !agrees_with_sdl()) return {};
   if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) return {surface, Output::Argb};
   if (surface->format->format == SDL_PIXELFORMAT_RGB888) return {surface, Output::Xrgb};
   return {};

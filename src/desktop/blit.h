@@ -37,6 +37,11 @@ constexpr bool handles(SDL_BlendMode blend) {
   return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
 }
 
+// Whether SDL's blitters land what these copies land, checked once on a small picture for each
+// kind of copy and output format: another version of SDL may round its blends otherwise, and
+// then its own blitters do every copy.
+bool agrees_with_sdl();
+
 // The pixels a software renderer draws on, when these copies can write them.
 struct Target {
   SDL_Surface* surface = nullptr;
@@ -45,8 +50,8 @@ struct Target {
 };
 // The surface `renderer` draws on: the one a headless output registered for it, or its window's;
 // none under another renderer, while it draws into a texture, or when it moves or scales what
-// it draws (a viewport away from the output's corner, a scale), or for an output of a format these
-// copies do not write.
+// it draws (a viewport away from the output's corner, a scale), for an output of a format these
+// copies do not write, or when SDL rounds otherwise.
 Target target_of(SDL_Renderer* renderer);
 
 // Copies `texture` whole, unscaled, with its top left corner at (x, y) onto `target`, the output
