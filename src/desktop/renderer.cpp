@@ -496,7 +496,8 @@ void Renderer::settle_damage() {
       i = at;
       j = i + 1;
     }
-  // A stretched copy is drawn whole wherever it is drawn at all.
+  // A stretched copy is drawn whole wherever it is drawn at all, so once in one rectangle that
+  // holds it: rectangles grown over one and meeting another are joined.
   for (bool grown = !frame_.stretched.empty(); grown;) {
     grown = false;
     for (SDL_Rect& d : damage_)
@@ -505,6 +506,16 @@ void Renderer::settle_damage() {
           d = joined(d, area);
           grown = true;
         }
+    for (std::size_t i = 0; grown && i < damage_.size(); ++i)
+      for (std::size_t j = i + 1; j < damage_.size();) {
+        if (!meets(damage_[i], damage_[j])) {
+          ++j;
+          continue;
+        }
+        damage_[i] = joined(damage_[i], damage_[j]);
+        damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i + 1;
+      }
   }
   // Each rectangle is drawn again from the last command that covers it wholly: what lies under
   // that one is not seen.
