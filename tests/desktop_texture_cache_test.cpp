@@ -105,7 +105,7 @@ TEST_F(TextureCache, APulseThatNeverSettlesIsTintedAsItIsCopiedUntilItDoes) {
   EXPECT_TRUE(settled.texture);
 }
 
-TEST_F(TextureCache, LargePicturesNoLongerDrawnAreNotKeptBeyondAMegabyte) {
+TEST_F(TextureCache, LargePicturesNoLongerDrawnAreNotKeptBeyondHalfAMegabyte) {
   Textures& t = *textures;
   // A texture painted again is another texture, even at a freed one's address: the first one of
   // each is marked.
@@ -129,9 +129,9 @@ TEST_F(TextureCache, LargePicturesNoLongerDrawnAreNotKeptBeyondAMegabyte) {
     }
   }
   // The last panel; the one before it, which the frame before the last panel was made still
-  // drew; one more left unused, under a megabyte; and the eight faces. The three panels left
-  // before those are gone, and the faces stay their ten seconds.
-  EXPECT_EQ(t.kept(), 3u + 8u);
+  // drew; and the eight faces. The four panels left before those, each over half a megabyte,
+  // are gone, and the faces stay their ten seconds.
+  EXPECT_EQ(t.kept(), 2u + 8u);
   for (int size = 40; size <= 96; size += 8)
     EXPECT_TRUE(first_made(t.painted("Dice/3", size, size))) << size << " px: painted again";
   t.end_frame();

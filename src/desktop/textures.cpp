@@ -44,7 +44,7 @@ constexpr std::size_t kMaxTinted = 256;
 // panel's pictures would otherwise stay their ten seconds under the next panel's. What a pulse
 // passes through was drawn lately and stays.
 constexpr long kLargeTexture = 64 * 1024;
-constexpr long kUnusedLargeBytes = 1024 * 1024;
+constexpr long kUnusedLargeBytes = 512 * 1024;
 
 // Rows a picture of one shade is kept as.
 constexpr int kBandRows = 32;
