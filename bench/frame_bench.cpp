@@ -48,6 +48,17 @@ double median(std::vector<double> v) {
 struct FrameTimes {
   std::vector<double> game_us, board_copy_us, screen_copy_us;
   std::vector<double> redrawn_px, redrawn_rects;
+  // How long recording each drawn frame took (Renderer::record alone).
+  std::vector<double> record_us;
+
+  // Draws as Renderer::draw does, timing its recording.
+  void draw(desktop::Renderer& r, App& app) {
+    using Clock = std::chrono::steady_clock;
+    auto t0 = Clock::now();
+    r.record_frame(app);
+    record_us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - t0).count());
+    r.issue_frame();
+  }
 
   void redrawn(const desktop::Renderer& r) {
     redrawn_px.push_back(static_cast<double>(r.redrawn().pixels));
@@ -76,6 +87,7 @@ struct FrameTimes {
     state.counters["screen_copy_us"] = median(screen_copy_us);
     state.counters[what + "_over_board_copy"] = game / std::max(median(board_copy_us), 1e-9);
     state.counters[what + "_over_opaque"] = game / std::max(median(screen_copy_us), 1e-9);
+    if (!record_us.empty()) state.counters[what + "_record_us"] = median(record_us);
     if (!redrawn_px.empty()) {
       double sum = 0;
       for (double px : redrawn_px) sum += px;
@@ -97,11 +109,12 @@ void match_frames(benchmark::State& state, bool in_texture, const std::string& w
   App app;
   desktop::Renderer renderer(window->renderer());
   if (in_texture) renderer.keep_in_texture(true);
-  app.on_draw = [&] { renderer.draw(app); };
+  FrameTimes times;
+  app.on_draw = [&] { times.draw(renderer, app); };
   BareFrame board_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
   BareFrame screen_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   seat_four_colours(app);
-  FrameTimes times;
+  times.record_us.clear();
   for (auto _ : state) {
     times.take(
         [&] {
@@ -143,12 +156,13 @@ void BM_MainMenuFrame(benchmark::State& state) {
   app.prefs().set_int(keys::StartGame, 1);
   app.prefs().set_text(keys::UserName, "Maya");
   desktop::Renderer renderer(window->renderer());
-  app.on_draw = [&] { renderer.draw(app); };
+  FrameTimes times;
+  app.on_draw = [&] { times.draw(renderer, app); };
   BareFrame board_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kBoardCopy);
   BareFrame screen_copy(floor_window->renderer(), kWidth, kHeight, BareFrame::kScreenCopy);
   app.load_screen_now("MainMenu");
   app.run_for(3, 60);
-  FrameTimes times;
+  times.record_us.clear();
   for (auto _ : state) {
     times.take(
         [&] {

@@ -43,6 +43,10 @@ class Renderer {
   // Draws the frame only if it differs from the last one recorded, and says whether it did: a
   // still screen then costs neither drawing nor presenting.
   bool draw_if_changed(App& app);
+  // draw() in its two halves, for measuring them apart: the frame recorded as the list of what
+  // it draws, then issued to SDL.
+  void record_frame(App& app) { record(app); }
+  void issue_frame() { issue(); }
   // The output lost what it showed (uncovered, resized): the next frame is drawn whatever it is.
   void invalidate() {
     lost_ = true;
