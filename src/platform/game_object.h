@@ -221,7 +221,7 @@ class GameObject {
     void* found = nullptr;
     std::size_t components = 0;
   };
-  mutable std::array<Lookup, 4> lookups_{};
+  mutable std::array<Lookup, 8> lookups_{};
   std::string name_;
   std::shared_ptr<GameObject*> self_;
 };
