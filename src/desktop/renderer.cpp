@@ -663,6 +663,10 @@ void Renderer::issue(const Command& c) {
       break;
     case Command::Geometry:
       SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+      if (direct_ &&
+          raster::geometry(sdl_, direct_, c.texture, frame_.vertices.data() + c.first_vertex,
+                           c.vertex_count, frame_.indices.data() + c.first_index, c.index_count))
+        break;
       SDL_RenderGeometry(sdl_, c.texture, frame_.vertices.data() + c.first_vertex, c.vertex_count,
                          frame_.indices.data() + c.first_index, c.index_count);
       break;
