@@ -102,6 +102,20 @@ TEST(MixerStart, SoundsAskedForBeforeTheirClipsAreMadeAreHeard) {
     EXPECT_FALSE(mixer.sounding("music"));
     // Closed while its clips are still being made, a mixer ends cleanly (under the sanitizers).
     Mixer closed_early;
+    closed_early.start_making();
+  }
+  {
+    // The window starts the making once its first frame is shown: music asked for before then
+    // is not made by itself, and starts once it is.
+    Mixer mixer;
+    mixer.set_source(1, "music", 1.0f, true, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    mixer.update(0);
+    EXPECT_FALSE(mixer.sounding("music"));
+    mixer.start_making();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!mixer.sounding("music") && std::chrono::steady_clock::now() < until) mixer.update(0);
+    EXPECT_TRUE(mixer.sounding("music"));
   }
   unsetenv("SDL_AUDIODRIVER");
 }

@@ -55,6 +55,11 @@ Mixer::Mixer() {
   }
   open_ = true;
   SDL_PauseAudioDevice(device_, 0);
+}
+
+void Mixer::start_making() {
+  if (!open_ || making_started_) return;
+  making_started_ = true;
   maker_ = std::thread([this] { make_clips(); });
 }
 
@@ -146,6 +151,7 @@ void Mixer::make_clips() {
 }
 
 void Mixer::finish_making() {
+  start_making();
   if (maker_.joinable()) maker_.join();
 }
 
@@ -153,6 +159,7 @@ const Mixer::Sound* Mixer::chunk_of(sound::Clip c, bool wait) {
   if (auto it = sounds_.find(c); it != sounds_.end()) return it->second.get();
   sound::Samples samples;
   {
+    if (wait) start_making();
     std::unique_lock lock(made_mutex_);
     if (wait) made_cv_.wait(lock, [&] { return made_.contains(c); });
     auto it = made_.find(c);
@@ -173,7 +180,7 @@ Mixer::~Mixer() {
     std::lock_guard lock(made_mutex_);
     stop_making_ = true;
   }
-  finish_making();
+  if (maker_.joinable()) maker_.join();
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

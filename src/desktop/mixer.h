@@ -20,10 +20,11 @@ namespace pawnrise::desktop {
 // clip synthesized when it opens.
 // Without an audio device it stays silent and the game never notices.
 //
-// The clips are made on a thread of their own, the short ones first, so the window's first
-// frame does not wait for them (the music alone takes about a tenth of a second). A sound the
-// game plays before its clip is made waits for it; looping music asked for before then starts
-// as soon as it is made.
+// The clips are made on a thread of their own, the short ones first, started once the window's
+// first frame is shown, so that frame neither waits for them (the music alone takes about a
+// tenth of a second) nor shares a busy computer with their making. A sound the game plays
+// before its clip is made waits for it (and starts the making if it has not started); looping
+// music asked for before then starts as soon as it is made.
 class Mixer : public Audio::Backend {
  public:
   Mixer();
@@ -32,6 +33,8 @@ class Mixer : public Audio::Backend {
   Mixer& operator=(const Mixer&) = delete;
 
   bool audible() const { return open_; }
+  // Starts making the clips, once.
+  void start_making();
   // Waits until every clip is made.
   void finish_making();
   // Whether `clip`'s sound is on a voice now, playing or paused.
@@ -99,6 +102,7 @@ class Mixer : public Audio::Backend {
   std::condition_variable made_cv_;
   std::map<sound::Clip, sound::Samples> made_;
   bool stop_making_ = false;
+  bool making_started_ = false;
   std::thread maker_;
   std::map<std::uint64_t, Source> sources_;
   // Voices playing a sound that a pause leaves alone, with the chunk each was given.

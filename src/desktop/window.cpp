@@ -515,6 +515,7 @@ int play(const std::optional<std::filesystem::path>& data_dir) {
       if (drawn) SDL_RenderPresent(sdl_renderer);
       if (drawn && first_frame) {
         first_frame = false;
+        mixer.start_making();
         if (SDL_getenv("PAWNRISE_STARTUP_TIME"))
           std::fprintf(
               stderr, "pawnrise: first frame shown after %.1f ms\n",
