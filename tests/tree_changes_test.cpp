@@ -420,6 +420,27 @@ TEST(TreeChanges, EachKindOfComponentIsFoundOnItsObjectAsComponentsAreAdded) {
   EXPECT_EQ(o.get<RaisedWhenShown>(), &raised);
   EXPECT_EQ(o.get<Behaviour>(), &plain);
   EXPECT_EQ(o.get<ClipRect>(), nullptr);
+
+  // The kinds a frame asks every object for answer a miss without looking: whichever
+  // constructor made one, and a type made from one, must still be found.
+  struct Glow : Image {
+    using Image::Image;
+  };
+  GameObject& p = app.create_root("Badge");
+  EXPECT_EQ(p.get<Image>(), nullptr);
+  EXPECT_EQ(p.get<AnimationSwitch>(), nullptr);
+  Glow& glow = p.add<Glow>("Pic/Star");
+  Text& caption = p.add<Text>("Star", 30);
+  EXPECT_EQ(p.get<Image>(), &glow);
+  EXPECT_EQ(p.get<Glow>(), &glow);
+  EXPECT_EQ(p.get<Text>(), &caption);
+  EXPECT_EQ(p.get<AnimationSwitch>(), nullptr);
+  EXPECT_EQ(p.get<ClipRect>(), nullptr);
+  AnimationSwitch& loop = p.add<AnimationSwitch>("pulse");
+  ClipRect& cut = p.add<ClipRect>();
+  EXPECT_EQ(p.get<AnimationSwitch>(), &loop);
+  EXPECT_EQ(p.get<ClipRect>(), &cut);
+  EXPECT_EQ(p.get<Button>(), nullptr);
 }
 
 struct Flags {

@@ -165,6 +165,7 @@ int GameObject::sibling_index() const {
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   kinds_ |= static_cast<std::uint8_t>(1u << static_cast<unsigned>(c->kind()));
+  type_bits_ |= c->type_bits();
   Component* raw = c.get();
   components_.push_back(std::move(c));
   app_->tree_changed();

@@ -43,14 +43,20 @@ class Component {
   virtual ~Component() = default;
   GameObject& object() const { return *object_; }
   Kind kind() const { return kind_; }
+  // The few component types a frame asks every object for (a picture, a text, a button...) have
+  // a bit each (their kTypeBit), which their constructors set for them and for every type made
+  // from them: an object none of whose components has T's bit answers get<T>() at once.
+  std::uint8_t type_bits() const { return type_bits_; }
 
  protected:
   explicit Component(Kind kind) : kind_(kind) {}
+  void add_type_bit(std::uint8_t bit) { type_bits_ |= bit; }
 
  private:
   friend class GameObject;
   GameObject* object_ = nullptr;
   Kind kind_ = Kind::Plain;
+  std::uint8_t type_bits_ = 0;
 };
 
 // A weak link to an object: empty once the object is destroyed. Controllers keep these instead
@@ -125,6 +131,8 @@ class GameObject {
   }
   template <class T>
   T* get() const {
+    if constexpr (requires { T::kTypeBit; })
+      if (!(type_bits_ & T::kTypeBit)) return nullptr;
     const void* type = &typeid(T);
     for (const Lookup& l : lookups_)
       if (l.type == type && (l.found || l.components == components_.size()))
@@ -204,7 +212,8 @@ class GameObject {
   bool pending_destroy_ = false;
   bool awake_ = false;  // created callbacks have run
   mutable std::uint8_t next_lookup_ = 0;
-  std::uint8_t kinds_ = 0;  // a bit for each Component::Kind on the object
+  std::uint8_t kinds_ = 0;      // a bit for each Component::Kind on the object
+  std::uint8_t type_bits_ = 0;  // every component's type_bits()
   mutable std::uint64_t shown_epoch_ = 0;
   Transform transform_;
   mutable std::uint64_t placement_pass_ = 0;

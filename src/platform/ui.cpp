@@ -9,6 +9,7 @@
 namespace pawnrise {
 
 Image::Image(std::string picture_path) {
+  add_type_bit(kTypeBit);
   const auto slash = picture_path.find_last_of('/');
   sprite.name = slash == std::string::npos ? picture_path : picture_path.substr(slash + 1);
   sprite.path = std::move(picture_path);

@@ -24,8 +24,11 @@ enum class TextAlign { Left, Center, Right };
 // A text drawn in the object's rectangle (transform width x height).
 class Text : public Component {
  public:
-  Text() = default;
-  explicit Text(std::string t, float size = 40) : text(std::move(t)), font_size(size) {}
+  static constexpr std::uint8_t kTypeBit = 1u << 0;
+  Text() { add_type_bit(kTypeBit); }
+  explicit Text(std::string t, float size = 40) : text(std::move(t)), font_size(size) {
+    add_type_bit(kTypeBit);
+  }
   std::string text;
   float font_size = 40;
   Color color{0.1f, 0.1f, 0.12f, 1};
@@ -42,7 +45,8 @@ enum class FillMethod { None, Radial, Horizontal, Vertical };
 // A picture (or a plain coloured rectangle when it has none) filling the object's rectangle.
 class Image : public Component {
  public:
-  Image() = default;
+  static constexpr std::uint8_t kTypeBit = 1u << 1;
+  Image() { add_type_bit(kTypeBit); }
   explicit Image(std::string picture_path);
   Sprite sprite;  // sprite.path empty: a plain rectangle in `color`
   Color color{1, 1, 1, 1};
@@ -59,6 +63,8 @@ class Image : public Component {
 // A button calls its handlers when tapped while shown and interactable.
 class Button : public Component {
  public:
+  static constexpr std::uint8_t kTypeBit = 1u << 2;
+  Button() { add_type_bit(kTypeBit); }
   bool interactable = true;
   std::vector<std::function<void()>> on_click;
 
@@ -108,7 +114,8 @@ class InputField : public Component {
 // Switches an object's looping animation on and off (the die's spin, a loader's turn).
 class AnimationSwitch : public Component {
  public:
-  explicit AnimationSwitch(std::string n = "") : name(std::move(n)) {}
+  static constexpr std::uint8_t kTypeBit = 1u << 3;
+  explicit AnimationSwitch(std::string n = "") : name(std::move(n)) { add_type_bit(kTypeBit); }
   std::string name;
   bool playing = false;
   // The colour the loop gives its image while it plays, as an animation keying the colour does:
@@ -119,7 +126,11 @@ class AnimationSwitch : public Component {
 
 // Cuts what the object's descendants draw to its own rectangle, and the taps that reach them: a
 // strip that slides inside a panel is neither seen nor reached past the panel's edge.
-class ClipRect : public Component {};
+class ClipRect : public Component {
+ public:
+  static constexpr std::uint8_t kTypeBit = 1u << 4;
+  ClipRect() { add_type_bit(kTypeBit); }
+};
 
 // On a panel (or a cover) among others under one parent: when it is shown it is drawn above every
 // sibling panel, so the panel opened last is the one on top and the one a tap reaches. Siblings
