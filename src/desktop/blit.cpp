@@ -135,6 +135,12 @@ void copy(SourcePixels src, Pixels dst, int w, int h, Output out, SDL_BlendMode 
   }
 }
 
+void blend_modulated(const std::uint32_t* src, std::uint32_t* dst, int n, Output out,
+                     SDL_Color mod) {
+  rows::blend_modulated_row(src, dst, n, mod.r, mod.g, mod.b, mod.a,
+                            out == Output::Argb ? 0xFFFFFFFFu : 0x00FFFFFFu);
+}
+
 bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* texture, int x, int y,
                   SDL_BlendMode blend, SDL_Color mod) {
   Uint32 format = 0;

@@ -32,6 +32,11 @@ struct SourcePixels {
 void copy(SourcePixels src, Pixels dst, int w, int h, Output out, SDL_BlendMode blend,
           SDL_Color mod);
 
+// Blends a row of `n` pixels onto `dst` as SDL's generic blitter blends them modulated by `mod`
+// (white and opaque modulate nothing: the same as its plain generic blend).
+void blend_modulated(const std::uint32_t* src, std::uint32_t* dst, int n, Output out,
+                     SDL_Color mod);
+
 // Whether `copy` does the copies of this blend mode: other blend modes are left to SDL.
 constexpr bool handles(SDL_BlendMode blend) {
   return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;

@@ -72,6 +72,9 @@ inline std::uint32_t div255(std::uint32_t x) {
   return (x + 1 + (x >> 8)) >> 8;
 }
 
+// Pixels of a row blended at once.
+constexpr int kChunk = 256;
+
 // Rounded down, for a divisor above zero.
 std::int64_t floor_div(std::int64_t n, std::int64_t d) {
   const std::int64_t q = n / d;
@@ -156,27 +159,34 @@ bool triangle(const Texels& texels, blit::Pixels out, const SDL_Rect& bounds, bl
     Stepped t(wa * a.t + wb * b.t + wc * c.t, dt, area);
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out.first) +
                                                  static_cast<std::ptrdiff_t>(y) * out.pitch);
+    if (uniform) {
+      // The row's texels gathered, then blended as SDL's generic blitter blends a row.
+      std::uint32_t texel[kChunk];
+      for (std::int64_t x = first; x <= last;) {
+        const int n = static_cast<int>(std::min<std::int64_t>(kChunk, last - x + 1));
+        for (int i = 0; i < n; ++i, s.next(), t.next())
+          std::memcpy(&texel[i], tex + t.q * texels.pitch + s.q * 4, 4);
+        blit::blend_modulated(texel, row + x, n, format, a.colour);
+        x += n;
+      }
+      continue;
+    }
     for (std::int64_t x = first; x <= last; ++x, s.next(), t.next()) {
       std::uint32_t p;
-      std::memcpy(&p, tex + static_cast<std::ptrdiff_t>(t.q) * texels.pitch + s.q * 4, 4);
+      std::memcpy(&p, tex + t.q * texels.pitch + s.q * 4, 4);
       std::uint32_t sa = p >> 24, sr = (p >> 16) & 255, sg = (p >> 8) & 255, sb = p & 255;
       const std::uint32_t q = row[x];
-      SDL_Color m = a.colour;
-      if (!uniform) {
-        const std::int64_t k = x - first;
-        const std::int64_t u0 = wa + step[0] * k, u1 = wb + step[1] * k, u2 = wc + step[2] * k;
-        auto mix = [&](Uint8 ka, Uint8 kb, Uint8 kc) {
-          return static_cast<Uint8>((u0 * ka + u1 * kb + u2 * kc) / area);
-        };
-        m = {mix(a.colour.r, b.colour.r, c.colour.r), mix(a.colour.g, b.colour.g, c.colour.g),
-             mix(a.colour.b, b.colour.b, c.colour.b), mix(a.colour.a, b.colour.a, c.colour.a)};
-      }
+      const std::int64_t k = x - first;
+      const std::int64_t u0 = wa + step[0] * k, u1 = wb + step[1] * k, u2 = wc + step[2] * k;
+      auto mix = [&](Uint8 ka, Uint8 kb, Uint8 kc) {
+        return static_cast<std::uint32_t>((u0 * ka + u1 * kb + u2 * kc) / area);
+      };
       if (mod_colour) {
-        sr = div255(sr * m.r);
-        sg = div255(sg * m.g);
-        sb = div255(sb * m.b);
+        sr = div255(sr * mix(a.colour.r, b.colour.r, c.colour.r));
+        sg = div255(sg * mix(a.colour.g, b.colour.g, c.colour.g));
+        sb = div255(sb * mix(a.colour.b, b.colour.b, c.colour.b));
       }
-      if (mod_alpha) sa = div255(sa * m.a);
+      if (mod_alpha) sa = div255(sa * mix(a.colour.a, b.colour.a, c.colour.a));
       if (sa < 255) {
         sr = div255(sr * sa);
         sg = div255(sg * sa);
