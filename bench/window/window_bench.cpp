@@ -144,6 +144,8 @@ int fps(SDL_Renderer* r, const Options& o) {
           if (!desktop::tap_die(app))
             for (int n = 1; n <= 4 && !desktop::tap_pin(app, n); ++n) {
             }
+          // The bare frame drew over the output: each game frame is drawn whole, as said.
+          renderer.invalidate();
           app.frame(1.0 / 60);
           SDL_RenderPresent(r);
           ++game_frames;
