@@ -85,11 +85,19 @@ std::int64_t floor_div(std::int64_t n, std::int64_t d) {
 // down and what remains, kept as SDL's division of the whole sum would give them.
 struct Stepped {
   std::int64_t q = 0, r = 0, dq = 0, dr = 0, area = 1;
-  Stepped(std::int64_t sum, std::int64_t step, std::int64_t a) : area(a) {
-    q = floor_div(sum, a);
-    r = sum - q * a;
-    dq = floor_div(step, a);
-    dr = step - dq * a;
+  // The step's own quotient and remainder, the same for every row.
+  static Stepped step_of(std::int64_t step, std::int64_t a) {
+    Stepped s;
+    s.area = a;
+    s.dq = floor_div(step, a);
+    s.dr = step - s.dq * a;
+    return s;
+  }
+  Stepped from(std::int64_t sum) const {
+    Stepped s = *this;
+    s.q = floor_div(sum, area);
+    s.r = sum - s.q * area;
+    return s;
   }
   void next() {
     q += dq;
@@ -136,6 +144,7 @@ bool triangle(const Texels& texels, blit::Pixels out, const SDL_Rect& bounds, bl
   const auto* tex = reinterpret_cast<const unsigned char*>(texels.first);
   const std::int64_t ds = step[0] * a.s + step[1] * b.s + step[2] * c.s;
   const std::int64_t dt = step[0] * a.t + step[1] * b.t + step[2] * c.t;
+  const Stepped s_step = Stepped::step_of(ds, area), t_step = Stepped::step_of(dt, area);
   for (int y = in.y; y < in.y + in.h; ++y) {
     // The pixels of the row inside all three edges.
     const std::int64_t py = 2 * y + 1;
@@ -155,8 +164,8 @@ bool triangle(const Texels& texels, blit::Pixels out, const SDL_Rect& bounds, bl
     if (first > last) continue;
     const std::int64_t wa = w0[0] + step[0] * first, wb = w0[1] + step[1] * first,
                        wc = w0[2] + step[2] * first;
-    Stepped s(wa * a.s + wb * b.s + wc * c.s, ds, area);
-    Stepped t(wa * a.t + wb * b.t + wc * c.t, dt, area);
+    Stepped s = s_step.from(wa * a.s + wb * b.s + wc * c.s);
+    Stepped t = t_step.from(wa * a.t + wb * b.t + wc * c.t);
     auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(out.first) +
                                                  static_cast<std::ptrdiff_t>(y) * out.pitch);
     if (uniform) {
