@@ -197,6 +197,48 @@ TEST(TreeChanges, TheCachedListsFollowEveryChangeOfTheTree) {
   EXPECT_EQ(names(), "BDA/B/A");
 }
 
+// Behaviours told apart by their type alone.
+template <int N>
+class Marked : public Behaviour {};
+
+// The App keeps its last answers to find_behaviour: each must stay what a search of the tree at
+// that moment finds, through additions, reordering, destruction and more types asked for in turn
+// than answers are kept.
+TEST(TreeChanges, EveryBehaviourLookupAnswersAsASearchOfTheTreeWould) {
+  App app;
+  GameObject& a = app.create_root("A");
+  GameObject& b = app.create_root("B");
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), nullptr);
+  Marked<0>& b0 = b.add<Marked<0>>();
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), &b0) << "a miss is forgotten once a behaviour comes";
+  Marked<0>& a0 = a.add_child("A0").add<Marked<0>>();
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), &a0) << "the first in the tree's order";
+  a.set_as_last_sibling();
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), &b0);
+  Marked<1>& a1 = a.add<Marked<1>>();
+  Marked<2>& b2 = b.add_child("B2").add<Marked<2>>();
+  Marked<3>& a3 = a.add<Marked<3>>();
+  Marked<4>& b4 = b.add<Marked<4>>();
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    EXPECT_EQ(app.find_behaviour<Marked<0>>(), &b0);
+    EXPECT_EQ(app.find_behaviour<Marked<1>>(), &a1);
+    EXPECT_EQ(app.find_behaviour<Marked<2>>(), &b2);
+    EXPECT_EQ(app.find_behaviour<Marked<3>>(), &a3);
+    EXPECT_EQ(app.find_behaviour<Marked<4>>(), &b4);
+    EXPECT_EQ(app.find_behaviour<Marked<5>>(), nullptr);
+  }
+  app.destroy(b);
+  app.frame(0.016);
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), &a0) << "the next one once the first is gone";
+  EXPECT_EQ(app.find_behaviour<Marked<2>>(), nullptr);
+  EXPECT_EQ(app.find_behaviour<Marked<1>>(), &a1);
+  app.destroy(a);
+  app.frame(0.016);
+  EXPECT_EQ(app.find_behaviour<Marked<0>>(), nullptr);
+  EXPECT_EQ(app.find_behaviour<Marked<1>>(), nullptr);
+}
+
 // The shown objects of a tag are kept between lookups: every way an object comes into view or
 // goes out of it must reach the list, in the scene's order.
 TEST(TreeChanges, TheShownObjectsOfATagFollowEveryShowHideAndRetag) {
