@@ -58,15 +58,9 @@ struct Stage {
     SDL_UnlockTexture(texture);
   }
   void fill_output(const std::vector<std::uint32_t>& pixels) const {
-    for (int y = 0; y < surface->h; ++y)
-      std::memcpy(row(y), &pixels[static_cast<std::size_t>(y) * surface->w], surface->w * 4u);
+    blit::put_pixels(surface, pixels);
   }
-  std::vector<std::uint32_t> output() const {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y)
-      std::memcpy(&out[static_cast<std::size_t>(y) * surface->w], row(y), surface->w * 4u);
-    return out;
-  }
+  std::vector<std::uint32_t> output() const { return blit::pixels_of(surface); }
   void sdl_copy(SDL_BlendMode blend, SDL_Color mod, const SDL_Rect& at) const {
     SDL_SetTextureBlendMode(texture, blend);
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);

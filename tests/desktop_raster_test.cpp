@@ -53,16 +53,8 @@ struct Stage {
     return reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(surface->pixels) +
                                             static_cast<std::ptrdiff_t>(y) * surface->pitch);
   }
-  void put(const std::vector<std::uint32_t>& pixels) const {
-    for (int y = 0; y < surface->h; ++y)
-      std::memcpy(row(y), &pixels[static_cast<std::size_t>(y) * surface->w], surface->w * 4u);
-  }
-  std::vector<std::uint32_t> output() const {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(surface->w) * surface->h);
-    for (int y = 0; y < surface->h; ++y)
-      std::memcpy(&out[static_cast<std::size_t>(y) * surface->w], row(y), surface->w * 4u);
-    return out;
-  }
+  void put(const std::vector<std::uint32_t>& pixels) const { blit::put_pixels(surface, pixels); }
+  std::vector<std::uint32_t> output() const { return blit::pixels_of(surface); }
 };
 
 // A batch of triangles as the renderer hands them over.

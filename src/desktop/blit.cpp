@@ -197,6 +197,22 @@ void forget_output(SDL_Renderer* renderer) {
   std::erase_if(outputs(), [&](const auto& o) { return o.first == renderer; });
 }
 
+std::vector<std::uint32_t> pixels_of(const SDL_Surface* surface) {
+  std::vector<std::uint32_t> out(static_cast<std::size_t>(surface->w) * surface->h);
+  const auto* rows = static_cast<const unsigned char*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(&out[static_cast<std::size_t>(y) * surface->w],
+                rows + static_cast<std::ptrdiff_t>(y) * surface->pitch, surface->w * 4u);
+  return out;
+}
+
+void put_pixels(SDL_Surface* surface, const std::vector<std::uint32_t>& pixels) {
+  auto* rows = static_cast<unsigned char*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y)
+    std::memcpy(rows + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                &pixels[static_cast<std::size_t>(y) * surface->w], surface->w * 4u);
+}
+
 bool agrees_with_sdl() {
   static const bool agrees = [] {
     // Every alpha (columns) against a spread of channel values (rows), over noise.
@@ -222,13 +238,10 @@ bool agrees_with_sdl() {
             : nullptr;
       same = same && t && SDL_UpdateTexture(t, nullptr, picture.data(), kW * 4) == 0;
       std::vector<std::uint32_t> ours(kW * kH);
-      auto* pixels = static_cast<unsigned char*>(out ? out->pixels : nullptr);
       for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
         for (const SDL_Color& mod : mods) {
           if (!same) break;
-          for (int y = 0; y < kH; ++y)
-            std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &under[y * kW],
-                        kW * 4);
+          put_pixels(out, under);
           SDL_SetTextureBlendMode(t, blend);
           SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
           SDL_SetTextureAlphaMod(t, mod.a);
@@ -236,9 +249,7 @@ bool agrees_with_sdl() {
           ours = under;
           copy({picture.data(), kW * 4}, {ours.data(), kW * 4}, kW, kH,
                format == SDL_PIXELFORMAT_ARGB8888 ? Output::Argb : Output::Xrgb, blend, mod);
-          for (int y = 0; y < kH && same; ++y)
-            same = std::memcmp(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &ours[y * kW],
-                               kW * 4) == 0;
+          same = same && pixels_of(out) == ours;
         }
       if (t) SDL_DestroyTexture(t);
       if (r) SDL_DestroyRenderer(r);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace pawnrise::desktop {
 
@@ -26,6 +27,11 @@ struct SourcePixels {
   const std::uint32_t* first = nullptr;
   int pitch = 0;
 };
+
+// The pixels of a surface of 32-bit pixels, row after row without its padding, and a surface
+// filled from such a list (as many pixels as the surface holds).
+std::vector<std::uint32_t> pixels_of(const SDL_Surface* surface);
+void put_pixels(SDL_Surface* surface, const std::vector<std::uint32_t>& pixels);
 
 // Copies a w x h rectangle of `src` onto `dst` as SDL copies an ARGB8888 texture without
 // scaling under `blend` (none or blend), colour-modulated by `mod` (its alpha modulating alpha).

@@ -382,24 +382,17 @@ bool agrees_with_sdl() {
         const SDL_Rect clip{static_cast<int>(next() % kW), static_cast<int>(next() % kH), kW / 2,
                             kH / 2};
         SDL_RenderSetClipRect(r, round % 3 == 1 ? &clip : nullptr);
-        auto* pixels = static_cast<unsigned char*>(out->pixels);
-        for (int y = 0; y < kH; ++y)
-          std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &under[y * kW], kW * 4);
+        blit::put_pixels(out, under);
         if (!draw(r, target, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                   static_cast<int>(indices.size())))
           continue;
         ++drawn;
-        ours.assign(kW * kH, 0);
-        for (int y = 0; y < kH; ++y)
-          std::memcpy(&ours[y * kW], pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, kW * 4);
-        for (int y = 0; y < kH; ++y)
-          std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &under[y * kW], kW * 4);
+        ours = blit::pixels_of(out);
+        blit::put_pixels(out, under);
         same = SDL_RenderGeometry(r, t, vertices.data(), static_cast<int>(vertices.size()),
                                   indices.data(), static_cast<int>(indices.size())) == 0 &&
                SDL_RenderFlush(r) == 0;
-        for (int y = 0; y < kH && same; ++y)
-          same = std::memcmp(pixels + static_cast<std::ptrdiff_t>(y) * out->pitch, &ours[y * kW],
-                             kW * 4) == 0;
+        same = same && blit::pixels_of(out) == ours;
       }
       if (t) SDL_DestroyTexture(t);
       if (r) SDL_DestroyRenderer(r);
