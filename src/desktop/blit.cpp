@@ -141,6 +141,19 @@ void blend_modulated(const std::uint32_t* src, std::uint32_t* dst, int n, Output
                             out == Output::Argb ? 0xFFFFFFFFu : 0x00FFFFFFu);
 }
 
+bool drawn_within(SDL_Renderer* renderer, const SDL_Surface* out, SDL_Rect& bounds) {
+  SDL_Rect view{};
+  bounds = {0, 0, out->w, out->h};
+  SDL_RenderGetViewport(renderer, &view);
+  if (!SDL_IntersectRect(&view, &bounds, &bounds)) return false;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return false;
+  }
+  return true;
+}
+
 bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* texture, int x, int y,
                   SDL_BlendMode blend, SDL_Color mod) {
   Uint32 format = 0;
@@ -151,16 +164,8 @@ bool copy_texture(SDL_Renderer* renderer, const Target& target, SDL_Texture* tex
   const bool modulated = (mod.r & mod.g & mod.b) != 255 || mod.a != 255;
   if (blend == SDL_BLENDMODE_BLEND && !modulated && !wide()) return false;
   SDL_Surface* out = target.surface;
-  // SDL draws within its viewport (at the output's corner, or there is no target), within the
-  // output, and within its clip when it has one.
-  SDL_Rect view{}, bounds{0, 0, out->w, out->h}, in;
-  SDL_RenderGetViewport(renderer, &view);
-  if (!SDL_IntersectRect(&view, &bounds, &bounds)) return true;
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer, &clip);
-    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
-  }
+  SDL_Rect bounds, in;
+  if (!drawn_within(renderer, out, bounds)) return true;
   const SDL_Rect to{x, y, w, h};
   if (!SDL_IntersectRect(&to, &bounds, &in)) return true;
   void* pixels = nullptr;

@@ -65,6 +65,10 @@ struct Target {
 // copies do not write, or when SDL rounds otherwise.
 Target target_of(SDL_Renderer* renderer);
 
+// Where `renderer` draws on `out`, as SDL cuts what it draws: to its viewport (at the output's
+// corner), the output, and its clip when it has one; false when that leaves nothing.
+bool drawn_within(SDL_Renderer* renderer, const SDL_Surface* out, SDL_Rect& bounds);
+
 // Copies `texture` whole, unscaled, with its top left corner at (x, y) onto `target`, the output
 // of `renderer`, cut as SDL cuts a copy: to the renderer's viewport, its clip and the output.
 // False, with nothing drawn, for what it leaves to SDL: a texture that does not lend its pixels

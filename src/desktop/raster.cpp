@@ -268,15 +268,8 @@ bool draw(SDL_Renderer* renderer, const blit::Target& target, SDL_Texture* textu
     if (i + 5 < corners_.size() && may_be_rectangle(&corners_[i])) return false;
   }
   SDL_Surface* out = target.surface;
-  // As SDL draws: within its viewport (at the output's corner), the output, and its clip.
-  SDL_Rect view{}, bounds{0, 0, out->w, out->h};
-  SDL_RenderGetViewport(renderer, &view);
-  if (!SDL_IntersectRect(&view, &bounds, &bounds)) return true;
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer, &clip);
-    if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return true;
-  }
+  SDL_Rect bounds;
+  if (!blit::drawn_within(renderer, out, bounds)) return true;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
