@@ -218,6 +218,26 @@ void put_pixels(SDL_Surface* surface, const std::vector<std::uint32_t>& pixels) 
                 &pixels[static_cast<std::size_t>(y) * surface->w], surface->w * 4u);
 }
 
+ScratchOutput::ScratchOutput(Uint32 format, int w, int h, const std::vector<std::uint32_t>& picture,
+                             int texture_w, int texture_h) {
+  out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+  renderer = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
+  texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_STREAMING, texture_w, texture_h)
+                     : nullptr;
+  ready = texture && SDL_UpdateTexture(texture, nullptr, picture.data(), texture_w * 4) == 0;
+}
+
+ScratchOutput::~ScratchOutput() {
+  if (texture) SDL_DestroyTexture(texture);
+  if (renderer) SDL_DestroyRenderer(renderer);
+  if (out) SDL_FreeSurface(out);
+}
+
+Output ScratchOutput::format() const {
+  return out && out->format->format == SDL_PIXELFORMAT_ARGB8888 ? Output::Argb : Output::Xrgb;
+}
+
 bool agrees_with_sdl() {
   static const bool agrees = [] {
     // Every alpha (columns) against a spread of channel values (rows), over noise.
@@ -236,29 +256,24 @@ bool agrees_with_sdl() {
         {255, 255, 255, 255}, {200, 100, 50, 255}, {255, 255, 255, 128}, {200, 100, 50, 128}};
     bool same = true;
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-      SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-      SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
-      SDL_Texture* t =
-          r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH)
-            : nullptr;
-      same = same && t && SDL_UpdateTexture(t, nullptr, picture.data(), kW * 4) == 0;
+      const ScratchOutput scratch(format, kW, kH, picture, kW, kH);
+      same = same && scratch;
       std::vector<std::uint32_t> ours(kW * kH);
       for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND})
         for (const SDL_Color& mod : mods) {
           if (!same) break;
-          put_pixels(out, under);
+          put_pixels(scratch.out, under);
+          SDL_Texture* t = scratch.texture;
           SDL_SetTextureBlendMode(t, blend);
           SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
           SDL_SetTextureAlphaMod(t, mod.a);
-          same = SDL_RenderCopy(r, t, nullptr, nullptr) == 0 && SDL_RenderFlush(r) == 0;
+          same = SDL_RenderCopy(scratch.renderer, t, nullptr, nullptr) == 0 &&
+                 SDL_RenderFlush(scratch.renderer) == 0;
           ours = under;
-          copy({picture.data(), kW * 4}, {ours.data(), kW * 4}, kW, kH,
-               format == SDL_PIXELFORMAT_ARGB8888 ? Output::Argb : Output::Xrgb, blend, mod);
-          same = same && pixels_of(out) == ours;
+          copy({picture.data(), kW * 4}, {ours.data(), kW * 4}, kW, kH, scratch.format(), blend,
+               mod);
+          same = same && pixels_of(scratch.out) == ours;
         }
-      if (t) SDL_DestroyTexture(t);
-      if (r) SDL_DestroyRenderer(r);
-      if (out) SDL_FreeSurface(out);
     }
     return same;
   }();

@@ -48,6 +48,24 @@ constexpr bool handles(SDL_BlendMode blend) {
   return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
 }
 
+// A small software output of its own, of `format`, with one streaming ARGB8888 texture holding
+// `picture` (`texture_w` pixels a row): where the start-up checks draw SDL's way and ours.
+// False when SDL could not make it all.
+struct ScratchOutput {
+  ScratchOutput(Uint32 format, int w, int h, const std::vector<std::uint32_t>& picture,
+                int texture_w, int texture_h);
+  ~ScratchOutput();
+  ScratchOutput(const ScratchOutput&) = delete;
+  ScratchOutput& operator=(const ScratchOutput&) = delete;
+  explicit operator bool() const { return ready; }
+  Output format() const;
+
+  SDL_Surface* out = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  bool ready = false;
+};
+
 // Whether SDL's blitters land what these copies land, checked once on a small picture for each
 // kind of copy and output format: another version of SDL may round its blends otherwise, and
 // then its own blitters do every copy.

@@ -325,15 +325,12 @@ bool agrees_with_sdl() {
     bool same = true;
     int drawn = 0;
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-      SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
-      SDL_Renderer* r = out ? SDL_CreateSoftwareRenderer(out) : nullptr;
-      SDL_Texture* t =
-          r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kTw, kTh)
-            : nullptr;
-      same = same && t && SDL_UpdateTexture(t, nullptr, picture.data(), kTw * 4) == 0 &&
-             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0;
-      const blit::Target target{
-          out, format == SDL_PIXELFORMAT_ARGB8888 ? blit::Output::Argb : blit::Output::Xrgb};
+      const blit::ScratchOutput scratch(format, kW, kH, picture, kTw, kTh);
+      SDL_Surface* out = scratch.out;
+      SDL_Renderer* r = scratch.renderer;
+      SDL_Texture* t = scratch.texture;
+      same = same && scratch && SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND) == 0;
+      const blit::Target target{out, scratch.format()};
       for (int round = 0; round < 64 && same; ++round) {
         vertices.clear();
         indices.clear();
@@ -387,9 +384,6 @@ bool agrees_with_sdl() {
                SDL_RenderFlush(r) == 0;
         same = same && blit::pixels_of(out) == ours;
       }
-      if (t) SDL_DestroyTexture(t);
-      if (r) SDL_DestroyRenderer(r);
-      if (out) SDL_FreeSurface(out);
     }
     // Most rounds are drawn here: one that leaves them all to SDL has checked nothing.
 
